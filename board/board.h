@@ -1,0 +1,51 @@
+// Board view, hex picking and map editing: drawing of the board and the
+// view window, mouse-to-hex picking, palettes and the tile painter,
+// scrolling, the per-sector artillery count and the dice roll.
+#pragma once
+
+#include "state/state.h"
+
+namespace sk {
+
+// ---- geometry and picking ----
+void initit(GameState& g);   // screen positions of the window cells
+void getsq(GameState& g);    // mouse y - 31, result in flag
+void getsq2(GameState& g);   // mouse y - 31, result in flag2
+void getsqk(GameState& g);   // mouse y - 21, result in flag
+
+// ---- the frame's board drawing, in this order ----
+void dispbd(GameState& g);
+void dispicons(GameState& g);
+void dispgrid(GameState& g);  // grid, icon bar, Save and Load buttons
+void dispbits(GameState& g);  // the frame's refresh, then chits and marks
+
+// ---- scrolling (advanced edition; do nothing in the standard one) ----
+void dodown(GameState& g);
+void doup(GameState& g);
+void doright(GameState& g);
+void doleft(GameState& g);
+
+// ---- enemy artillery per sector (leaves the window at the last sector) ----
+void countcbt(GameState& g);
+
+// ---- palettes and tile painter ----
+void getchit(GameState& g);    // open the chit palette
+void getchit2(GameState& g);   // open the ground palette
+void selchit(GameState& g);    // pick a chit from the open palette
+void selchit2(GameState& g);   // pick a ground from the open palette
+void dispchits(GameState& g);  // draw the chit palette
+void dispchits2(GameState& g); // draw the ground palette
+void getile(GameState& g);     // the hex-tile painter
+
+// ---- dice ----
+void roll(GameState& g);
+
+// ---- minimaps and small maps ----
+void dispminibd(GameState& g);
+void disptinibd3rt(GameState& g);
+void disptinibd3(GameState& g);
+void disptinibdm7(GameState& g);
+void disptinibdm8(GameState& g);
+void disptinibd4rt(GameState& g);  // the computer-turn screen
+
+}  // namespace sk

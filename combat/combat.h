@@ -1,0 +1,14 @@
+// Combat and fire resolution on the view window.
+#pragma once
+
+#include "state/state.h"
+
+namespace sk {
+
+void battleit(GameState& g);    // sector battle: barrage, then melee
+void battleline(GameState& g);  // melee alone (shifted windows)
+void burn(GameState& g);        // draw the battle marks of the window
+void fireit(GameState& g);      // the player's ranged fire
+void fireit2(GameState& g);     // the computer's ranged fire
+
+}  // namespace sk

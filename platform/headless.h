@@ -1,0 +1,131 @@
+// Headless back end for tests: the SDL software renderer on an offscreen
+// 1024 x 768 surface (so pixels are real), input from a script scheduled by
+// frame and pump count, and a recorded list of each frame's draw calls.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+// Thrown when a wait polls on after the input script has run out; a test
+// then fails instead of hanging.
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A scripted input event. It fires once the frame count (presents so far)
+// is at least `frame` and at least `pumps` input queries have passed since
+// the event before it fired.
+struct ScriptEvent {
+  enum Type { Move, Down, Up, Key, Close } type;
+  int x = 0, y = 0;   // Move
+  int button = 0;     // Down / Up
+  int key = 0;        // Key (one hit)
+  int frame = 0;
+  int pumps = 0;
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  HeadlessPlatform();
+  ~HeadlessPlatform() override;
+
+  // ---- script ----
+  void push(const ScriptEvent& e) { script_.push_back(e); }
+  // Convenience: all at frame `frame` (or as soon as the events before fire).
+  void move(int x, int y, int frame = 0);
+  void press(int button, int frame = 0);
+  void release(int button, int frame = 0, int pumps = 1);
+  // Move, press, and release a pump later (so a handler's wait sees it go up).
+  void click(int x, int y, int button = BUTTON_LEFT, int frame = 0);
+  void key(int code, int frame = 0);
+  void close_window(int frame = 0);
+  bool script_done() const { return script_.empty(); }
+  // Pumps a wait may spend with an empty script before ScriptExhausted.
+  void set_wait_budget(int n) { wait_budget_ = n; }
+
+  int frames() const { return frames_; }  // presents so far
+  long long pumps() const { return pumps_; }
+
+  // ---- pixels ----
+  // 0xRRGGBB of the back buffer (what the frame has drawn so far).
+  std::uint32_t pixel(int x, int y) const;
+  // 0xRRGGBB of the last presented frame.
+  std::uint32_t presented_pixel(int x, int y) const;
+  bool save_png(const std::string& path) const;  // last presented frame
+
+  // ---- Platform ----
+  bool open_display(int w, int h, int depth, int hz) override;
+  void clear() override;
+  void present() override;
+  int load_picture(const std::string& path, int flags) override;
+  int load_strip(const std::string& path, int cw, int ch, int first, int count,
+                 int flags) override;
+  int create_picture(int w, int h, int frames) override;
+  void grab(int handle, int x, int y, int frame) override;
+  void draw(int handle, int x, int y, int frame = 0) override;
+  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
+  int pic_width(int handle) const override;
+  int pic_height(int handle) const override;
+  int pic_frames(int handle) const override;
+  void draw_text(int x, int y, const std::string& s) override;
+  int mouse_x() override;
+  int mouse_y() override;
+  bool mouse_down(int button) override;
+  int key_hits(int code) override;
+  void wait_tick() override;
+  bool quit_requested() const override { return quit_; }
+
+  struct Impl;
+
+ private:
+  void pump();
+  Impl* impl_;
+  std::deque<ScriptEvent> script_;
+  long long pumps_ = 0, since_last_ = 0;
+  int frames_ = 0;
+  int wait_budget_ = 10000;
+  int idle_waits_ = 0;
+  int mx_ = 512, my_ = 384;
+  bool left_ = false, right_ = false, quit_ = false;
+  int hits_[128] = {};
+};
+
+// Returns scripted values in order and records every draw with its bounds.
+// With no value left it falls back to the default sequence.
+class ScriptedRandom : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<int> values = {}) : values_(values.begin(), values.end()) {}
+  int draw(int a, int b) override;
+  void add(int v) { values_.push_back(v); }
+  const std::vector<DrawRecord>& log() const { return log_; }
+  std::size_t left() const { return values_.size(); }
+  // A scripted value outside its bounds throws std::logic_error when strict.
+  bool strict = true;
+
+ private:
+  std::deque<int> values_;
+  std::vector<DrawRecord> log_;
+  DefaultRandom fallback_;
+};
+
+// The default sequence (or a seeded one), recording every draw.
+class RecordingRandom : public RandomSource {
+ public:
+  explicit RecordingRandom(std::uint64_t seed = 0);
+  int draw(int a, int b) override;
+  const std::vector<DrawRecord>& log() const { return log_; }
+  void clear() { log_.clear(); }
+
+ private:
+  DefaultRandom inner_;
+  std::vector<DrawRecord> log_;
+};
+
+}  // namespace plat

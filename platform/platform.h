@@ -1,0 +1,162 @@
+// The game's only door to the machine: display, pictures, text, input,
+// random draws, files and the timer. Two back ends sit behind it: a real
+// full-screen SDL window, and a headless one for tests (offscreen software
+// renderer, scripted input, recorded draw calls, scriptable random source).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Key codes the game asks about.
+enum Key : int {
+  KEY_RETURN = 13,
+  KEY_ESCAPE = 27,
+  KEY_SPACE = 32,
+  KEY_LEFT = 37,
+  KEY_UP = 38,
+  KEY_RIGHT = 39,
+  KEY_DOWN = 40,
+  KEY_X = 88,
+  KEY_Z = 90,
+};
+
+// Mouse buttons as the game numbers them.
+enum Button : int { BUTTON_LEFT = 1, BUTTON_RIGHT = 2 };
+
+// ---------------------------------------------------------------- random
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // One step of the sequence: a value between a and b inclusive, the
+  // bounds given in either order.
+  virtual int draw(int a, int b) = 0;
+};
+
+// The fixed, never-seeded sequence the game plays with.
+class DefaultRandom : public RandomSource {
+ public:
+  int draw(int a, int b) override;
+  std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
+};
+
+// One draw as a test saw it: the bounds as asked and the value returned.
+struct DrawRecord {
+  int a, b, value;
+};
+
+// ---------------------------------------------------------------- files
+// A file opened for reading or writing 32-bit little-endian integers.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool open_read(const std::string& path);
+  bool open_write(const std::string& path);  // created or truncated
+  bool is_open() const { return fp_ != nullptr; }
+  // False (and v untouched) when the read would pass the end of the file.
+  bool read_i32(std::int32_t& v);
+  bool write_i32(std::int32_t v);
+  bool flush();
+  bool close();  // false when anything written could not be flushed
+  bool failed() const { return failed_; }
+
+ private:
+  void* fp_ = nullptr;
+  bool failed_ = false;
+};
+
+// "\" and "/" both separate path parts: ".\userstuff\saved.mrk".
+std::string native_path(const std::string& path);
+// Size in bytes, or -1 when the file cannot be opened.
+long long file_size(const std::string& path);
+// Whole file as bytes; false when it cannot be opened or read.
+bool read_all(const std::string& path, std::vector<unsigned char>& out);
+// Rename over an existing file; false with a reason on failure.
+bool rename_file(const std::string& from, const std::string& to, std::string* why = nullptr);
+bool remove_file(const std::string& path);
+// Make the program's own folder the working directory.
+void chdir_to_program_dir(const char* argv0);
+
+// ---------------------------------------------------------------- draw log
+struct DrawCall {
+  enum Kind { Picture, Scaled, Text, Clear, Present } kind;
+  int handle = 0, frame = 0, x = 0, y = 0, w = 0, h = 0;
+  std::string text;
+};
+
+// ---------------------------------------------------------------- platform
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // display
+  virtual bool open_display(int w, int h, int depth, int hz) = 0;
+  virtual void clear() = 0;
+  virtual void present() = 0;
+
+  // pictures (handles count up from 1; 0 = none)
+  virtual int load_picture(const std::string& path, int flags) = 0;
+  virtual int load_strip(const std::string& path, int cw, int ch, int first, int count,
+                         int flags) = 0;
+  virtual int create_picture(int w, int h, int frames) = 0;
+  virtual void grab(int handle, int x, int y, int frame) = 0;
+  virtual void draw(int handle, int x, int y, int frame = 0) = 0;
+  virtual void draw_scaled(int handle, int frame, int x, int y, int w, int h) = 0;
+  // Picture size (w, h of one frame) and frame count; 0 for a bad handle.
+  virtual int pic_width(int handle) const = 0;
+  virtual int pic_height(int handle) const = 0;
+  virtual int pic_frames(int handle) const = 0;
+
+  // text: built-in 8 x 16 font, white
+  virtual void draw_text(int x, int y, const std::string& s) = 0;
+
+  // input: every query pumps the window's events
+  virtual int mouse_x() = 0;
+  virtual int mouse_y() = 0;
+  virtual bool mouse_down(int button) = 0;
+  virtual int key_hits(int code) = 0;  // hits since this key's last query
+  // One turn of a busy wait: pump events and sleep about a millisecond.
+  virtual void wait_tick() = 0;
+  // The window was closed (or the headless script asked to quit).
+  virtual bool quit_requested() const = 0;
+
+  // Waits until the button is up (or the game is being closed).
+  void wait_release(int button) {
+    while (mouse_down(button) && !quit_requested()) wait_tick();
+  }
+
+  // random
+  int rand_range(int a, int b);
+  void set_random(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+  RandomSource& random() { return *random_; }
+
+  // timer: created once, never read
+  virtual int create_timer(int hz) { return hz > 0 ? 1 : 0; }
+
+  // draw log of the current frame (headless records; SDL leaves it empty)
+  const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
+  const std::vector<DrawCall>& current_draws() const { return current_; }
+
+ protected:
+  void record(DrawCall c) {
+    if (recording_) current_.push_back(std::move(c));
+  }
+  void end_frame_log() {
+    if (recording_) last_frame_.swap(current_), current_.clear();
+  }
+  bool recording_ = false;
+  std::vector<DrawCall> current_, last_frame_;
+  std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
+};
+
+// The real thing: full-screen window, 1024 x 768 logical size, vsync.
+std::unique_ptr<Platform> make_sdl_platform();
+
+}  // namespace plat

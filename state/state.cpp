@@ -1,0 +1,38 @@
+#include "state/state.h"
+
+#include "platform/platform.h"
+
+namespace sk {
+
+const int kPostureHexes[21][2] = {
+    {0, 0},   {0, 11},  {0, 22},  {16, 0},  {16, 11}, {16, 22}, {32, 0},
+    {32, 11}, {32, 22}, {8, 0},   {8, 11},  {8, 22},  {24, 0},  {24, 11},
+    {24, 22}, {0, 6},   {0, 16},  {16, 6},  {16, 16}, {32, 6},  {32, 16}};
+
+int GameState::rnd(int a, int b) { return pf->rand_range(a, b); }
+
+std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf) {
+  return std::make_unique<GameState>(ed, pf);
+}
+
+void commit(GameState& g) {
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r)
+      for (int k = 2; k < LAYERS; ++k)
+        g.bigstore[g.mapleft + j][g.maptop + r][k] = g.store[slot(j)][r][k];
+}
+
+void refresh(GameState& g) {
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r)
+      for (int k = 2; k < LAYERS; ++k)
+        g.store[slot(j)][r][k] = g.bigstore[g.mapleft + j][g.maptop + r][k];
+}
+
+void copy_map(MapArray& dst, const MapArray& src, int k0, int k1) {
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y)
+      for (int k = k0; k <= k1; ++k) dst[x][y][k] = src[x][y][k];
+}
+
+}  // namespace sk
