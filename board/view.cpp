@@ -3,9 +3,6 @@
 
 namespace sk {
 
-void getsq(GameState&) {}
-void getsq2(GameState&) {}
-void getsqk(GameState&) {}
 void dispbd(GameState&) {}
 void dispicons(GameState&) {}
 void dispgrid(GameState&) {}

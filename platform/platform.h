@@ -86,7 +86,10 @@ void chdir_to_program_dir(const char* argv0);
 
 // ---------------------------------------------------------------- draw log
 struct DrawCall {
-  enum Kind { Picture, Scaled, Text, Clear, Present } kind;
+  enum Kind { Picture, Scaled, Text, Clear, Present };
+  DrawCall() = default;
+  explicit DrawCall(Kind k) : kind(k) {}
+  Kind kind = Picture;
   int handle = 0, frame = 0, x = 0, y = 0, w = 0, h = 0;
   std::string text;
 };
