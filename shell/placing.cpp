@@ -1,9 +1,129 @@
-// Placeholder until this part is built.
+// Placing and picking up: the chit and the ground in hand are dropped or
+// copied onto view-window hexes, a chit is picked up with the right button,
+// and whatever is in hand follows the mouse. Also the playing card.
+#include "board/board.h"
+#include "platform/platform.h"
 #include "shell/steps.h"
 
 namespace sk {
 
-void step_placing(GameState&) {}
-void step_hand(GameState&) {}
+namespace {
+
+using plat::BUTTON_LEFT;
+using plat::BUTTON_RIGHT;
+
+// Initial strength by chit code: friendly classes count up from 1, enemy
+// classes count down to 1. Code 0 (and anything outside 1..99) has none.
+struct StrengthBand {
+  int lo, hi;
+};
+constexpr StrengthBand kBands[] = {{1, 5},   {6, 20},  {21, 35}, {36, 40}, {41, 49}, {50, 54},
+                                   {55, 59}, {60, 64}, {65, 79}, {80, 94}, {95, 99}};
+
+int initial_strength(int code) {
+  for (const StrengthBand& b : kBands)
+    if (code >= b.lo && code <= b.hi) return code < 50 ? code - b.lo + 1 : b.hi + 1 - code;
+  return 0;
+}
+
+// Placing, copying and picking up are closed while the computer moves.
+bool hand_live(const GameState& g) { return g.da != 1; }
+
+using Hex = i32[LAYERS];
+
+// The window cell at the snapped position (mhexx, mhexy), or null.
+Hex* hex_at_snap(GameState& g) {
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      Hex& h = g.store[c][r];
+      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) return &h;
+    }
+  return nullptr;
+}
+
+void place_chit(GameState& g, Hex& h) {
+  h[L_CHIT] = g.aframe;
+  h[L_MOVES] = g.mverd;
+  clear_layers(h, clr::drop);
+  h[L_SHOTS] = g.fir;
+  h[L_STR] = initial_strength(g.aframe);
+  if (g.ostr > 0) h[L_STR] = g.ostr;
+}
+
+// The left drop (keep = false) empties the hand and the carried strength;
+// the right-button copy (keep = true) waits only for the left button, so it
+// repeats in every frame while the right button is held.
+void drop_chit(GameState& g, int button, bool keep) {
+  plat::Platform& p = *g.pf;
+  if (!(g.gotit == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  p.wait_release(BUTTON_LEFT);
+  getsq(g);
+  if (g.flag != 1) return;
+  if (Hex* h = hex_at_snap(g)) {
+    place_chit(g, *h);
+    if (!keep) g.ostr = 0, g.gotit = 0;
+  }
+  // Every window cell counts as acted after a drop.
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 1;
+  g.flag = 0;
+}
+
+void drop_ground(GameState& g, int button, bool keep) {
+  plat::Platform& p = *g.pf;
+  if (!(g.gotit2 == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  p.wait_release(BUTTON_LEFT);
+  getsq2(g);
+  g.fir = 0;
+  if (g.flag2 != 1) return;
+  if (Hex* h = hex_at_snap(g)) {
+    (*h)[L_GROUND] = g.aframe2;
+    (*h)[L_ACTED] = 1;
+    g.flag2 = 0;
+    if (!keep) g.gotit2 = 0;
+  }
+}
+
+// A right click with no chit in hand takes the chit off the hex under the
+// mouse, with its strength, shots and one more move. No bound on y.
+void pick_up(GameState& g) {
+  plat::Platform& p = *g.pf;
+  if (!(g.gotit == 0 && p.mouse_down(BUTTON_RIGHT) && g.vdrop == 0 && hand_live(g))) return;
+  p.wait_release(BUTTON_RIGHT);
+  g.aframe = 0;
+  getsq(g);
+  g.ostr = 0;
+  Hex* found = hex_at_snap(g);
+  if (!found || (*found)[L_CHIT] <= 0) return;
+  Hex& h = *found;
+  g.aframe = h[L_CHIT];
+  g.ostr = h[L_STR];
+  g.fir = h[L_SHOTS];
+  g.mverd = h[L_MOVES] + 1;
+  g.gotit = 1;
+  g.chitit = 0;
+  clear_layers(h, clr::pickup);
+}
+
+}  // namespace
+
+void step_placing(GameState& g) {
+  drop_chit(g, BUTTON_LEFT, false);
+  drop_chit(g, BUTTON_RIGHT, true);
+  drop_ground(g, BUTTON_LEFT, false);
+  drop_ground(g, BUTTON_RIGHT, true);
+  pick_up(g);
+}
+
+void step_hand(GameState& g) {
+  plat::Platform& p = *g.pf;
+  if (g.gotit == 1) p.draw(g.pic.chits, p.mouse_x() - 29, p.mouse_y() - 21, g.aframe);
+  if (g.gotit2 == 1) p.draw(g.pic.ground, p.mouse_x() - 29, p.mouse_y() - 21, g.aframe2);
+  if (g.cardy == 2) {
+    g.drw = g.rnd(0, 51);
+    g.cardy = 3;
+  }
+  if (g.cardy == 3) p.draw(g.pic.cq, 530, 705, g.drw);
+}
 
 }  // namespace sk
