@@ -114,7 +114,11 @@ void getile(GameState& g) {
     g.bframe = tile_band(x, 80, 12) + 12 * tile_band(y, 64, 8);
     g.bgotit = 1;
   }
-  if (g.bgotit == 1) p.draw(g.pic.thehextiles, p.mouse_x() - 40, p.mouse_y() - 32, g.bframe);
+  if (g.bgotit == 1) {
+    const int x = p.mouse_x();
+    const int y = p.mouse_y();
+    p.draw(g.pic.thehextiles, x - 40, y - 32, g.bframe);
+  }
   // Left paint: one hex, then the painter closes.
   if (g.bgotit == 1 && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700 && live) {
     p.wait_release(plat::BUTTON_LEFT);

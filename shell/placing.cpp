@@ -117,8 +117,19 @@ void step_placing(GameState& g) {
 
 void step_hand(GameState& g) {
   plat::Platform& p = *g.pf;
-  if (g.gotit == 1) p.draw(g.pic.chits, p.mouse_x() - 29, p.mouse_y() - 21, g.aframe);
-  if (g.gotit2 == 1) p.draw(g.pic.ground, p.mouse_x() - 29, p.mouse_y() - 21, g.aframe2);
+  // Each picture at the pointer as it is now, ground over chit.
+  const struct {
+    i32 GameState::*held;
+    i32 Pictures::*strip;
+    i32 GameState::*code;
+  } kHand[] = {{&GameState::gotit, &Pictures::chits, &GameState::aframe},
+               {&GameState::gotit2, &Pictures::ground, &GameState::aframe2}};
+  for (const auto& h : kHand) {
+    if (g.*h.held != 1) continue;
+    const int x = p.mouse_x();
+    const int y = p.mouse_y();
+    p.draw(g.pic.*h.strip, x - 29, y - 21, g.*h.code);
+  }
   if (g.cardy == 2) {
     g.drw = g.rnd(0, 51);
     g.cardy = 3;
