@@ -231,3 +231,149 @@ TEST(Movement, StandardEditionDownwardRefusal) {
     }
   }
 }
+
+// A step carries code and strength, sets the acted flag and clears layers
+// 5..9 on the new hex, empties layers 2, 4..9 and 15 on the old one, and
+// leaves every other layer with its hex.
+TEST(Movement, StepWritesExactlyTheChitLayers) {
+  Win w;
+  w.clear();
+  for (int k = 3; k < LAYERS; ++k) w.at(4, 6, k) = 100 + k, w.at(5, 6, k) = 200 + k;
+  w.at(4, 6, L_ACTED) = 0;
+  w.at(5, 6, L_ACTED) = 7;  // the destination's acted flag is not tested
+  w.at(5, 6, L_GROUND) = 96;
+  w.put(4, 6, 90, 5);
+  w.at(5, 6, L_CHIT) = 0;
+  w.put(12, 6, 6);
+  w.run(Mover::infantry1);
+  ASSERT_EQ(w.chit(5, 6), 90);
+  for (int k = 3; k < LAYERS; ++k) {
+    int moved_to = 200 + k, left = 100 + k;
+    if (k == L_GROUND) moved_to = 96;
+    if (k == L_STR) moved_to = 5, left = 0;
+    if (k == L_ACTED) moved_to = 1, left = 0;
+    if (k >= L_CLAIM && k <= 9) moved_to = 0, left = 0;
+    EXPECT_EQ(w.at(5, 6, k), moved_to) << "layer " << k;
+    EXPECT_EQ(w.at(4, 6, k), left) << "layer " << k;
+  }
+  EXPECT_EQ(w.chit(4, 6), 0);
+}
+
+// Goal choice and claims: the last free goal in slot order is chased; a
+// claimed, acted or hit goal is passed over; the first mover in slot order
+// steps; each sweep claims its goal and the later sweeps chase another.
+TEST(Movement, GoalClaimsSetAndHonoured) {
+  Win w;
+  // Column 3 (slot 9) wins over column 14 (slot 7); in one column the lower.
+  w.clear();
+  w.put(14, 4, 6);
+  w.put(3, 2, 7);
+  w.put(3, 9, 8);
+  w.put(8, 9, 90);
+  w.run(Mover::infantry1);
+  EXPECT_EQ(w.chit(7, 9), 90);
+  EXPECT_EQ(w.at(3, 9, L_CLAIM), 1);
+  EXPECT_EQ(w.at(3, 2, L_CLAIM), 0);
+  EXPECT_EQ(w.at(14, 4, L_CLAIM), 0);
+
+  // A goal with claim 1, acted 1 or acted 2 is no goal; the one before it is.
+  for (auto [layer, v] : {std::pair{L_CLAIM, 1}, {L_ACTED, 1}, {L_ACTED, 2}}) {
+    w.clear();
+    w.put(3, 5, 6);
+    w.put(14, 5, 6);
+    w.at(3, 5, layer) = v;
+    w.put(9, 5, 90);
+    w.g->counter = 0;
+    w.run(Mover::infantry1);
+    EXPECT_EQ(w.chit(10, 5), 90) << layer << "=" << v;
+    EXPECT_EQ(w.at(14, 5, L_CLAIM), 1);
+  }
+  // A mover with acted 1 or 2 stays.
+  for (int v : {1, 2}) {
+    w.clear();
+    w.put(14, 5, 6);
+    w.put(9, 5, 90);
+    w.at(9, 5, L_ACTED) = v;
+    w.run(Mover::infantry1);
+    EXPECT_EQ(w.chit(9, 5), 90);
+    EXPECT_EQ(w.at(14, 5, L_CLAIM), 0);
+  }
+  // Two movers for one goal far right: column 2 (slot 1) goes before column 1.
+  w.clear();
+  w.put(15, 3, 6);
+  w.put(1, 7, 90);
+  w.put(2, 4, 91);
+  w.g->counter = 0;
+  w.run(Mover::infantry1);
+  EXPECT_EQ(w.chit(3, 4), 91);
+  EXPECT_EQ(w.chit(1, 7), 90);
+
+  // Two goals: RIGHT claims the last, UP chases the other, DOWN finds none;
+  // the next pass (acted flags cleared) finds both claimed and moves nothing.
+  w.clear();
+  w.put(14, 2, 6);
+  w.put(14, 8, 6);
+  w.put(4, 2, 91);
+  w.put(4, 8, 90);
+  w.run(Mover::infantry1);
+  EXPECT_EQ(w.chit(5, 2), 91);
+  EXPECT_EQ(w.chit(4, 7), 90);
+  EXPECT_EQ(w.at(14, 8, L_CLAIM), 1);
+  EXPECT_EQ(w.at(14, 2, L_CLAIM), 1);
+  w.at(5, 2, L_ACTED) = w.at(4, 7, L_ACTED) = 0;
+  w.run(Mover::infantry1);
+  EXPECT_EQ(w.chit(5, 2), 91);
+  EXPECT_EQ(w.chit(4, 7), 90);
+
+  // A claim left by one routine keeps the hex from every other: art1 claims
+  // the friendly artillery, hunt1 then chases the other friendly chit.
+  w.clear();
+  w.put(10, 5, 36);
+  w.put(3, 5, 1);
+  w.put(6, 5, 60);
+  w.put(8, 6, 55);
+  w.run(Mover::art1);
+  EXPECT_EQ(w.chit(7, 5), 60);
+  w.run(Mover::hunt1);
+  EXPECT_EQ(w.chit(7, 6), 55);
+  EXPECT_EQ(w.at(3, 5, L_CLAIM), 1);
+
+  // Markers: the chit on the hex is not looked at, and a chit on the goal
+  // hex itself stays while another heads for it.
+  w.clear();
+  w.at(9, 4, L_GROUND) = 1;
+  w.put(9, 4, 95);
+  w.put(5, 4, 96);
+  w.g->counter = 0;
+  w.run(Mover::qskirmishers1);
+  EXPECT_EQ(w.chit(9, 4), 95);
+  EXPECT_EQ(w.chit(6, 4), 96);
+  EXPECT_EQ(w.at(9, 4, L_CLAIM), 1);
+}
+
+// Every 21st pass of any routine clears the claims of the loaded window,
+// those of that very pass included, and only there.
+TEST(Movement, ClaimsLapseOnThe21stPass) {
+  Win w;
+  w.clear();
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) w.at(j, r, L_CLAIM) = 1;
+  w.g->store[16][3][L_CLAIM] = 1;
+  w.g->store[2][11][L_CLAIM] = 1;
+  w.at(3, 3, L_CLAIM) = 0;
+  w.put(3, 3, 6);
+  w.put(8, 3, 90);
+  w.g->counter = 19;
+  w.run(Mover::qcav2);  // any routine counts
+  EXPECT_EQ(w.g->counter, 20);
+  EXPECT_EQ(w.at(0, 0, L_CLAIM), 1);
+  w.run(Mover::infantry1);  // claims (3,3) on its way, then the reset
+  EXPECT_EQ(w.chit(7, 3), 90);
+  EXPECT_EQ(w.g->counter, 0);
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) ASSERT_EQ(w.at(j, r, L_CLAIM), 0) << j << "," << r;
+  EXPECT_EQ(w.g->store[16][3][L_CLAIM], 1);  // outside the window's cells
+  EXPECT_EQ(w.g->store[2][11][L_CLAIM], 1);
+  for (int i = 0; i < 20; ++i) w.run(Mover::qhunt1);
+  EXPECT_EQ(w.g->counter, 20);
+}
