@@ -377,3 +377,90 @@ TEST(Movement, ClaimsLapseOnThe21stPass) {
   for (int i = 0; i < 20; ++i) w.run(Mover::qhunt1);
   EXPECT_EQ(w.g->counter, 20);
 }
+
+// The random movers draw once from 55..99 for each visited hex holding a
+// code above 54, in every sweep whose bounds admit the hex, before any
+// other test; a goal or not makes no difference.
+TEST(Movement, RandomMoversDrawPerVisitedChit) {
+  for (Mover m : {Mover::rand1, Mover::qrand1}) {
+    for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+      const bool adv = ed == Edition::Advanced;
+      Win w(ed);
+      // A window full of code 99: nothing can move, every admitted hex draws.
+      w.clear();
+      for (int j = 0; j < 16; ++j)
+        for (int r = 0; r < 11; ++r) w.put(j, r, 99);
+      w.run(m);
+      EXPECT_EQ(w.rnd->log().size(), adv ? 176u + 176 + 160 + 144 : 169u + 168 + 160 + 136);
+      for (const auto& d : w.rnd->log()) ASSERT_TRUE(d.a == 55 && d.b == 99);
+      EXPECT_EQ(w.g->counter, 1);
+
+      // Artillery 50..54, friendly chits and empty hexes never draw.
+      w.clear();
+      w.script({});
+      for (int j = 0; j < 16; ++j)
+        for (int r = 0; r < 11; ++r) w.put(j, r, (j * 11 + r) % 55);
+      w.at(4, 4, L_GROUND) = 10;
+      w.run(m);
+      EXPECT_EQ(w.rnd->log().size(), 0u);
+
+      // One chit, no goal: draws per hex, by edition.
+      struct Cell {
+        int j, r, adv, std;
+      };
+      const Cell cells[] = {{0, 0, 3, 3},  {3, 0, 3, 3},  {3, 9, 3, 3},  {4, 8, 4, 4},
+                            {5, 8, 4, 3},  {4, 10, 3, 1}, {0, 10, 3, 2}, {5, 10, 3, 3},
+                            {15, 10, 3, 3}, {14, 10, 3, 1}, {6, 5, 4, 4}};
+      for (int code : {55, 99}) {
+        for (const Cell& c : cells) {
+          w.clear();
+          w.script({});
+          w.put(c.j, c.r, code);
+          w.run(m);
+          EXPECT_EQ(w.rnd->log().size(), std::size_t(adv ? c.adv : c.std))
+              << mover_name(m) << " " << c.j << "," << c.r << (adv ? " advanced" : " standard");
+          EXPECT_EQ(w.chit(c.j, c.r), code);
+        }
+      }
+    }
+  }
+}
+
+// The draw decides: a chit moves only when its code is below the drawn
+// value; a chit that stepped into a hex the scan has yet to visit draws again.
+TEST(Movement, RandomMoversDrawDecidesAndStepsRedraw) {
+  for (Mover m : {Mover::rand1, Mover::qrand1}) {
+    Win w;
+    // Goal far right. LEFT: two draws, no goal that way. RIGHT: 70 draws 70
+    // and stays; 80 draws 81 and steps from column 3 into column 4 (slot 2,
+    // already passed). UP and DOWN: the goal is claimed, two draws each.
+    w.clear();
+    w.script({55, 55, 70, 81, 99, 99, 99, 99});
+    w.put(2, 5, 70);
+    w.put(3, 5, 80);
+    put_goal(w, m, 15, 5);
+    w.run(m);
+    EXPECT_EQ(w.chit(2, 5), 70) << mover_name(m);
+    EXPECT_EQ(w.chit(4, 5), 80) << mover_name(m);
+    EXPECT_EQ(w.rnd->left(), 0u);
+    EXPECT_EQ(w.rnd->log().size(), 8u);
+
+    // DOWN from row 3 to row 4: drawn for again at row 4 (the fifth draw).
+    w.clear();
+    w.script({99, 99, 99, 99, 99});
+    w.put(2, 3, 60);
+    put_goal(w, m, 2, 9);
+    w.run(m);
+    EXPECT_EQ(w.chit(2, 4), 60);
+    EXPECT_EQ(w.rnd->log().size(), 5u);
+
+    // LEFT from column 6 (slot 3) to column 5 (slot 10): drawn again there.
+    w.clear();
+    w.script({99, 99, 99, 99, 99});
+    w.put(6, 2, 60);
+    put_goal(w, m, 0, 2);
+    w.run(m);
+    EXPECT_EQ(w.chit(5, 2), 60);
+    EXPECT_EQ(w.rnd->log().size(), 5u);
+  }
+}
