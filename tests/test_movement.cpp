@@ -464,3 +464,33 @@ TEST(Movement, RandomMoversDrawDecidesAndStepsRedraw) {
     EXPECT_EQ(w.rnd->log().size(), 5u);
   }
 }
+
+// With goals and movers to spare a pass moves exactly four chits, one hex
+// each, and loses or duplicates none.
+TEST(Movement, AtMostFourStepsPerPass) {
+  Win w;
+  w.clear();
+  // Goals, last in slot order first: left of the movers, right, above, below.
+  w.put(1, 5, 41);
+  w.put(14, 5, 6);
+  w.put(14, 0, 21);
+  w.put(0, 10, 36);
+  for (auto [j, r] : {std::pair{2, 2}, {4, 8}, {6, 4}, {8, 6}, {10, 2}, {12, 8}}) w.put(j, r, 57);
+  int before[16][11];
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) before[j][r] = w.chit(j, r);
+  w.run(Mover::hunt1);
+  int moved = 0, chits = 0;
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) {
+      chits += w.chit(j, r) != 0;
+      if (w.at(j, r, L_ACTED) == 1) {
+        ++moved;
+        EXPECT_EQ(before[j][r], 0);
+      }
+    }
+  EXPECT_EQ(moved, 4);
+  EXPECT_EQ(chits, 10);
+  for (auto [j, r] : {std::pair{3, 8}, {3, 2}, {6, 3}, {8, 7}}) EXPECT_EQ(w.chit(j, r), 57) << j << "," << r;
+  for (auto [j, r] : {std::pair{1, 5}, {14, 5}, {14, 0}, {0, 10}}) EXPECT_EQ(w.at(j, r, L_CLAIM), 1);
+}
