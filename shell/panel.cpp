@@ -20,7 +20,7 @@ bool pressed_in(plat::Platform& p, int button, int a, int b, int c, int d) {
 }
 
 // While the computer's turn runs the snapshots stay as they are.
-bool snapshots_live(const GameState& g) { return g.bbbb == 1 && g.da != 1; }
+bool snapshots_live(const GameState& g) { return g.bbbb == 1 && !(g.da == 1 && g.advanced()); }
 
 // Copies a snapshot over the whole map and reloads the view window from it
 // at once (the next commit would otherwise write the old window back).

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/steps.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -12,22 +13,8 @@ namespace {
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
-// Initial strength by chit code: friendly classes count up from 1, enemy
-// classes count down to 1. Code 0 (and anything outside 1..99) has none.
-struct StrengthBand {
-  int lo, hi;
-};
-constexpr StrengthBand kBands[] = {{1, 5},   {6, 20},  {21, 35}, {36, 40}, {41, 49}, {50, 54},
-                                   {55, 59}, {60, 64}, {65, 79}, {80, 94}, {95, 99}};
-
-int initial_strength(int code) {
-  for (const StrengthBand& b : kBands)
-    if (code >= b.lo && code <= b.hi) return code < 50 ? code - b.lo + 1 : b.hi + 1 - code;
-  return 0;
-}
-
 // Placing, copying and picking up are closed while the computer moves.
-bool hand_live(const GameState& g) { return g.da != 1; }
+bool hand_live(const GameState& g) { return !(g.da == 1 && g.advanced()); }
 
 using Hex = i32[LAYERS];
 

@@ -141,7 +141,7 @@ TEST(Panel, BackAndForward) {
     EXPECT_EQ(t.g.bigstore[5][5][0], 0);
     EXPECT_EQ(t.g.store[slot(5)][5][L_CHIT], 11);  // refreshed at once
     EXPECT_EQ(t.g.store[0][0][L_X], 34);
-    EXPECT_EQ(t.g.btim, 500);
+    EXPECT_EQ(t.g.btim, 470);  // counted down once at the frame's end
     EXPECT_EQ(t.g.fir, 0);
     t.left_click(50, 750);  // Forward
     EXPECT_EQ(t.chit55(), 22);
@@ -184,7 +184,7 @@ TEST(Panel, BackAndForwardRefusals) {
   for (int x : {30, 50}) {
     t.g.ntim = 0;
     t.left_click(x, 750);
-    EXPECT_EQ(t.g.ntim, 500);
+    EXPECT_EQ(t.g.ntim, 470);
     EXPECT_EQ(t.g.btim, 0);
     EXPECT_EQ(t.g.fir, 3);
     EXPECT_EQ(t.chit55(), 0);
@@ -192,7 +192,7 @@ TEST(Panel, BackAndForwardRefusals) {
   t.g.ntim = 0;
   t.p.hits[plat::KEY_X] = 1;
   t.idle();
-  EXPECT_EQ(t.g.ntim, 500);
+  EXPECT_EQ(t.g.ntim, 470);
   EXPECT_EQ(t.chit55(), 0);
 }
 
