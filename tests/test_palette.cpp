@@ -100,16 +100,29 @@ TEST(Palette, TilePaintLeftAndRight) {
 }
 
 TEST(Palette, TilePainterThroughTheFrame) {
-  Game t;
-  t.left_click(10, 720);  // painter on
-  ASSERT_EQ(t.g.vdrop, 1);
-  t.g.bgotit = 1, t.g.bframe = 21;
-  auto [x, y] = t.at(6, 2);
-  t.p.mx = x, t.p.my = y, t.p.left = true;
-  getile(t.g);  // the late step of the frame that runs the painter
-  EXPECT_EQ(t.cell(6, 2)[L_TILE], 21);
-  t.idle();
-  EXPECT_EQ(t.map_of(6, 2)[L_TILE], 21);
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    Game t(ed);
+    t.left_click(10, 720);  // painter on: the tile palette shows
+    ASSERT_EQ(t.g.vdrop, 1);
+    t.left_click(100, 100);  // tile 13
+    ASSERT_EQ(t.g.bgotit, 1);
+    ASSERT_EQ(t.g.bframe, 13);
+    // Right button held over two hexes: both painted, the painter stays on.
+    t.right_on(9, 1, true);
+    t.right_on(1, 1, true);
+    t.p.right = false;
+    EXPECT_EQ(t.cell(9, 1)[L_TILE], 13);
+    EXPECT_EQ(t.cell(1, 1)[L_TILE], 13);
+    EXPECT_EQ(t.g.vdrop, 1);
+    // A left click paints one more and closes the painter.
+    t.left_on(6, 2);
+    EXPECT_EQ(t.cell(6, 2)[L_TILE], 13);
+    EXPECT_EQ(t.g.vdrop, 0);
+    EXPECT_EQ(t.g.bgotit, 0);
+    t.idle();
+    EXPECT_EQ(t.map_of(6, 2)[L_TILE], 13);
+    EXPECT_EQ(t.map_of(9, 1)[L_TILE], 13);
+  }
 }
 
 TEST(Palette, TilePainterIdleWhileTheComputerMoves) {
