@@ -68,7 +68,7 @@ void pick(GameState& g, const Palette& pal) {
 // Returns whether one did.
 bool paint_tile(GameState& g) {
   bool hit = false;
-  for (int c = 0; c < 16; ++c)
+  for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) {
       i32* h = g.store[c][r];
       if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) {

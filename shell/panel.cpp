@@ -65,7 +65,7 @@ void bulldozer_button(GameState& g) {
 void clear_counts(GameState& g) {
   for (auto& col : g.bigstore)
     for (auto& hex : col) hex[L_MOVES] = 0, hex[L_SHOTS] = 0;
-  for (int c = 0; c < 16; ++c)
+  for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_MOVES] = 0, g.store[c][r][L_SHOTS] = 0;
 }
 
@@ -105,7 +105,7 @@ constexpr KeyControl kKeys[] = {{plat::KEY_Z, back}, {plat::KEY_X, forward}};
 // While a palette is open no ranged-fire selection survives and the fire
 // marks of the window are wiped.
 void palette_cancel(GameState& g) {
-  for (int c = 0; c < 16; ++c)
+  for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = 0, g.store[c][r][L_TARGET] = 0;
   g.target = 0, g.fdist = 0, g.fy = 0, g.fx = 0;
 }

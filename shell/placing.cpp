@@ -20,7 +20,7 @@ using Hex = i32[LAYERS];
 
 // The window cell at the snapped position (mhexx, mhexy), or null.
 Hex* hex_at_snap(GameState& g) {
-  for (int c = 0; c < 16; ++c)
+  for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) {
       Hex& h = g.store[c][r];
       if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) return &h;
@@ -51,7 +51,7 @@ void drop_chit(GameState& g, int button, bool keep) {
     if (!keep) g.ostr = 0, g.gotit = 0;
   }
   // Every window cell counts as acted after a drop.
-  for (int c = 0; c < 16; ++c)
+  for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 1;
   g.flag = 0;
 }
