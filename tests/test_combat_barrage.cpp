@@ -264,3 +264,44 @@ TEST(Barrage, MeleeFollowsWithTheBarragesResults) {
     EXPECT_EQ(f.g->cbt, 4);
   }
 }
+
+TEST(Barrage, EveryScanOrderWithBudgetCapAndTrench) {
+  // Three marked hexes, four targets (the first entrenched), two shots;
+  // every hex fired at draws a hit, the trench saves (draw 9). The first
+  // unsaved hit makes the fourth mark and closes the cap.
+  const At trench{0, 5}, t2{1, 0}, t3{9, 4}, t4{14, 10};
+  const std::vector<std::pair<int, std::vector<At>>> orders = {
+      {1, {trench, t2, t3, t4}}, {2, {trench, t2}}, {3, {t2, t3}}, {4, {t2, t3}},
+      {5, {t4, t3}},             {6, {t4, t3}},     {7, {t4, trench}}, {8, {t4, trench}},
+  };
+  for (const auto& [hv, fired] : orders) {
+    SCOPED_TRACE("hv " + std::to_string(hv));
+    Fixture f;
+    for (At m : {At{5, 5}, At{6, 6}, At{12, 10}}) f.hex(m.s, m.r)[L_MARK] = 2;
+    for (At t : {trench, t2, t3, t4}) f.put(t.s, t.r, 30, 6);
+    f.hex(trench.s, trench.r)[L_TRENCH] = 1;
+    f.g->cbt = 2;
+    std::vector<int> s = {hv};
+    for (At t : fired) {
+      s.push_back(1);
+      if (t.s == trench.s && t.r == trench.r) s.push_back(9);
+    }
+    f.script(s);
+    battleit(*f.g);
+    EXPECT_EQ(f.draws(), s.size());
+    EXPECT_TRUE(f.script_used_up());
+    EXPECT_EQ(f.g->cbt, hv == 1 ? 2 : 0);
+    auto same = [](At a, At b) { return a.s == b.s && a.r == b.r; };
+    At first{-1, -1};  // the first unsaved hex in firing order
+    for (At x : fired)
+      if (!same(x, trench)) {
+        first = x;
+        break;
+      }
+    for (At t : {trench, t2, t3, t4}) {
+      const bool lands = same(t, first);
+      EXPECT_EQ(f.hex(t.s, t.r)[L_STR], lands ? 5 : 6) << t.s << "," << t.r;
+      EXPECT_EQ(f.hex(t.s, t.r)[L_MARK], lands ? 1 : 0) << t.s << "," << t.r;
+    }
+  }
+}
