@@ -85,13 +85,3 @@ void BM_Fireit2Volley(benchmark::State& st) {
 BENCHMARK(BM_Fireit2Volley);
 
 }  // namespace
-
-// The bench program has one main for all its files; this one stands in
-// (weak) only while no other bench file brings its own.
-__attribute__((weak)) int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
