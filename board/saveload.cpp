@@ -128,23 +128,20 @@ bool take_loaded(GameState& g, const i32* map, const i32* o) {
 }
 
 bool load_battle(GameState& g) {
+  // Both files are read whole before anything of the game changes.
   std::vector<i32> map(kMapInts), opt(kOptionInts);
-  const i32* m = nullptr;
-  const i32* o = nullptr;
-  switch (read_ints(kSavedMapPath, map.data(), map.size())) {
-    case ReadResult::Whole: m = map.data(); break;
-    case ReadResult::Short: complain("saved.mrk is not a whole saved map; nothing loaded"); break;
-    case ReadResult::Missing: break;
+  const ReadResult m = read_ints(kSavedMapPath, map.data(), map.size());
+  if (m == ReadResult::Short) complain("saved.mrk is not a whole saved map; nothing loaded");
+  const bool map_ok = m == ReadResult::Whole;
+  bool opt_ok = false;
+  if (map_ok) {
+    const ReadResult o = read_ints(kSavedOptionsPath, opt.data(), opt.size());
+    opt_ok = o == ReadResult::Whole && options_usable(opt.data());
+    if (o == ReadResult::Short) complain("savedonoff.mrk is not a whole option record; options not loaded");
+    if (o == ReadResult::Whole && !opt_ok)
+      complain("savedonoff.mrk holds option values no game can have; options not loaded");
   }
-  if (m) switch (read_ints(kSavedOptionsPath, opt.data(), opt.size())) {
-      case ReadResult::Whole:
-        if (options_usable(opt.data())) o = opt.data();
-        else complain("savedonoff.mrk holds options no game can have; options not loaded");
-        break;
-      case ReadResult::Short: complain("savedonoff.mrk is not a whole option record; options not loaded"); break;
-      case ReadResult::Missing: break;
-    }
-  return take_loaded(g, m, o);
+  return take_loaded(g, map_ok ? map.data() : nullptr, opt_ok ? opt.data() : nullptr);
 }
 
 namespace {

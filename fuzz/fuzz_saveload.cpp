@@ -115,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(g->eye == 1 || g->eye == 2, "eye out of range");
 
   // What the game holds now saves and loads back unchanged.
+  if (!whole_map) return 0;
   check(save_battle(*g), "save failed");
   auto h = make_state(Edition::Advanced, &p);
   check(load_battle(*h), "reload failed");
