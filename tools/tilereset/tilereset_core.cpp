@@ -55,7 +55,7 @@ bool write_map(Map bigstore, std::string* why) {
     for (int y = 0; y < MAPH; ++y)
       for (int k = 0; k < LAYERS; ++k) {
         const std::int32_t bt = bigstore[x][y][k];
-        if (!f.write_i32(bt)) break;
+        if (!f.failed()) f.write_i32(bt);
       }
   std::string err;
   if (!f.failed() && f.close()) {
