@@ -250,6 +250,8 @@ TEST_F(SaveLoad, FailedSaveKeepsTheOldFilesAndShowsNoNotice) {
        [] { fs::remove("userstuff/saved.mrk.tmp"); }, false},
       {"saved map is a folder", [] { fs::rename(kMap, "keep"), fs::create_directories("userstuff/saved.mrk/x"); },
        [] { fs::remove_all(kMap), fs::rename("keep", kMap); }, false},
+      {"disk full", [] { fs::create_symlink("/dev/full", "userstuff/saved.mrk.tmp"); },
+       [] { fs::remove("userstuff/saved.mrk.tmp"); }, false},
       {"temporary option path is a folder", [] { fs::create_directory("userstuff/savedonoff.mrk.tmp"); },
        [] { fs::remove("userstuff/savedonoff.mrk.tmp"); }, true},
   };

@@ -92,6 +92,12 @@ TEST_F(TileReset, FailedRewriteKeepsTheOldFile) {
   EXPECT_NE(why, "");
   EXPECT_EQ(bytes_of(kMap), in);
 
+  fs::remove("userstuff/saved.mrk.tmp");
+  fs::create_symlink("/dev/full", "userstuff/saved.mrk.tmp");  // the disk fills up
+  EXPECT_FALSE(tilereset::reset_tiles(&why));
+  EXPECT_EQ(bytes_of(kMap), in);
+  EXPECT_FALSE(fs::exists("userstuff/saved.mrk.tmp"));
+
   fs::remove_all("userstuff");  // no folder: nothing is created
   EXPECT_FALSE(tilereset::reset_tiles(&why));
   EXPECT_FALSE(fs::exists("userstuff"));
