@@ -2,38 +2,17 @@
 // extras of the first and last window, the draw order and the dispatch.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
-#include <utility>
+#include <memory>
 
 #include "board/board.h"
 #include "computer/computer.h"
 #include "platform/headless.h"
 #include "platform/null.h"
+#include "tests/computer_random.h"
 
 using namespace sk;
 
 namespace {
-
-// Answers each range from its own queue (so draws of other areas in
-// between do not shift ours); an empty queue answers the lower bound.
-class RangeRandom : public plat::RandomSource {
- public:
-  std::map<std::pair<int, int>, std::deque<int>> q;
-  std::vector<plat::DrawRecord> log;
-  int draw(int a, int b) override {
-    auto& d = q[{a, b}];
-    int v = a;
-    if (!d.empty()) v = d.front(), d.pop_front();
-    log.push_back({a, b, v});
-    return v;
-  }
-  int count(int a, int b) const {
-    int n = 0;
-    for (auto& r : log) n += (r.a == a && r.b == b);
-    return n;
-  }
-};
 
 struct Fixture {
   plat::NullPlatform p;
