@@ -8,6 +8,7 @@
 #include "computer/computer.h"
 #include "platform/headless.h"
 #include "platform/null.h"
+#include "shell/steps.h"
 #include "tests/computer_random.h"
 
 using namespace sk;
@@ -285,31 +286,15 @@ TEST(ComputerPass, FirstWindowOpensAndLastWindowClosesThePass) {
   EXPECT_EQ(g.bigstore[47][32][26], 4732);
 }
 
-// The dispatcher's chain of one frame over the eight computer passes.
-void dispatch_frame(GameState& g) {
-  for (int k = 0; k < 8; ++k) {
-    if (g.da != 1 || g.alloy2 != k) continue;
-    while (g.alloy >= 0 && g.alloy <= 20) {
-      const int before = g.alloy;
-      window_pass(g, g.alloy);
-      if (g.alloy == before) break;
-    }
-    if (g.alloy == 21) {
-      g.alloy = 0;
-      if (k < 7) g.alloy2 = k + 1;
-      else g.da = 2;
-    }
-  }
-}
-
 TEST(ComputerPass, DispatchRunsTheWholeTurnAndStopsAtAHesitation) {
   {
     Fixture f;
     GameState& g = *f.g;
     RangeRandom& rr = f.ranged();
     g.da = 1;
-    dispatch_frame(g);
+    step_computer_turn(g);
     EXPECT_EQ(g.da, 2);
+    EXPECT_EQ(g.alloy, 0);
     EXPECT_EQ(rr.count(1, 20), 8 * 21 * 2);
     EXPECT_EQ(g.viv, 20);
     EXPECT_EQ(g.cbt5, -48);  // windows 11, 12 and 13, eight passes
@@ -321,7 +306,7 @@ TEST(ComputerPass, DispatchRunsTheWholeTurnAndStopsAtAHesitation) {
   rr.q[{1, 20}].assign(2 * (2 * 21 + 13), 1);
   rr.q[{1, 20}].push_back(16);
   g.da = 1;
-  dispatch_frame(g);
+  step_computer_turn(g);
   EXPECT_EQ(g.da, 1);
   EXPECT_EQ(g.alloy2, 2);
   EXPECT_EQ(g.alloy, 13);
@@ -330,6 +315,6 @@ TEST(ComputerPass, DispatchRunsTheWholeTurnAndStopsAtAHesitation) {
   EXPECT_EQ(g.maptop, 16);
   // Next frame it goes on from the same window and finishes the turn.
   commit(g);
-  dispatch_frame(g);
+  step_computer_turn(g);
   EXPECT_EQ(g.da, 2);
 }
