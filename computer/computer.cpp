@@ -124,7 +124,7 @@ void sub_pass(GameState& g, const ShooterClass& k) {
   } else if (g.hv == 2) {
     for (int r = 0; r < VIEWROWS; ++r)
       for (int c = 0; c < VIEWCOLS; ++c) visit(c, r);
-  } else if (g.hv == 3) {
+  } else {
     for (int c = VIEWCOLS - 1; c >= 0; --c)
       for (int r = VIEWROWS - 1; r >= 0; --r) visit(c, r);
   }
@@ -133,7 +133,8 @@ void sub_pass(GameState& g, const ShooterClass& k) {
 }  // namespace
 
 void fire_sweep(GameState& g, i32 G::*flag) {
-  if (!flag || g.*flag != 1) return;
+  // Only the block of the drawn scan order runs, and only while the flag is 1.
+  if (!flag || g.*flag != 1 || g.hv < 1 || g.hv > 3) return;
   for (const ShooterClass& k : kShooters)
     if (g.*flag == 1 && g.deq2 == 2) sub_pass(g, k);
   g.target = 0;
