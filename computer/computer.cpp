@@ -54,23 +54,16 @@ void take_posture(GameState& g, i32 ground) {
   if (ground == 11) g.defence2 = 2;
 }
 
-constexpr Mover kAggressive[] = {Mover::skirmishers1, Mover::infantry1, Mover::infantry2,
-                                 Mover::infantry3,    Mover::cav1,      Mover::cav2,
-                                 Mover::cav3,         Mover::art1,      Mover::hunt1};
-constexpr Mover kDefensive[] = {Mover::qskirmishers1, Mover::qinfantry1, Mover::qinfantry2,
-                                Mover::qinfantry3,    Mover::qcav1,      Mover::qcav2,
-                                Mover::qcav3,         Mover::qart1,      Mover::qhunt1};
-
 // The movement schedule of the posture: one draw, the random mover first
 // on 9 or 10, then the nine class passes.
 void run_schedule(GameState& g) {
   if (g.defence2 == 1) {
     if (g.rnd(1, 10) > 8) run_mover(g, Mover::rand1);
-    for (Mover m : kAggressive) run_mover(g, m);
+    for (Mover m : kChaseOrder) run_mover(g, m);
   }
   if (g.defence2 == 2) {
     if (g.rnd(1, 10) > 8) run_mover(g, Mover::qrand1);
-    for (Mover m : kDefensive) run_mover(g, m);
+    for (Mover m : kMarkerOrder) run_mover(g, m);
   }
 }
 

@@ -201,6 +201,20 @@ TEST(ComputerPass, DrawOrderOfAShiftedWindow) {
     ASSERT_EQ(s.log().size(), 4u);
     EXPECT_EQ(s.log()[1].b, 10);
   }
+  // A roll of 9 or 10 runs the random mover first: its draws come right
+  // after the roll, before the fire-skip draw.
+  for (int roll : {8, 9}) {
+    Fixture f;
+    RangeRandom& rr = f.ranged();
+    rr.q[{1, 10}] = {roll};
+    f.g->bigstore[10][3][L_CHIT] = 60;
+    window_pass(*f.g, 1);
+    const int movers = rr.count(55, 99);
+    EXPECT_EQ(movers > 0, roll == 9) << roll;
+    ASSERT_EQ(rr.log.size(), 4u + movers);
+    EXPECT_EQ(rr.log[1].b, 10);
+    EXPECT_EQ(rr.log[2 + movers].b, 20);
+  }
   // Hesitating: the one draw alone.
   {
     Fixture f;
