@@ -54,6 +54,7 @@ TEST(ComputerFire, ReachOfEachClassAwayFromTheEdges) {
       for (int r = 0; r < VIEWROWS; ++r) s.put(j, r, 10);
     s.put(7, 5, shooter);
     EXPECT_EQ(s.run(1), hexes);
+    EXPECT_EQ(s.rr->count(1, 30), hexes);  // one resolution per pair
     // One target marked, the first in reach in scan order 1 (lowest slot,
     // then lowest row), and the shooter carries the first pair's number.
     EXPECT_EQ(s.marked(), 1);
@@ -224,6 +225,21 @@ TEST(ComputerFire, MarksAndShotNumbers) {
     EXPECT_EQ(s.marked(), 1);
     EXPECT_EQ(s.hex(8, 5)[L_TARGET], 70);  // order 3: highest slot first
   }
+}
+
+TEST(ComputerFire, TargetKilledDuringItsOwnVisitIsMarkedAgain) {
+  Sweep s;
+  s.put(6, 5, 10);
+  s.hex(6, 5)[L_STR] = 1;
+  s.put(6, 4, 58);
+  s.put(6, 6, 59);
+  s.rr->q[{1, 30}] = {1};  // the first resolution fires a volley
+  EXPECT_EQ(s.run(1), 2);
+  EXPECT_EQ(s.hex(6, 5)[L_CHIT], 0);
+  EXPECT_EQ(s.hex(6, 5)[L_MARK], 2);
+  EXPECT_EQ(s.hex(6, 5)[L_TARGET], 59);  // the next free shooter marks the empty hex
+  EXPECT_EQ(s.hex(6, 4)[L_SHOOTER], 1);
+  EXPECT_EQ(s.hex(6, 6)[L_SHOOTER], 2);
 }
 
 TEST(ComputerWholeMap, StopsAtTheFirstHoldBack) {
