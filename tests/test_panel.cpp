@@ -1,5 +1,6 @@
 // The left panel's buttons, Back and Forward, and the palette cancel,
 // through the frame loop.
+#include "board/saveload.h"
 #include "tests/test_panel_fixture.h"
 
 using namespace sk;
@@ -230,4 +231,80 @@ TEST(Panel, PaletteCancelsFireMarks) {
   t.idle();
   EXPECT_EQ(t.map_of(4, 4)[L_SHOOTER], 0);
   EXPECT_EQ(t.g.bigstore[40][30][L_TARGET], 1);
+}
+
+namespace {
+
+// Runs frames until the computer hands the turn back.
+void finish_computer_turn(Game& t) {
+  for (int i = 0; i < 5000 && t.g.da != 2; ++i) t.idle();
+  ASSERT_EQ(t.g.da, 2);
+}
+
+}  // namespace
+
+// Back and Forward after a real end of turn by the turn dial, and their
+// refusal after Move For Me until the dial is used again.
+TEST(Panel, BackAndForwardAroundRealTurns) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
+    Game t(ed);
+    t.take_chit(12);
+    t.left_on(2, 2);
+    t.right_on(2, 2);
+    t.left_on(3, 2);  // moved: one move made
+    ASSERT_EQ(t.cell(3, 2)[L_MOVES], 1);
+    t.left_click(420, 730);  // turn dial
+    if (ed == Edition::Advanced && t.g.da == 1) {
+      // While the computer moves: no snapshot restore, no placing.
+      t.p.hits[plat::KEY_Z] = 1;
+      t.take_chit(40);
+      t.left_on(4, 4);
+      EXPECT_EQ(t.g.gotit, 1);
+      for (auto& col : t.g.bigstore)
+        for (auto& hex : col) ASSERT_NE(hex[L_CHIT], 40);
+      t.g.gotit = 0;
+    }
+    finish_computer_turn(t);
+    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 0);  // cleared by the end of the turn
+    t.left_click(30, 750);  // Back: the map as the dial found it
+    EXPECT_EQ(t.map_of(3, 2)[L_CHIT], 12);
+    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 1);
+    EXPECT_EQ(t.map_of(2, 2)[L_CHIT], 0);
+    t.left_click(50, 750);  // Forward: the map as the computer left it
+    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 0);
+
+    t.left_click(650, 715);  // Move For Me
+    finish_computer_turn(t);
+    ASSERT_EQ(t.g.aicon, 1);
+    t.g.ntim = 0;
+    t.p.hits[plat::KEY_Z] = 1;
+    t.put(7, 7, L_CHIT, 33);
+    t.idle();
+    EXPECT_EQ(t.g.ntim, 470);
+    EXPECT_EQ(t.map_of(7, 7)[L_CHIT], 33);
+    // The dial clears the refusal.
+    t.left_click(420, 730);
+    finish_computer_turn(t);
+    t.p.hits[plat::KEY_Z] = 1;
+    t.idle();
+    EXPECT_EQ(t.g.btim, 470);
+  }
+}
+
+// A Load that read the option file refuses Back and Forward until the
+// dial next ends a turn.
+TEST(Panel, BackRefusedAfterLoadingOptions) {
+  Game t;
+  t.left_click(420, 730);
+  finish_computer_turn(t);
+  static i32 map[kMapInts] = {}, options[kOptionInts] = {0, 1, 1, 1, 1, 1, 1, 4};
+  map[((40 * MAPH) + 30) * LAYERS + L_CHIT] = 66;  // outside the window
+  ASSERT_TRUE(take_loaded(t.g, map, options));
+  ASSERT_EQ(t.g.aicon, 1);
+  t.idle();
+  t.g.bigrestore[40][30][L_CHIT] = 9;
+  t.left_click(30, 750);
+  EXPECT_EQ(t.g.ntim, 470);
+  EXPECT_EQ(t.g.bigstore[40][30][L_CHIT], 66);
 }
