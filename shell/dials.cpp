@@ -84,10 +84,6 @@ void step_posture_and_fire(GameState& g) {
     g.fir = 0;
     g.deq2 += 1;
     if (g.deq2 == 3) g.deq2 = 1;
-    if (g.deq2 == 1) {
-      g.eye = 2;
-      g.oart = g.ohunt = g.oinf = g.ocav = g.osk = 0;
-    }
   }
 
   // Fire-off hold.
