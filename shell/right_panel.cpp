@@ -1,5 +1,6 @@
 // The right panel's small buttons: turn reset, info toggle, trench modes
-// and clicks, MAP, dice cup, card, strike toggle, count, clear fire, Space.
+// and clicks, MAP, dice cup, card, strike toggle, count, clear fire, Space;
+// then the bulldozer and the player's artillery strike.
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/steps.h"
@@ -17,14 +18,14 @@ bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
 // What a panel control cancels when it acts. Each control drops a
 // different set; the stores are independent, so their order is free.
 enum Reset : unsigned {
-  R_HAND = 1u << 0,    // gotit, gotit2: the chit or ground in hand is discarded
+  R_HAND = 1u << 0,      // gotit, gotit2: the chit or ground in hand is discarded
   R_PALETTES = 1u << 1,  // chitit, chitit2
-  R_MODES = 1u << 2,   // strike and bulldozer modes off
-  R_STRIKES = 1u << 3,  // hcbt: no artillery strike left
-  R_TARGET = 1u << 4,  // ranged-fire aiming back to the shooter click
-  R_FIR = 1u << 5,     // shots carried with the chit in hand
-  R_PICKS = 1u << 6,   // flag, flag2
-  R_AIM = 1u << 7,     // fdist, fx, fy
+  R_MODES = 1u << 2,     // strike and bulldozer modes off
+  R_STRIKES = 1u << 3,   // hcbt: no artillery strike left
+  R_TARGET = 1u << 4,    // ranged-fire aiming back to the shooter click
+  R_FIR = 1u << 5,       // shots carried with the chit in hand
+  R_PICKS = 1u << 6,     // flag, flag2
+  R_AIM = 1u << 7,       // fdist, fx, fy
   R_ZFLAG = 1u << 8,
   R_CBT = 1u << 9,
 };
