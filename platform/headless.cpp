@@ -71,7 +71,9 @@ void HeadlessPlatform::release(int button, int frame, int pumps) {
   push(e);
 }
 void HeadlessPlatform::click(int x, int y, int button, int frame) {
-  move(x, y, frame);
+  ScriptEvent m{ScriptEvent::Move};
+  m.x = x, m.y = y, m.frame = frame, m.own_frame = true;
+  push(m);
   press(button, frame);
   ScriptEvent e{ScriptEvent::Up};
   e.button = button, e.frame = frame, e.pumps = 1, e.at_wait = true;
@@ -115,6 +117,8 @@ void HeadlessPlatform::pump(bool in_wait) {
     const ScriptEvent& e = script_.front();
     if (frames_ < e.frame || since_last_ < e.pumps) break;
     if (e.at_wait && !in_wait && frames_ <= fired_frame_) break;
+    if (e.own_frame && frames_ <= own_frame_) break;
+    if (e.own_frame) own_frame_ = frames_;
     apply(e);
     script_.pop_front();
     since_last_ = 0;
