@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -2980,6 +2981,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_run = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(g_run + "/grafix", ec);
+  std::filesystem::create_directories(g_run + "/userstuff", ec);
   gen_interface();
   gen_module();
   std::printf("artgen: %d pictures written to %s\n", g_written, g_run.c_str());
