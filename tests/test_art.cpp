@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,4 +189,29 @@ TEST(Art, HeadlessPopulatedFrame) {
   frame(*g);
   frame(*g);
   EXPECT_TRUE(p.save_png((kRun.parent_path() / "populated_frame.png").string()));
+}
+
+// The generator draws the same bytes every run: a second run into a fresh
+// folder matches what the build wrote.
+TEST(Art, GeneratorIsDeterministic) {
+  const fs::path gen = kRun.parent_path() / "tools" / "artgen" / "artgen";
+  if (!fs::exists(gen)) GTEST_SKIP() << "no generator at " << gen;
+  const fs::path out = fs::temp_directory_path() / ("skirmora_art_" + std::to_string(::getpid()));
+  fs::remove_all(out);
+  const std::string cmd = "\"" + gen.string() + "\" \"" + out.string() + "\" > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  int n = 0;
+  for (const char* dir : {"grafix", "userstuff"})
+    for (const auto& e : fs::directory_iterator(out / dir)) {
+      ++n;
+      const fs::path built = kRun / dir / e.path().filename();
+      ASSERT_TRUE(fs::exists(built)) << built;
+      EXPECT_EQ(bytes(e.path()), bytes(built)) << e.path().filename();
+    }
+  EXPECT_EQ(n, 89);
+  fs::remove_all(out);
 }

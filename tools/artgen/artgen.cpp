@@ -1932,13 +1932,28 @@ void draw_card(cairo_t* cr, int f) {
     cairo_stroke(cr);
     font(cr, 15);
     text(cr, names[rank], 19.5, 26);
+  } else if (rank == 0) {
+    suit_shape(cr, suit, 20, 27, 10);
   } else {
-    suit_shape(cr, suit, 21, 28, rank == 0 ? 11 : 8);
-    if (rank > 0) {
-      font(cr, 10);
-      set(cr, kWhite);
-      text(cr, names[rank], 21, 28.5);
-    }
+    // pips in the usual card layout: left, middle and right columns
+    const double L = 13.5, M = 20, R = 26.5;
+    struct Pip {
+      double x, y;
+    };
+    static const std::vector<std::vector<Pip>> layouts = {
+        {},
+        {{M, 14}, {M, 39}},
+        {{M, 14}, {M, 26.5}, {M, 39}},
+        {{L, 14}, {R, 14}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {L, 26.5}, {R, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 20}, {L, 26.5}, {R, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 20}, {L, 26.5}, {R, 26.5}, {M, 33}, {L, 39}, {R, 39}},
+        {{L, 13}, {R, 13}, {L, 21.5}, {R, 21.5}, {M, 26.5}, {L, 31.5}, {R, 31.5}, {L, 40}, {R, 40}},
+        {{L, 13}, {R, 13}, {M, 17.5}, {L, 21.5}, {R, 21.5}, {L, 31.5}, {R, 31.5}, {M, 35.5},
+         {L, 40}, {R, 40}},
+    };
+    for (const Pip& pp : layouts[rank]) suit_shape(cr, suit, pp.x, pp.y, 3.3);
   }
   // bottom corner, upside down
   cairo_save(cr);
@@ -2845,7 +2860,7 @@ void gen_interface() {
   gen_minicell(20, 10, "grafix/tbasehex.PNG");
   gen_side_marker(true, "grafix/red.PNG");
   gen_side_marker(false, "grafix/blue.PNG");
-  gen_window_outline(322, 232, 2, "grafix/jump.PNG");
+  gen_window_outline(326, 232, 2, "grafix/jump.PNG");
   gen_window_outline(164, 118, 1.5, "grafix/mjump.PNG");
   gen_info_icon();
   gen_vbutton("grafix/tiles.PNG", 16, 58, "TILE", style(kBtnGreen));
