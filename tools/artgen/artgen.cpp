@@ -12,6 +12,7 @@
 // black pixels transparent, so opaque ink is never darker than kInk.
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdint>
@@ -540,6 +541,13 @@ void pine(cairo_t* cr, double x, double y, double s, Rgb leaf) {
   cairo_close_path(cr);
   set(cr, leaf);
   cairo_fill(cr);
+  // lit side
+  cairo_move_to(cr, x, y - s);
+  cairo_line_to(cr, x, y + s * 0.6);
+  cairo_line_to(cr, x - s * 0.6, y + s * 0.6);
+  cairo_close_path(cr);
+  set(cr, shade(leaf, 1.3));
+  cairo_fill(cr);
   line(cr, x, y + s * 0.6, x, y + s * 0.9);
   set(cr, rgb(80, 56, 30));
   cairo_set_line_width(cr, 1.2);
@@ -721,7 +729,7 @@ void draw_tile(cairo_t* cr, int f) {
              mix(rgb(50, 110, 44), rgb(86, 130, 50), rng.uni()));
       break;
     case TForest:
-      set(cr, rgb(40, 82, 36));
+      set(cr, d.var >= 2 ? rgb(78, 112, 64) : rgb(40, 82, 36));
       cairo_paint(cr);
       for (int i = 0; i < 40; ++i) {
         if (d.var >= 2)
@@ -2531,10 +2539,14 @@ void gen_cpu_screen() {
   cairo_t* cr = c.cr;
   sheet(cr, 980, 682, rgb(40, 36, 62), rgb(24, 22, 40), rgb(170, 150, 200));
   rounded(cr, 2, 2, 940, 210, 6);
-  set(cr, rgb(70, 50, 100), 0.5);
+  set(cr, rgb(58, 46, 86));
   cairo_fill(cr);
-  rounded(cr, 12, 245, 280, 240, 6);
-  set(cr, rgb(50, 60, 90), 0.6);
+  // settings rows (screen y 280..476) and the turn-cost lines (540, 590)
+  rounded(cr, 12, 245, 350, 240, 6);
+  set(cr, rgb(50, 60, 90));
+  cairo_fill(cr);
+  rounded(cr, 12, 505, 350, 120, 6);
+  set(cr, rgb(50, 60, 90));
   cairo_fill(cr);
   cairo_rectangle(cr, 409 - 22 - 3.5, 335 - 20 - 3.5, 480 + 7, 335 + 7);
   set(cr, rgb(170, 160, 200));
@@ -2987,5 +2999,8 @@ int main(int argc, char** argv) {
   gen_interface();
   gen_module();
   std::printf("artgen: %d pictures written to %s\n", g_written, g_run.c_str());
+  // Hand back the font caches, so leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   return 0;
 }
