@@ -133,6 +133,7 @@ bool File::open_write(const std::string& path) {
   close();
   failed_ = false;
   fp_ = std::fopen(native_path(path).c_str(), "wb");
+  writing_ = fp_ != nullptr;
   return fp_ != nullptr;
 }
 
@@ -171,6 +172,9 @@ bool File::close() {
   FILE* f = static_cast<FILE*>(fp_);
   fp_ = nullptr;
   if (std::fflush(f) != 0) failed_ = true;
+  // What was written reaches the disk before the caller renames it into place.
+  if (writing_ && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
+  writing_ = false;
   if (std::fclose(f) != 0) failed_ = true;
   return !failed_;
 }

@@ -70,6 +70,7 @@ class File {
  private:
   void* fp_ = nullptr;
   bool failed_ = false;
+  bool writing_ = false;
 };
 
 // "\" and "/" both separate path parts: ".\userstuff\saved.mrk".
