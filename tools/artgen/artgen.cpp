@@ -2305,11 +2305,13 @@ void gen_delay_row() {
 }
 
 void gen_cup(bool open, const char* path) {
-  Canvas c(65, 31, true);
+  // The cup stops where the Move For Me and turn-reset buttons begin: their
+  // clicks come first, so only x 601..640 of its rectangle reaches the cup.
+  Canvas c(40, 31, true);
   cairo_t* cr = c.cr;
-  button_face(cr, 65, 31, style(rgb(110, 74, 44), open));
+  button_face(cr, 40, 31, style(rgb(110, 74, 44), open));
   // leather cup
-  double cx = 16, cy = 16;
+  double cx = 11, cy = 16;
   cairo_move_to(cr, cx - 8, cy - 10);
   cairo_line_to(cr, cx + 8, cy - 10);
   cairo_line_to(cr, cx + 6, cy + 11);
@@ -2322,18 +2324,18 @@ void gen_cup(bool open, const char* path) {
   cairo_stroke(cr);
   if (open) {
     // dice tumbled out
-    rounded(cr, 27, 14, 10, 10, 2);
+    rounded(cr, 20, 3, 8, 8, 2);
     set(cr, kWhite);
     cairo_fill(cr);
-    disc(cr, 32, 19, 1.5);
+    disc(cr, 24, 7, 1.5);
     set(cr, kInk);
     cairo_fill(cr);
   }
-  font(cr, 8);
+  font(cr, 6.5);
   set(cr, kWhite);
-  text(cr, "DICE", 48, open ? 9 : 11);
-  font(cr, 7, false);
-  text(cr, open ? "rolled" : "roll", 48, open ? 21 : 22);
+  text(cr, "DICE", 30, open ? 20 : 11);
+  font(cr, 6, false);
+  if (!open) text(cr, "roll", 30, 22);
   c.save(path);
 }
 
