@@ -404,3 +404,33 @@ TEST(TurnFlow, DialAndMoveForMeRectanglesAreStrict) {
     EXPECT_EQ(g.da, 2);
   }
 }
+
+TEST(TurnFlow, CavalryOnFastGroundMovesAgainInEveryPass) {
+  // Standard edition, nothing hesitates: an enemy cavalry chit heads for a
+  // friendly cavalry chit one hex per computer pass while it stands on fast
+  // ground; on other ground, or as infantry, once per turn.
+  for (int ground : {96, 95}) {
+    SCOPED_TRACE(ground);
+    Null t(Edition::Standard, std::make_unique<TwentyRandom>());
+    GameState& g = *t.g;
+    g.deq2 = 1;
+    for (int x = 0; x < 16; ++x)
+      for (int y = 1; y < 11; ++y) g.bigstore[x][y][L_GROUND] = ground;
+    put(g, 2, 5, 70, ground);   // enemy cavalry
+    put(g, 14, 5, 28, ground);  // its goal
+    put(g, 2, 8, 87, ground);   // enemy infantry
+    put(g, 14, 8, 13, ground);  // its goal
+    refresh(g);
+    frame(g);
+    click(t.p, kDialX, kDialY);
+    frame(g);
+    ASSERT_EQ(g.da, 2);
+    EXPECT_EQ(g.bigstore[ground == 96 ? 10 : 3][5][L_CHIT], 70);
+    EXPECT_EQ(g.bigstore[3][8][L_CHIT], 87);
+    if (ground == 96) {
+      // No release follows the eighth pass.
+      EXPECT_EQ(g.bigstore[10][5][L_ACTED], 1);
+      EXPECT_EQ(g.restore2[10][5][L_ACTED], 1);
+    }
+  }
+}
