@@ -2,7 +2,8 @@
 // turn-dial click until the turn is the player's again, summed over its
 // frames (null back end: nothing is presented), on a light battle (40
 // chits a side) and on a dense one (a chit on every hex of the map); and
-// the largest single frame of those turns.
+// the largest single frame of those turns; and one frame of the player's
+// turn for comparison.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -93,5 +94,13 @@ void BM_ComputerTurn(benchmark::State& state) {
   state.counters["max_frame_ms"] = max_frame * 1e3;
 }
 BENCHMARK(BM_ComputerTurn)->Arg(0)->Arg(1)->ArgNames({"dense"})->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One frame of the player's turn on the light battle: what every frame of
+// a computer turn costs besides its window passes.
+void BM_PlayerFrame(benchmark::State& state) {
+  Turn t(false, 1);
+  for (auto _ : state) frame(*t.g);
+}
+BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
