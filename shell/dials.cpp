@@ -1,8 +1,134 @@
-// Placeholder until this part is built.
+// The posture dial, the ranged-fire switch and class toggles, and the
+// pictures of the middle panel: palettes, delay dots, the two dials; and
+// the re-arming of the AI windows' fire flags.
+#include "board/board.h"
+#include "platform/platform.h"
 #include "shell/steps.h"
 
 namespace sk {
 
-void step_posture_and_fire(GameState&) {}
+namespace {
+
+bool inside(plat::Platform& p, int x0, int x1, int y0, int y1) {
+  const int x = p.mouse_x();
+  if (!(x > x0 && x < x1)) return false;
+  const int y = p.mouse_y();
+  return y > y0 && y < y1;
+}
+
+// Left button down inside the rectangle (strict), tested in that order.
+bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
+  return p.mouse_down(plat::BUTTON_LEFT) && inside(p, x0, x1, y0, y1);
+}
+
+void set_posture_markers(GameState& g) {
+  const int mark = g.defence2 == 1 ? 10 : 11;
+  const int old = g.defence2 == 1 ? 11 : 10;
+  const int n = g.advanced() ? 21 : 1;
+  for (int i = 0; i < n; ++i) g.bigstore[kPostureHexes[i][0]][kPostureHexes[i][1]][L_GROUND] = mark;
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r)
+      if (g.store[c][r][L_GROUND] == old) g.store[c][r][L_GROUND] = mark;
+}
+
+struct ClassToggle {
+  int x0, x1;
+  i32 GameState::*flag;
+};
+constexpr ClassToggle kToggles[4] = {
+    {170, 190, &GameState::ohunt},
+    {191, 211, &GameState::oinf},
+    {212, 232, &GameState::ocav},
+    {233, 253, &GameState::osk},
+};
+
+// Tag display time by delay dot 1..10.
+constexpr i32 kHangon[11] = {0, 100, 300, 600, 1000, 1500, 2200, 3200, 4400, 6000, 7400};
+
+// The twenty fire flags (AI window 15 has none).
+constexpr i32 GameState::*kFireFlags[20] = {
+    &GameState::ff,   &GameState::ff2,  &GameState::ff3,  &GameState::ff4,  &GameState::ff5,
+    &GameState::ff6,  &GameState::ff7,  &GameState::ff8,  &GameState::ff9,  &GameState::ff11,
+    &GameState::ff22, &GameState::ff33, &GameState::ff44, &GameState::ff55, &GameState::ff66,
+    &GameState::ff77, &GameState::ff88, &GameState::ff99, &GameState::ffq,  &GameState::ffz};
+
+}  // namespace
+
+int hangon_for(int laggy) { return laggy >= 1 && laggy <= 10 ? kHangon[laggy] : -1; }
+
+void step_posture_and_fire(GameState& g) {
+  plat::Platform& p = *g.pf;
+  const Pictures& pic = g.pic;
+
+  // Posture dial. It rewrites posture hexes of the map, so it waits for the
+  // player's turn like the other map edits.
+  if (left_in(p, 448, 525, 725, 755) && !(g.da == 1 && g.advanced())) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    g.defence2 += 1;
+    if (g.defence2 == 3) g.defence2 = 1;
+    if (g.defence2 == 1 || g.defence2 == 2) set_posture_markers(g);
+  }
+
+  // Class toggles, then the fire switch whose rectangle holds them.
+  for (const ClassToggle& t : kToggles) {
+    if (left_in(p, t.x0, t.x1, 740, 760) && g.deq2 == 2) {
+      p.wait_release(plat::BUTTON_LEFT);
+      g.fir = 0;
+      g.*t.flag += 1;
+      if (g.*t.flag == 2) g.*t.flag = 0;
+    }
+  }
+  if (left_in(p, 166, 262, 736, 765)) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    g.deq2 += 1;
+    if (g.deq2 == 3) g.deq2 = 1;
+    if (g.deq2 == 1) {
+      g.eye = 2;
+      g.oart = g.ohunt = g.oinf = g.ocav = g.osk = 0;
+    }
+  }
+
+  // Fire-off hold.
+  if (g.deq2 == 1) {
+    g.eye = 2;
+    g.oart = g.ohunt = g.oinf = g.ocav = g.osk = 0;
+  }
+
+  // Fire pictures.
+  if (g.deq2 == 1) p.draw(pic.adeq1, 166, 736);
+  if (g.deq2 == 2) p.draw(pic.adeq2, 166, 736);
+  if (g.ohunt == 1) p.draw(pic.on, 170, 740);
+  if (g.oinf == 1) p.draw(pic.on, 191, 740);
+  if (g.ocav == 1) p.draw(pic.on, 212, 740);
+  if (g.osk == 1) p.draw(pic.on, 233, 740);
+
+  // Open palettes.
+  if (g.chitit == 1) dispchits(g);
+  if (g.chitit2 == 1) dispchits2(g);
+
+  // Tag time.
+  if (hangon_for(g.laggy) > 0) g.hangon = hangon_for(g.laggy);
+
+  // Delay dots.
+  if (g.da == 2) {
+    p.draw(pic.lag, 330, 758);
+    if (g.laggy >= 1 && g.laggy <= 10) p.draw(pic.dotu, 440 + 8 * g.laggy, 759);
+  }
+
+  // Turn dial face.
+  if (g.da == 1) p.draw(pic.dil1, 330, 704);
+  if (g.da == 2) p.draw(pic.dil2, 330, 704);
+  if (!g.advanced() && g.maptim > 1) p.draw(pic.dil1, 330, 704);
+
+  // Posture dial face.
+  if (g.defence2 == 2) p.draw(pic.dil1d, 444, 725);
+  if (g.defence2 == 1) p.draw(pic.dil2d, 444, 725);
+
+  // Fire flags for the coming computer turn.
+  if (g.da == 2)
+    for (auto f : kFireFlags) g.*f = 1;
+}
 
 }  // namespace sk

@@ -1,9 +1,225 @@
-// Placeholder until this part is built.
+// The right panel's small buttons: turn reset, info toggle, trench modes
+// and clicks, MAP, dice cup, card, strike toggle, count, clear fire, Space.
+#include "board/board.h"
+#include "platform/platform.h"
 #include "shell/steps.h"
 
 namespace sk {
 
-void step_right_panel(GameState&) {}
-void step_bulldozer_and_strike(GameState&) {}
+namespace {
+
+bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
+  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
+  if (!(p.mouse_x() > x0 && p.mouse_x() < x1)) return false;
+  return p.mouse_y() > y0 && p.mouse_y() < y1;
+}
+
+// Drops whatever is in hand and cancels the modes.
+void panel_reset(GameState& g) {
+  g.gotit = 0;
+  g.gotit2 = 0;
+  g.flag = 0;
+  g.flag2 = 0;
+  g.chitit = 0;
+  g.chitit2 = 0;
+  g.bang = 1;
+  g.bull = 1;
+  g.hcbt = 0;
+  g.target = 0;
+  g.fir = 0;
+  g.fdist = 0;
+  g.fy = 0;
+  g.fx = 0;
+}
+
+void clear_fire_marks(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
+}
+
+void trench_click(GameState& g, int value) {
+  plat::Platform& p = *g.pf;
+  p.wait_release(plat::BUTTON_LEFT);
+  panel_reset(g);
+  getsq(g);
+  if (g.flag != 1) return;
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r)
+      if (g.store[c][r][L_X] == g.mhexx && g.store[c][r][L_Y] == g.mhexy) g.store[c][r][L_TRENCH] = value;
+  g.flag = 0;
+  g.addt = 0;
+}
+
+}  // namespace
+
+void step_right_panel(GameState& g) {
+  plat::Platform& p = *g.pf;
+  const Pictures& pic = g.pic;
+  const bool computer_busy = g.da == 1 && g.advanced();
+
+  if (left_in(p, 640, 715, 727, 745)) {  // turn reset
+    p.wait_release(plat::BUTTON_LEFT);
+    g.turn = 0;
+  }
+  if (left_in(p, 767, 807, 707, 727)) {  // information toggle
+    p.wait_release(plat::BUTTON_LEFT);
+    g.nfo += 1;
+    if (g.nfo == 2) g.nfo = 0;
+    panel_reset(g);
+  }
+  if (left_in(p, 720, 808, 747, 767)) {  // add-trench mode
+    p.wait_release(plat::BUTTON_LEFT);
+    panel_reset(g);
+    g.addt = 1;
+  }
+  if (left_in(p, 720, 808, 727, 747)) {  // remove-trench mode
+    p.wait_release(plat::BUTTON_LEFT);
+    panel_reset(g);
+    g.addt = 2;
+  }
+  if (left_in(p, 720, 760, 707, 727)) {  // MAP
+    p.wait_release(plat::BUTTON_LEFT);
+    if (g.advanced()) {
+      g.minisel += 1;
+      if (g.minisel == 4) g.minisel = 0;
+      g.maptim = 200;
+    } else {
+      g.minisel = 0;
+    }
+    panel_reset(g);
+  }
+  if (g.addt == 1) p.draw(pic.addtrench, p.mouse_x(), p.mouse_y());
+  if (g.addt == 2) p.draw(pic.remtrench, p.mouse_x(), p.mouse_y());
+  // Trench clicks edit the window, which a running computer turn reloads.
+  if (g.addt == 1 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
+    trench_click(g, 1);
+  if (g.addt == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
+    trench_click(g, 0);
+  if (g.cupstate == 1) p.draw(pic.dicecup1, 600, 704);
+  if (g.cupstate == 2) p.draw(pic.dicecup2, 600, 704);
+  p.draw(pic.back, 22, 736);
+  if (left_in(p, 600, 665, 700, 735)) {  // dice cup
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    g.cupstate += 1;
+    if (g.cupstate == 3) g.cupstate = 1;
+    roll(g);
+  }
+  if (left_in(p, 214, 259, 705, 735)) {  // card
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    g.cardy += 1;
+    if (g.cardy > 2) g.cardy = 1;
+  }
+  if (left_in(p, 70, 115, 736, 764)) {  // strike toggle
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    g.bang += 1;
+    if (g.bang > 2) g.bang = 1;
+  }
+  if (left_in(p, 118, 163, 736, 764)) {  // count
+    p.wait_release(plat::BUTTON_LEFT);
+    panel_reset(g);
+    clear_fire_marks(g);
+    g.hcbt = 0;
+    for (int c = 0; c < VIEWCOLS; ++c)
+      for (int r = 0; r < VIEWROWS; ++r)
+        if (g.store[c][r][L_CHIT] >= 36 && g.store[c][r][L_CHIT] <= 40) ++g.hcbt;
+  }
+  if (left_in(p, 272, 319, 705, 761)) {  // clear fire: no wait
+    g.fir = 0;
+    g.ostr = 0;
+    g.gotit = 0;
+    g.gotit2 = 0;
+    g.flag = 0;
+    g.flag2 = 0;
+    g.chitit = 0;
+    g.chitit2 = 0;
+    g.bang = 1;
+    g.bull = 1;
+    clear_fire_marks(g);
+    g.target = 0;
+    g.fdist = 0;
+    g.fy = 0;
+    g.fx = 0;
+  }
+  if (p.key_hits(plat::KEY_SPACE) > 0) {
+    g.fir = 0;
+    g.bgotit = 0;
+    g.vdrop = 0;
+    g.gotit = 0;
+    g.gotit2 = 0;
+    g.flag = 0;
+    g.flag2 = 0;
+    g.chitit = 0;
+    g.chitit2 = 0;
+    g.bang = 1;
+    g.bull = 1;
+    g.target = 0;
+    g.ostr = 0;
+    g.fdist = 0;
+    g.fy = 0;
+    g.fx = 0;
+  }
+}
+
+}  // namespace sk
+
+namespace sk {
+
+namespace {
+
+// The view-window cell at the snapped mouse position, or null.
+i32* picked_cell(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r)
+      if (g.store[c][r][L_X] == g.mhexx && g.store[c][r][L_Y] == g.mhexy) return g.store[c][r];
+  return nullptr;
+}
+
+}  // namespace
+
+void step_bulldozer_and_strike(GameState& g) {
+  plat::Platform& p = *g.pf;
+  const bool computer_busy = g.da == 1 && g.advanced();
+  if (g.bull == 2) {
+    g.gotit = g.gotit2 = 0;
+    g.flag = g.flag2 = 0;
+    g.chitit = g.chitit2 = 0;
+  }
+  if (g.bull == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.fir = 0;
+    getsq(g);
+    if (g.flag == 1) {
+      if (i32* h = picked_cell(g)) clear_layers(h, clr::bulldozer);
+      g.flag = 0;
+      g.gotit = 0;
+    }
+  }
+  if (g.hcbt < 1) g.bang = 1;
+  if (g.bang == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
+    p.wait_release(plat::BUTTON_LEFT);
+    getsq(g);
+    g.fir = 0;
+    if (g.flag == 1) {
+      for (int c = 0; c < VIEWCOLS; ++c)
+        for (int r = 0; r < VIEWROWS; ++r) {
+          (void)g.rnd(1, 3);
+          if (g.hcbt < 1) continue;
+          i32* h = g.store[c][r];
+          if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] >= 50 && h[L_CHIT] <= 99) {
+            h[L_STR] -= 1;
+            h[L_MARK] = 1;
+            g.hcbt -= 1;
+            g.bang = 1;
+            if (h[L_STR] == 0) clear_layers(h, clr::strike_kill);
+          }
+        }
+      g.flag = 0;
+      g.gotit = 0;
+    }
+  }
+}
 
 }  // namespace sk

@@ -1,10 +1,205 @@
-// Placeholder until this part is built.
+// The turn flow: the turn dial (end of the player's turn and the take-back
+// of a paused computer turn), Move For Me with its side swap, and the
+// computer-turn dispatch with the cavalry release and the end of the turn.
+#include "board/board.h"
+#include "computer/computer.h"
+#include "platform/platform.h"
 #include "shell/steps.h"
+#include "shell/turn.h"
 
 namespace sk {
 
-void step_turn_dial(GameState&) {}
-void step_move_for_me(GameState&) {}
-void step_computer_turn(GameState&) {}
+namespace {
+
+// Left button down, then the strict rectangle, the mouse read afresh.
+bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
+  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
+  if (!(p.mouse_x() > x0)) return false;
+  if (!(p.mouse_x() < x1)) return false;
+  if (!(p.mouse_y() > y0)) return false;
+  return p.mouse_y() < y1;
+}
+
+void clear_turn_layers_window(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) clear_layers(g.store[c][r], clr::turn_end);
+}
+
+void clear_turn_layers_map(GameState& g) {
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) clear_layers(g.bigstore[x][y], clr::turn_end);
+}
+
+// While a paused computer turn runs: once the counter says so, the acted
+// flags (switch 2) or all per-turn layers (switch 3) are cleared again.
+void mid_turn_cleanups(GameState& g) {
+  if (g.da == 1 && g.switch_ == 2) {
+    for (int c = 0; c < VIEWCOLS; ++c)
+      for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 0;
+    for (int x = 0; x < MAPW; ++x)
+      for (int y = 0; y < MAPH; ++y) g.bigstore[x][y][L_ACTED] = 0;
+    g.vdrop = 0;
+    g.switch_ = 4;
+  }
+  if (g.da == 1 && g.switch_ == 3) {
+    clear_turn_layers_window(g);
+    clear_turn_layers_map(g);
+    g.vdrop = 0;
+  }
+}
+
+}  // namespace
+
+void side_swap(GameState& g) {
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) {
+      i32& n = g.bigstore[x][y][L_CHIT];
+      if ((n >= 1 && n <= 35) || (n >= 65 && n <= 99))
+        n = 200 - n;
+      else if ((n >= 36 && n <= 40) || (n >= 50 && n <= 54))
+        n = 190 - n;
+      else if ((n >= 41 && n <= 49) || (n >= 56 && n <= 64))
+        n = 205 - n;
+      else if (n == 55)
+        n = 200;
+    }
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) {
+      i32* h = g.bigstore[x][y];
+      i32& n = h[L_CHIT];
+      if ((n >= 101 && n <= 154) || (n >= 156 && n <= 199))
+        n -= 100;
+      else if (n == 200)
+        clear_layers(h, clr::swap_erase);
+      if (n < 0 || n > 99) clear_layers(h, clr::swap_erase);
+    }
+}
+
+void end_player_turn(GameState& g, bool move_for_me) {
+  // 1
+  g.fir = 0;
+  g.bang = 1;
+  if (!move_for_me && !g.advanced()) g.maptim = 200;
+  // 2: artillery recount
+  countcbt(g);
+  i32* counts[9] = {&g.cbt1, &g.cbt2, &g.cbt3, &g.cbt4, &g.cbt5, &g.cbt6, &g.cbt7, &g.cbt8, &g.cbt9};
+  for (i32* c : counts)
+    if (*c > 2) *c -= 1;
+  g.hcbt = 0;
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) {
+      const i32 c = g.bigstore[x][y][L_CHIT];
+      if (c >= 36 && c <= 40) ++g.hcbt;
+    }
+  // 3, 4
+  g.bbbb = 1;
+  g.turn += move_for_me ? 1 : 2;
+  if (!move_for_me) {
+    // 5: the computer's turn; the step counter of the mid-turn clean-ups
+    g.da = 1;
+    g.aicon = 0;
+    g.switch_ = 1;
+    g.jo = 0;
+    // 6: before-turn snapshot
+    copy_map(g.bigrestore, g.bigstore);
+  }
+  // 7: per-turn clear
+  clear_turn_layers_window(g);
+  clear_turn_layers_map(g);
+  g.vdrop = 0;
+}
+
+void fast_ground_release(GameState& g) {
+  const int w = g.advanced() ? MAPW : 16;
+  const int h = g.advanced() ? MAPH : 11;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      i32* hex = g.bigstore[x][y];
+      if (hex[L_GROUND] != 96) continue;
+      if (hex[L_CHIT] >= 21 && hex[L_CHIT] <= 35) clear_layers(hex, clr::fast_ground);
+      if (hex[L_CHIT] >= 65 && hex[L_CHIT] <= 79) clear_layers(hex, clr::fast_ground);
+    }
+}
+
+void end_computer_turn(GameState& g) {
+  if (g.movme == 3) {
+    side_swap(g);
+    g.movme = 0;
+    g.aicon2 = 0;
+  }
+  g.alloy = 0;
+  g.jm = 1;
+  g.da = 2;
+  g.tarnumb = 1;
+  g.alloy2 = 0;
+  copy_map(g.restore2, g.bigstore);
+  g.fir = 0;
+  g.mapleft = g.zml;
+  g.maptop = g.zmt;
+  refresh(g);
+}
+
+void step_turn_dial(GameState& g) {
+  plat::Platform& p = *g.pf;
+  // Take-back of a paused computer turn (not of a Move For Me turn).
+  if (left_in(p, 400, 445, 700, 755) && g.da == 1 && g.aicon2 == 0) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.da = 2;
+    g.alloy2 = 0;
+  }
+  // End of the player's turn.
+  if (left_in(p, 400, 445, 700, 755) && g.da == 2) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.da = 3;
+    end_player_turn(g, false);
+  }
+  mid_turn_cleanups(g);
+}
+
+void step_move_for_me(GameState& g) {
+  plat::Platform& p = *g.pf;
+  const Pictures& pic = g.pic;
+  p.draw(pic.minimap, 720, 707);
+  p.draw(pic.addtrench, 720, 747);
+  p.draw(pic.remtrench, 720, 727);
+  p.draw(pic.reseturn, 640, 727);
+  p.draw(pic.moveme, 640, 707);
+  if (left_in(p, 640, 715, 707, 725) && g.da == 2) {
+    p.wait_release(plat::BUTTON_LEFT);
+    g.movme = 1;
+    g.aicon = 1;
+    g.aicon2 = 1;
+    g.da = 1;
+    g.alloy2 = 0;
+    side_swap(g);
+    refresh(g);
+    g.movme = 3;
+    end_player_turn(g, true);
+  }
+  mid_turn_cleanups(g);
+}
+
+void step_computer_turn(GameState& g) {
+  for (int k = 0; k < 8; ++k) {
+    if (g.da == 1 && g.alloy2 == k) {
+      const int last = g.advanced() ? kAiWindows - 1 : 0;
+      for (int i = 0; i <= last; ++i)
+        if (g.alloy == i) window_pass(g, i);
+      if (g.alloy == 21) {
+        if (k < 7) {
+          g.alloy = 0;
+          g.alloy2 = k + 1;
+        } else {
+          end_computer_turn(g);
+        }
+      }
+      if (k == 7) {
+        g.alloy3 = 1;
+        g.alloy4 = 1;
+      }
+    }
+    if (k < 7) fast_ground_release(g);
+  }
+}
 
 }  // namespace sk

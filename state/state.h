@@ -191,7 +191,7 @@ constexpr LayerSet swap_erase = layers({2}) | span(4, 19) | span(21, 24) | layer
 constexpr LayerSet fast_ground = layers({4, 5});
 }  // namespace clr
 
-inline void clear_layers(i32 (&hex)[LAYERS], LayerSet s) {
+inline void clear_layers(i32* hex, LayerSet s) {
   for (int k = 0; k < LAYERS; ++k)
     if (s.has(k)) hex[k] = 0;
 }
