@@ -277,3 +277,21 @@ TEST(BoardFrame, OverlayAndBannerPerEdition) {
                 "AdvSkirmora(bigger Maps)");
   }
 }
+
+// A no-target tag raised at the end of a frame (timer at 1500, less the
+// frame's 30) holds arrow-key scrolling back for 49 frames; the 50th scrolls.
+TEST(BoardFrame, TagTimerHoldsScrollingFor49Frames) {
+  for (bool hit_tag : {false, true}) {
+    Board b;
+    GameState& g = *b.g;
+    (hit_tag ? g.gxytim : g.htim) = 1500 - 30;
+    int frames = 0;
+    while (g.mapleft == 0 && frames < 100) {
+      b.p.hits[plat::KEY_RIGHT] = 1;
+      b.frame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, 50);
+    EXPECT_EQ(g.mapleft, 2);
+  }
+}
