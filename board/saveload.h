@@ -1,11 +1,49 @@
 // Saved battles: the map file and the option file.
+//
+// Both files are bare little-endian signed 32-bit integers with no header:
+// the map file is the whole of bigstore (column outermost, then row, then
+// layer: 51 x 36 x 27 integers), the option file the 51 slots of
+// littlestore.
 #pragma once
+
+#include <cstddef>
 
 #include "state/state.h"
 
 namespace sk {
 
+constexpr int kMapInts = MAPW * MAPH * LAYERS;  // 49,572
+constexpr int kOptionInts = 51;
+constexpr long long kMapBytes = 4LL * kMapInts;       // 198,288
+constexpr long long kOptionBytes = 4LL * kOptionInts;  // 204
+
+extern const char* const kSavedMapPath;      // ".\userstuff\saved.mrk"
+extern const char* const kSavedOptionsPath;  // ".\userstuff\savedonoff.mrk"
+
 // The Save and Load buttons of the icon bar (called from dispgrid).
 void saveload_buttons(GameState& g);
+
+// What a click on Save does once the button is up. Each file goes to a
+// temporary file beside it and is renamed over the old one only when it was
+// written whole. True when the map file is in place (the done notice runs).
+bool save_battle(GameState& g);
+
+// What a click on Load does once the button is up. True when the map file
+// was taken.
+bool load_battle(GameState& g);
+
+// The Load's handling of what it read: `map` (kMapInts integers) or null
+// when there is no usable map file, `options` (kOptionInts) or null when
+// there is no option file. Also makes the Load's copies of the map.
+// Returns true when the map was taken.
+bool take_loaded(GameState& g, const i32* map, const i32* options);
+
+// Whether an option record may be loaded: every toggle 0 or 1, eye 0..2.
+bool options_usable(const i32* options);
+
+// The first n integers of a file. Short: the file holds fewer (out then
+// holds nothing of use); Missing: it cannot be opened.
+enum class ReadResult { Whole, Short, Missing };
+ReadResult read_ints(const char* path, i32* out, std::size_t n);
 
 }  // namespace sk

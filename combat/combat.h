@@ -11,4 +11,10 @@ void burn(GameState& g);        // draw the battle marks of the window
 void fireit(GameState& g);      // the player's ranged fire
 void fireit2(GameState& g);     // the computer's ranged fire
 
+// Code-changing fire resolutions; nothing in play calls them.
+void fireitz(GameState& g);   // step a hit chit toward the weaker chit
+void fireit2z(GameState& g);  // the same as fireitz
+void fireit2b(GameState& g);  // friendly class step, class-boundary removals
+void fireitb(GameState& g);   // enemy class step, class-boundary removals
+
 }  // namespace sk

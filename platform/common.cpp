@@ -1,5 +1,6 @@
 // Parts of the platform shared by both back ends: the random sequence and
 // the file layer.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,12 +70,62 @@ std::string native_path(const std::string& path) {
   return s;
 }
 
+namespace {
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+std::string join(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+}  // namespace
+
+// A path to read from: as written when it exists, otherwise looked up again
+// part by part without regard to letter case (the first entry of a folder
+// whose name matches wins). Unmatched paths come back as written.
+std::string read_path(const std::string& path) {
+  const std::string p = native_path(path);
+  struct stat st;
+  if (p.empty() || ::stat(p.c_str(), &st) == 0) return p;
+  std::string out = p[0] == '/' ? "/" : "";
+  size_t i = 0;
+  while (i < p.size()) {
+    size_t j = p.find('/', i);
+    if (j == std::string::npos) j = p.size();
+    const std::string part = p.substr(i, j - i);
+    i = j + 1;
+    if (part.empty()) continue;
+    const std::string exact = join(out, part);
+    if (part == "." || part == ".." || ::lstat(exact.c_str(), &st) == 0) {
+      out = exact;
+      continue;
+    }
+    DIR* d = ::opendir(out.empty() ? "." : out.c_str());
+    if (!d) return p;
+    const std::string want = lower(part);
+    std::string found;
+    while (const dirent* e = ::readdir(d)) {
+      if (lower(e->d_name) == want) {
+        found = e->d_name;
+        break;
+      }
+    }
+    ::closedir(d);
+    if (found.empty()) return p;
+    out = join(out, found);
+  }
+  return out;
+}
+
 File::~File() { close(); }
 
 bool File::open_read(const std::string& path) {
   close();
   failed_ = false;
-  fp_ = std::fopen(native_path(path).c_str(), "rb");
+  fp_ = std::fopen(read_path(path).c_str(), "rb");
   return fp_ != nullptr;
 }
 
@@ -82,6 +133,7 @@ bool File::open_write(const std::string& path) {
   close();
   failed_ = false;
   fp_ = std::fopen(native_path(path).c_str(), "wb");
+  writing_ = fp_ != nullptr;
   return fp_ != nullptr;
 }
 
@@ -120,19 +172,22 @@ bool File::close() {
   FILE* f = static_cast<FILE*>(fp_);
   fp_ = nullptr;
   if (std::fflush(f) != 0) failed_ = true;
+  // What was written reaches the disk before the caller renames it into place.
+  if (writing_ && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
+  writing_ = false;
   if (std::fclose(f) != 0) failed_ = true;
   return !failed_;
 }
 
 long long file_size(const std::string& path) {
   struct stat st;
-  if (::stat(native_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (::stat(read_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<long long>(st.st_size);
 }
 
 bool read_all(const std::string& path, std::vector<unsigned char>& out) {
   out.clear();
-  FILE* f = std::fopen(native_path(path).c_str(), "rb");
+  FILE* f = std::fopen(read_path(path).c_str(), "rb");
   if (!f) return false;
   unsigned char buf[65536];
   size_t n;

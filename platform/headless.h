@@ -1,6 +1,7 @@
 // Headless back end for tests: the SDL software renderer on an offscreen
 // 1024 x 768 surface (so pixels are real), input from a script scheduled by
 // frame and pump count, and a recorded list of each frame's draw calls.
+// It needs no display: SDL's video subsystem is never started.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ struct ScriptExhausted : std::runtime_error {
 
 // A scripted input event. It fires once the frame count (presents so far)
 // is at least `frame` and at least `pumps` input queries have passed since
-// the event before it fired.
+// the event before it fired. Every input query (mouse_x, mouse_y,
+// mouse_down, key_hits, wait_tick) is one pump and fires the events then due.
 struct ScriptEvent {
   enum Type { Move, Down, Up, Key, Close } type;
   int x = 0, y = 0;   // Move
@@ -29,6 +31,11 @@ struct ScriptEvent {
   int key = 0;        // Key (one hit)
   int frame = 0;
   int pumps = 0;
+  // Held back further until a wait_tick polls or a later frame than the
+  // one in which the event before fired has begun: a click's release, so
+  // that a handler which tests the button and then waits sees it go up in
+  // its wait whatever order it reads the mouse in.
+  bool at_wait = false;
 };
 
 class HeadlessPlatform : public Platform {
@@ -42,13 +49,18 @@ class HeadlessPlatform : public Platform {
   void move(int x, int y, int frame = 0);
   void press(int button, int frame = 0);
   void release(int button, int frame = 0, int pumps = 1);
-  // Move, press, and release a pump later (so a handler's wait sees it go up).
+  // Move and press at `frame`; the release comes in the first wait_tick
+  // after that (the handler's wait_release sees it go up), or at the first
+  // query of the next frame when nothing waited.
   void click(int x, int y, int button = BUTTON_LEFT, int frame = 0);
   void key(int code, int frame = 0);
   void close_window(int frame = 0);
   bool script_done() const { return script_.empty(); }
-  // Pumps a wait may spend with an empty script before ScriptExhausted.
+  // wait_ticks a wait may spend with no event able to fire (the script
+  // empty, or its next event waiting for a later frame) before it throws
+  // ScriptExhausted.
   void set_wait_budget(int n) { wait_budget_ = n; }
+  std::size_t script_left() const { return script_.size(); }
 
   int frames() const { return frames_; }  // presents so far
   long long pumps() const { return pumps_; }
@@ -85,11 +97,12 @@ class HeadlessPlatform : public Platform {
   struct Impl;
 
  private:
-  void pump();
+  void pump(bool in_wait = false);
+  void apply(const ScriptEvent& e);
   Impl* impl_;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
-  int frames_ = 0;
+  int frames_ = 0, fired_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;

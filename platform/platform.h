@@ -70,10 +70,14 @@ class File {
  private:
   void* fp_ = nullptr;
   bool failed_ = false;
+  bool writing_ = false;
 };
 
 // "\" and "/" both separate path parts: ".\userstuff\saved.mrk".
 std::string native_path(const std::string& path);
+// The path a read opens: the native path, or when nothing exists under it,
+// the same path matched part by part without regard to letter case.
+std::string read_path(const std::string& path);
 // Size in bytes, or -1 when the file cannot be opened.
 long long file_size(const std::string& path);
 // Whole file as bytes; false when it cannot be opened or read.

@@ -1,8 +1,127 @@
-// Placeholder until this part is built.
+// The player's ranged fire: a first click on the board picks one of his
+// chits as the shooter, the second an enemy chit within its reach, and the
+// shot is resolved at once.
+#include "board/board.h"
+#include "combat/combat.h"
+#include "platform/platform.h"
 #include "shell/steps.h"
 
 namespace sk {
 
-void step_targeting(GameState&) {}
+namespace {
+
+int reach_of(const GameState& g, int code) {
+  if (code >= 1 && code <= 5) return g.osk == 1 ? 75 : 0;
+  if (code >= 6 && code <= 20) return g.oinf == 1 ? 150 : 0;
+  if (code >= 21 && code <= 35) return g.ocav == 1 ? 200 : 0;
+  if (code >= 36 && code <= 40) return 0;
+  if (code >= 41 && code <= 49) return g.ohunt == 1 ? 100 : 0;
+  return 0;
+}
+
+void clear_fire_marks(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
+}
+
+void targeting_reset(GameState& g) {
+  g.fx = g.fy = g.fir = g.bgotit = g.vdrop = g.gotit = g.gotit2 = 0;
+  g.flag = g.flag2 = g.zflag = g.chitit = g.chitit2 = 0;
+  g.bang = 1;
+  g.bull = 1;
+  g.target = 0;
+  g.ostr = 0;
+  g.fdist = 0;
+  clear_fire_marks(g);
+}
+
+// Picks until the mouse is over a window hex (or the game is closing).
+void hex_wait(GameState& g) {
+  plat::Platform& p = *g.pf;
+  getsq(g);
+  while (g.flag == 0 && !p.quit_requested()) {
+    p.wait_tick();
+    getsq(g);
+  }
+}
+
+void shooter_scan(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.store[c][r];
+      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] >= 1 && h[L_CHIT] <= 49) {
+        g.fx = g.fy = g.fdist = 0;
+        g.fx = h[L_X];
+        g.fy = h[L_Y];
+        g.fdist = reach_of(g, h[L_CHIT]);
+        g.gx = g.gy = 0;
+        g.hitit = 0;
+        h[L_SHOOTER] = 1;
+        h[L_SHOTS] += 1;
+      }
+    }
+}
+
+void target_scan(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.store[c][r];
+      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) {
+        if (g.butter == 0) {
+          g.gx = h[L_X];
+          g.gy = h[L_Y];
+        }
+        const int dx = h[L_X] - g.fx, dy = h[L_Y] - g.fy;
+        if (h[L_CHIT] >= 50 && h[L_CHIT] <= 99 && dx < g.fdist && dx > -g.fdist && dy < g.fdist &&
+            dy > -g.fdist) {
+          h[L_TARGET] = 1;
+          g.hitit = 0;
+          g.butter = 1;
+          g.tggyyt = 1;
+          g.tgxt = h[L_X];
+          g.tgyt = h[L_Y];
+        }
+      }
+      if (g.fdist == 0) {
+        targeting_reset(g);
+        g.gx = g.gy = 0;
+      }
+      if (g.butter == 1 && g.fdist > 0) {
+        fireit(g);
+        clear_fire_marks(g);
+        g.fdist = g.fy = g.fx = 0;
+      }
+    }
+}
+
+}  // namespace
+
+void step_targeting(GameState& g) {
+  plat::Platform& p = *g.pf;
+  if (g.gotit != 0 || g.chitit != 0 || g.chitit2 != 0) return;
+  if (!p.mouse_down(plat::BUTTON_LEFT)) return;
+  if (!(p.mouse_y() < 700)) return;
+  if (g.deq2 != 2 || g.minisel != 0 || g.vdrop != 0) return;
+  // The window passes reload the view window while the computer plays.
+  if (g.da == 1 && g.advanced()) return;
+  p.wait_release(plat::BUTTON_LEFT);
+  g.hitit = 1;
+  g.tggyyt = 0;
+  g.butter = 0;
+  g.target += 1;
+  g.fir = 0;
+  if (g.target == 2) {
+    g.target = 0;
+    hex_wait(g);
+    target_scan(g);
+    g.flag = 0;
+  }
+  if (g.target == 1 && g.deq2 == 2) {
+    hex_wait(g);
+    shooter_scan(g);
+    g.flag = 0;
+  }
+  if (g.hitit == 1) targeting_reset(g);
+}
 
 }  // namespace sk

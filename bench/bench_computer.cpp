@@ -1,0 +1,82 @@
+// CPU time of one computer pass (all 21 window passes, hesitations retried
+// as the frames would) on a light and on a dense battle.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+#include "board/board.h"
+#include "computer/computer.h"
+#include "platform/null.h"
+
+using namespace sk;
+
+namespace {
+
+struct Battle {
+  plat::NullPlatform p;
+  std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
+  MapArray start = {};
+
+  explicit Battle(bool dense) {
+    initit(*g);
+    unsigned s = 12345;
+    auto next = [&s](unsigned n) {
+      s = s * 1103515245u + 12345u;
+      return (s >> 16) % n;
+    };
+    auto place = [&](int x, int y, int code) {
+      g->bigstore[x][y][L_CHIT] = code;
+      g->bigstore[x][y][L_STR] = 3;
+    };
+    if (dense) {
+      for (int x = 0; x < 48; ++x)
+        for (int y = 0; y < 33; ++y)
+          place(x, y, (x + y) % 2 ? 1 + int(next(45)) : 50 + int(next(50)));
+    } else {
+      for (int side = 0; side < 2; ++side)
+        for (int n = 0; n < 40;) {
+          const int x = int(next(48)), y = int(next(33));
+          if (g->bigstore[x][y][L_CHIT]) continue;
+          place(x, y, side ? 50 + int(next(50)) : 1 + int(next(45)));
+          ++n;
+        }
+    }
+    for (auto& h : kPostureHexes) g->bigstore[h[0]][h[1]][L_GROUND] = 10;
+    std::memcpy(start, g->bigstore, sizeof(MapArray));
+  }
+
+  void one_pass() {
+    std::memcpy(g->bigstore, start, sizeof(MapArray));
+    for (i32* f : {&g->ff, &g->ff11, &g->ff22, &g->ff2, &g->ff33, &g->ff44, &g->ff3,
+                   &g->ff55, &g->ff4, &g->ff66, &g->ff77, &g->ff5, &g->ff88, &g->ff99,
+                   &g->ff6, &g->ff7, &g->ffq, &g->ff8, &g->ffz, &g->ff9})
+      *f = 1;
+    for (i32* c : {&g->cbt1, &g->cbt2, &g->cbt3, &g->cbt4, &g->cbt5, &g->cbt6, &g->cbt7,
+                   &g->cbt8, &g->cbt9})
+      *c = 4;
+    g->alloy = 0;
+    g->tarnumb = 1;
+    while (g->alloy <= 20) window_pass(*g, g->alloy);
+  }
+};
+
+void BM_ComputerPassLight(benchmark::State& st) {
+  Battle b(false);
+  for (auto _ : st) {
+    b.one_pass();
+    benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
+  }
+}
+BENCHMARK(BM_ComputerPassLight)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputerPassDense(benchmark::State& st) {
+  Battle b(true);
+  for (auto _ : st) {
+    b.one_pass();
+    benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
+  }
+}
+BENCHMARK(BM_ComputerPassDense)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

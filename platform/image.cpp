@@ -1,0 +1,150 @@
+// PNG reading and writing with libpng.
+#include "platform/image.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+namespace {
+
+// Largest side we decode; well inside every renderer's texture limit.
+constexpr png_uint_32 kMaxSide = 16384;
+
+struct Reader {
+  const unsigned char* data;
+  size_t size, at;
+};
+
+void read_mem(png_structp png, png_bytep out, png_size_t n) {
+  auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+  if (n > r->size - r->at) png_error(png, "read past end");
+  std::memcpy(out, r->data + r->at, n);
+  r->at += n;
+}
+
+void quiet_warning(png_structp, png_const_charp) {}
+void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// Everything libpng touches lives in this plain struct so that a longjmp
+// out of the decoder leaves no C++ object half-built.
+struct Decode {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  png_uint_32 w = 0, h = 0;
+  bool alpha = false;
+  unsigned char* rgba = nullptr;  // w * h * 4
+  png_bytep* rows = nullptr;
+};
+
+bool run_decode(Decode& d, Reader& r) {
+  if (setjmp(png_jmpbuf(d.png))) return false;
+  png_set_read_fn(d.png, &r, read_mem);
+  png_set_user_limits(d.png, kMaxSide, kMaxSide);
+  png_read_info(d.png, d.info);
+  int depth = 0, type = 0;
+  png_get_IHDR(d.png, d.info, &d.w, &d.h, &depth, &type, nullptr, nullptr, nullptr);
+  d.alpha = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(d.png, d.info, PNG_INFO_tRNS);
+  png_set_expand(d.png);  // palette -> RGB, grey < 8 bits -> 8, tRNS -> alpha
+  if (depth == 16) png_set_strip_16(d.png);
+  if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(d.png);
+  if (!d.alpha) png_set_filler(d.png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(d.png);
+  png_read_update_info(d.png, d.info);
+  if (png_get_rowbytes(d.png, d.info) != static_cast<size_t>(d.w) * 4) return false;
+  d.rgba = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(d.w) * d.h * 4));
+  d.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * d.h));
+  if (!d.rgba || !d.rows) return false;
+  for (png_uint_32 y = 0; y < d.h; ++y) d.rows[y] = d.rgba + static_cast<size_t>(y) * d.w * 4;
+  png_read_image(d.png, d.rows);
+  png_read_end(d.png, nullptr);
+  return true;
+}
+
+void file_write(png_structp png, png_bytep data, png_size_t n) {
+  if (std::fwrite(data, 1, n, static_cast<FILE*>(png_get_io_ptr(png))) != n)
+    png_error(png, "write failed");
+}
+void file_flush(png_structp png) { std::fflush(static_cast<FILE*>(png_get_io_ptr(png))); }
+
+struct Encode {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  FILE* fp = nullptr;
+  unsigned char* row = nullptr;
+};
+
+bool run_encode(Encode& e, int w, int h, const std::uint32_t* px, bool alpha) {
+  if (setjmp(png_jmpbuf(e.png))) return false;
+  png_set_write_fn(e.png, e.fp, file_write, file_flush);
+  png_set_IHDR(e.png, e.info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(e.png, e.info);
+  const int ch = alpha ? 4 : 3;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t p = px[static_cast<size_t>(y) * w + x];
+      unsigned char* o = e.row + x * ch;
+      o[0] = static_cast<unsigned char>(p >> 16);
+      o[1] = static_cast<unsigned char>(p >> 8);
+      o[2] = static_cast<unsigned char>(p);
+      if (alpha) o[3] = static_cast<unsigned char>(p >> 24);
+    }
+    png_write_row(e.png, e.row);
+  }
+  png_write_end(e.png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool decode_png(const std::vector<unsigned char>& bytes, Image& img) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+  Reader r{bytes.data(), bytes.size(), 0};
+  Decode d;
+  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
+  if (!d.png) return false;
+  d.info = png_create_info_struct(d.png);
+  bool ok = d.info && run_decode(d, r);
+  if (ok) {
+    img.w = static_cast<int>(d.w);
+    img.h = static_cast<int>(d.h);
+    img.has_alpha = d.alpha;
+    img.px.resize(static_cast<size_t>(d.w) * d.h);
+    const unsigned char* s = d.rgba;
+    for (auto& p : img.px) {
+      p = (static_cast<std::uint32_t>(s[3]) << 24) | (static_cast<std::uint32_t>(s[0]) << 16) |
+          (static_cast<std::uint32_t>(s[1]) << 8) | s[2];
+      s += 4;
+    }
+  }
+  png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
+  std::free(d.rows);
+  std::free(d.rgba);
+  return ok;
+}
+
+bool write_png(const std::string& path, int w, int h, const std::vector<std::uint32_t>& px,
+               bool alpha) {
+  if (w <= 0 || h <= 0 || px.size() < static_cast<size_t>(w) * h) return false;
+  Encode e;
+  e.fp = std::fopen(native_path(path).c_str(), "wb");
+  if (!e.fp) return false;
+  e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
+  e.info = e.png ? png_create_info_struct(e.png) : nullptr;
+  e.row = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * 4));
+  bool ok = e.png && e.info && e.row && run_encode(e, w, h, px.data(), alpha);
+  if (e.png) png_destroy_write_struct(&e.png, e.info ? &e.info : nullptr);
+  std::free(e.row);
+  if (std::fclose(e.fp) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,27 @@
+// Decoded pictures in memory and the PNG coding both back ends share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// 0xAARRGGBB pixels, row-major, no padding.
+struct Image {
+  int w = 0, h = 0;
+  bool has_alpha = false;  // the file carried alpha (an alpha channel or a transparency chunk)
+  std::vector<std::uint32_t> px;
+};
+
+// Decodes a PNG recognised by its signature; 16-bit channels become 8 bits,
+// palettes and grey levels are expanded and a transparency chunk becomes
+// alpha. False (and img untouched) for anything that is not a sound PNG.
+bool decode_png(const std::vector<unsigned char>& bytes, Image& img);
+
+// Writes 0xAARRGGBB pixels as an 8-bit RGB (alpha false) or RGBA PNG.
+// Also what tests use to make small picture files.
+bool write_png(const std::string& path, int w, int h, const std::vector<std::uint32_t>& px,
+               bool alpha);
+
+}  // namespace plat

@@ -1,0 +1,227 @@
+// Pictures and drawing over an SDL renderer, shared by both back ends.
+#include "platform/render.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+extern const unsigned char kFont8x16[95][16];
+
+namespace {
+
+// Largest picture side we keep (decoding stops there as well).
+constexpr int kMaxSide = 16384;
+// Scaled draws larger than this on a side are not drawn.
+constexpr int kMaxScaled = 1 << 16;
+
+bool on_screen(long long x, long long y, long long w, long long h) {
+  return w > 0 && h > 0 && x < kScreenW && y < kScreenH && x + w > 0 && y + h > 0;
+}
+
+// Applies the load flags: masked pictures without alpha get black cut out;
+// alpha is cut hard at one half, as every draw takes it.
+void apply_flags(Image& img, int flags) {
+  if (flags == -1) flags = 3;  // the framework's default flags
+  const bool masked = (flags & kFlagMasked) != 0;
+  for (auto& p : img.px) {
+    if (!img.has_alpha)
+      p = (masked && (p & 0xFFFFFFu) == 0) ? 0u : (p | 0xFF000000u);
+    else
+      p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0xFFFFFFu);
+  }
+}
+
+}  // namespace
+
+bool load_image(const std::string& path, int flags, Image& img) {
+  std::vector<unsigned char> bytes;
+  if (!read_all(path, bytes)) return false;
+  Image got;
+  if (!decode_png(bytes, got) || got.w <= 0 || got.h <= 0) return false;
+  apply_flags(got, flags);
+  img = std::move(got);
+  return true;
+}
+
+Canvas::~Canvas() { drop_textures(); }
+
+void Canvas::attach(SDL_Renderer* r) {
+  drop_textures();
+  ren_ = r;
+  if (font_.img.px.empty()) {
+    font_.cw = 8, font_.ch = 16, font_.first = 0, font_.count = 95, font_.per_row = 95;
+    font_.img.w = 95 * 8, font_.img.h = 16, font_.img.has_alpha = true;
+    font_.img.px.assign(static_cast<size_t>(font_.img.w) * font_.img.h, 0u);
+    for (int c = 0; c < 95; ++c)
+      for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 8; ++col)
+          if (kFont8x16[c][row] & (0x80 >> col))
+            font_.img.px[static_cast<size_t>(row) * font_.img.w + c * 8 + col] = 0xFFFFFFFFu;
+  }
+}
+
+void Canvas::drop_textures() {
+  for (auto& p : pics_)
+    if (p->tex) SDL_DestroyTexture(p->tex), p->tex = nullptr, p->stale = true;
+  if (font_.tex) SDL_DestroyTexture(font_.tex), font_.tex = nullptr, font_.stale = true;
+}
+
+const Picture* Canvas::find(int handle) const {
+  if (handle <= 0 || handle > static_cast<int>(pics_.size())) return nullptr;
+  return pics_[static_cast<size_t>(handle) - 1].get();
+}
+
+Picture* Canvas::find(int handle) {
+  return const_cast<Picture*>(static_cast<const Canvas*>(this)->find(handle));
+}
+
+int Canvas::add(std::unique_ptr<Picture> p) {
+  pics_.push_back(std::move(p));
+  return static_cast<int>(pics_.size());
+}
+
+int Canvas::load_picture(const std::string& path, int flags) {
+  auto p = std::make_unique<Picture>();
+  if (!load_image(path, flags, p->img)) return 0;
+  p->cw = p->img.w, p->ch = p->img.h, p->first = 0, p->count = 1, p->per_row = 1;
+  return add(std::move(p));
+}
+
+int Canvas::load_strip(const std::string& path, int cw, int ch, int first, int count, int flags) {
+  if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return 0;
+  auto p = std::make_unique<Picture>();
+  if (!load_image(path, flags, p->img)) return 0;
+  const long long per_row = p->img.w / cw, rows = p->img.h / ch;
+  if (static_cast<long long>(first) + count > per_row * rows) return 0;
+  p->cw = cw, p->ch = ch, p->first = first, p->count = count;
+  p->per_row = static_cast<int>(per_row);
+  return add(std::move(p));
+}
+
+int Canvas::create_picture(int w, int h, int frames) {
+  if (w <= 0 || h <= 0 || frames <= 0 || w > kMaxSide || h > kMaxSide) return 0;
+  const int per_row = std::min(frames, std::max(1, kMaxSide / w));
+  const long long rows = (static_cast<long long>(frames) + per_row - 1) / per_row;
+  if (rows * h > kMaxSide) return 0;
+  auto p = std::make_unique<Picture>();
+  p->img.w = per_row * w, p->img.h = static_cast<int>(rows) * h, p->img.has_alpha = true;
+  p->img.px.assign(static_cast<size_t>(p->img.w) * p->img.h, 0u);
+  p->cw = w, p->ch = h, p->first = 0, p->count = frames, p->per_row = per_row;
+  return add(std::move(p));
+}
+
+void Canvas::grab(int handle, int x, int y, int frame) {
+  Picture* p = find(handle);
+  if (!p || !ren_ || frame < 0 || frame >= p->count) return;
+  // The part of the rectangle that lies on the screen.
+  const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
+  const long long x1 = std::min<long long>(static_cast<long long>(x) + p->cw, kScreenW);
+  const long long y1 = std::min<long long>(static_cast<long long>(y) + p->ch, kScreenH);
+  std::vector<std::uint32_t> buf;
+  SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+             static_cast<int>(y1 - y0)};
+  const bool any = x1 > x0 && y1 > y0;
+  if (any) {
+    buf.resize(static_cast<size_t>(r.w) * r.h);
+    if (SDL_RenderReadPixels(ren_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), r.w * 4) != 0)
+      return;
+  }
+  const int cell = p->first + frame;
+  const int ox = (cell % p->per_row) * p->cw, oy = (cell / p->per_row) * p->ch;
+  for (int j = 0; j < p->ch; ++j) {
+    std::uint32_t* out = &p->img.px[static_cast<size_t>(oy + j) * p->img.w + ox];
+    const long long sy = static_cast<long long>(y) + j;
+    for (int i = 0; i < p->cw; ++i) {
+      const long long sx = static_cast<long long>(x) + i;
+      if (any && sx >= x0 && sx < x1 && sy >= y0 && sy < y1)
+        out[i] = buf[static_cast<size_t>(sy - y0) * r.w + static_cast<size_t>(sx - x0)] | 0xFF000000u;
+      else
+        out[i] = 0;  // off the screen: nothing to take
+    }
+  }
+  p->stale = true;
+}
+
+SDL_Texture* Canvas::texture(Picture& p) {
+  if (!ren_) return nullptr;
+  if (!p.tex) {
+    p.tex = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.img.w,
+                              p.img.h);
+    if (!p.tex) return nullptr;
+    SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);  // alpha is only ever 0 or 255
+    SDL_SetTextureScaleMode(p.tex, SDL_ScaleModeNearest);
+    p.stale = true;
+  }
+  if (p.stale) {
+    if (SDL_UpdateTexture(p.tex, nullptr, p.img.px.data(), p.img.w * 4) != 0) return nullptr;
+    p.stale = false;
+  }
+  return p.tex;
+}
+
+void Canvas::copy(Picture& p, int frame, const SDL_Rect& dst) {
+  SDL_Texture* t = texture(p);
+  if (!t) return;
+  const int cell = p.first + frame;
+  const SDL_Rect src{(cell % p.per_row) * p.cw, (cell / p.per_row) * p.ch, p.cw, p.ch};
+  SDL_RenderCopy(ren_, t, &src, &dst);
+}
+
+void Canvas::draw(int handle, int x, int y, int frame) {
+  Picture* p = find(handle);
+  if (!p || frame < 0 || frame >= p->count || !on_screen(x, y, p->cw, p->ch)) return;
+  copy(*p, frame, SDL_Rect{x, y, p->cw, p->ch});
+}
+
+void Canvas::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
+  Picture* p = find(handle);
+  if (!p || frame < 0 || frame >= p->count || w > kMaxScaled || h > kMaxScaled ||
+      !on_screen(x, y, w, h))
+    return;
+  copy(*p, frame, SDL_Rect{x, y, w, h});
+}
+
+void Canvas::draw_text(int x, int y, const std::string& s) {
+  if (!on_screen(x, y, static_cast<long long>(s.size()) * 8, 16)) return;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const long long gx = static_cast<long long>(x) + 8 * static_cast<long long>(i);
+    if (gx >= kScreenW) break;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 32 || c > 126 || gx + 8 <= 0) continue;
+    copy(font_, c - 32, SDL_Rect{static_cast<int>(gx), y, 8, 16});
+  }
+}
+
+void Canvas::clear() {
+  if (!ren_) return;
+  SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+  SDL_RenderClear(ren_);
+}
+
+int Canvas::pic_width(int handle) const {
+  const Picture* p = find(handle);
+  return p ? p->cw : 0;
+}
+int Canvas::pic_height(int handle) const {
+  const Picture* p = find(handle);
+  return p ? p->ch : 0;
+}
+int Canvas::pic_frames(int handle) const {
+  const Picture* p = find(handle);
+  return p ? p->count : 0;
+}
+
+bool Canvas::read_back(std::vector<std::uint32_t>& out) {
+  if (!ren_) return false;
+  out.resize(static_cast<size_t>(kScreenW) * kScreenH);
+  SDL_Rect r{0, 0, kScreenW, kScreenH};
+  if (SDL_RenderReadPixels(ren_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), kScreenW * 4) != 0)
+    return false;
+  for (auto& p : out) p &= 0xFFFFFFu;
+  return true;
+}
+
+}  // namespace plat

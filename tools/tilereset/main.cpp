@@ -1,0 +1,10 @@
+// tilereset: sets the hex tiles of the saved map to tile 13.
+#include "platform/platform.h"
+#include "tools/tilereset/tilereset_core.h"
+
+int main(int argc, char** argv) {
+  (void)argc;
+  plat::chdir_to_program_dir(argv[0]);
+  auto pf = plat::make_sdl_platform();
+  return tilereset::run(pf.get());
+}
