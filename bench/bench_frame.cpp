@@ -2,9 +2,13 @@
 // hex tile, ground, chit, trench, strength numeral, both dots and both marks.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "board/board.h"
+#include "platform/headless.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -43,6 +47,28 @@ void BM_FrameFilledWindow_Null(benchmark::State& st) {
   st.counters["draws"] = double(p.frame_draws().size());
 }
 BENCHMARK(BM_FrameFilledWindow_Null)->Unit(benchmark::kMicrosecond);
+
+// The same frame on the headless back end with the generated pictures: real
+// pixels, the presented-frame copy included.
+void headless_frame(benchmark::State& st, bool filled) {
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(SKIRMORA_RUN_DIR);
+  plat::HeadlessPlatform p;
+  auto g = sk::make_state(sk::Edition::Advanced, &p);
+  sk::startup(*g);
+  std::filesystem::current_path(here);
+  if (filled) fill_window(*g);
+  for (auto _ : st) {
+    sk::frame(*g);
+    benchmark::DoNotOptimize(p.frame_draws().size());
+  }
+  st.counters["draws"] = double(p.frame_draws().size());
+}
+void BM_FrameFilledWindow_Headless(benchmark::State& st) { headless_frame(st, true); }
+BENCHMARK(BM_FrameFilledWindow_Headless)->Unit(benchmark::kMicrosecond);
+// The empty window for comparison: what the frame costs besides the cells.
+void BM_FrameEmptyWindow_Headless(benchmark::State& st) { headless_frame(st, false); }
+BENCHMARK(BM_FrameEmptyWindow_Headless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
