@@ -64,6 +64,21 @@ TEST(BoardHeadless, FilledWindowScreenshot) {
   frame(g);
   const fs::path shot = fs::path(SKIRMORA_RUN_DIR).parent_path() / "board_filled.png";
   ASSERT_TRUE(b.p.save_png(shot.string()));
+  // A mixed window to look at the layers: tiles alone, tiles and ground,
+  // chits with and without trench, numerals, dots and marks.
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.bigstore[g.mapleft + j][g.maptop + r];
+      const int k = (j + r) % 4;
+      h[L_GROUND] = k >= 1 ? h[L_GROUND] : 0;
+      h[L_CHIT] = k >= 2 ? h[L_CHIT] : 0;
+      h[L_TRENCH] = k == 3 || (k == 0 && r % 3 == 0) ? 1 : 0;
+      h[L_SHOOTER] = k == 1 && j % 3 == 0;
+      h[L_TARGET] = k == 1 && j % 3 == 1;
+    }
+  refresh(g);
+  frame(g);
+  ASSERT_TRUE(b.p.save_png((shot.parent_path() / "board_mixed.png").string()));
 }
 
 namespace {
