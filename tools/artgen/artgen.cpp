@@ -2164,30 +2164,40 @@ void gen_lamp(bool on, const char* path) {
   c.save(path);
 }
 
-// Fire switch with the four class toggle cells.
+// Fire switch.  Armed, it shows the four class toggle cells (screen x
+// 170 + 21i, y 740) with the switch bar at its right end; off, it says so.
 void gen_deq(bool active, const char* path) {
   Canvas c(96, 29, true);
   cairo_t* cr = c.cr;
-  button_face(cr, 96, 29, style(active ? rgb(120, 60, 40) : kBtnGrey, false, !active));
-  static const char* labels[4] = {"HUNT", "INF", "CAV", "SK"};
-  for (int i = 0; i < 4; ++i) {
-    double x = 4 + 21 * i;  // cells at screen x 170 + 21i, y 740
-    rounded(cr, x + 0.5, 4.5, 19, 19, 3);
-    set(cr, active ? rgb(40, 30, 26) : rgb(70, 70, 72));
-    cairo_fill_preserve(cr);
-    set(cr, active ? rgb(230, 180, 120) : rgb(130, 130, 130));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    set(cr, active ? kWhite : rgb(160, 160, 160));
-    text_fit(cr, labels[i], x + 10, 14, 18, 7.5);
+  button_face(cr, 96, 29, style(active ? rgb(120, 60, 40) : kBtnGrey));
+  if (active) {
+    static const char* labels[4] = {"HUNT", "INF", "CAV", "SK"};
+    for (int i = 0; i < 4; ++i) {
+      double x = 4 + 21 * i;
+      rounded(cr, x + 0.5, 4.5, 19, 19, 3);
+      set(cr, rgb(40, 30, 26));
+      cairo_fill_preserve(cr);
+      set(cr, rgb(230, 180, 120));
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      set(cr, kWhite);
+      text_fit(cr, labels[i], x + 10, 14, 16, 7.5);
+    }
+  } else {
+    set(cr, kWhite);
+    font(cr, 7.5);
+    text(cr, "RANGED FIRE", 44, 9);
+    font(cr, 10);
+    set(cr, rgb(255, 130, 110));
+    text(cr, "OFF", 44, 20.5);
   }
-  // master switch at the right end
-  cairo_rectangle(cr, 88.5, 4.5, 5, 20);
-  set(cr, active ? rgb(255, 120, 60) : rgb(70, 70, 72));
-  cairo_fill(cr);
-  font(cr, 5.5);
-  set(cr, active ? rgb(255, 220, 160) : rgb(200, 200, 200));
-  text(cr, active ? "FIRE ON" : "FIRE OFF - click to arm", 48, 26.5);
+  // master switch bar
+  rounded(cr, 88.5, 4.5, 5, 20, 1.5);
+  set(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72));
+  cairo_fill_preserve(cr);
+  set(cr, active ? rgb(255, 220, 160) : rgb(150, 150, 150));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   c.save(path);
 }
 
@@ -2272,15 +2282,18 @@ void gen_posture_dial(bool defensive, const char* path) {
 }
 
 void gen_delay_row() {
-  Canvas c(200, 10, true);
+  // at (330, 758); free to x 560, where nothing else reaches below y 757
+  Canvas c(228, 10, true);
   cairo_t* cr = c.cr;
-  rounded(cr, 0.5, 0.5, 199, 9, 3);
-  set(cr, rgb(30, 34, 42), 0.95);
+  rounded(cr, 0.5, 0.5, 227, 9, 3);
+  set(cr, rgb(30, 34, 42));
   cairo_fill(cr);
   font(cr, 7);
   set(cr, rgb(210, 210, 210));
-  text(cr, "TAG DELAY  short", 4, 5, Left);
-  text(cr, "long", 196, 5, Right);
+  text(cr, "TAG DELAY", 4, 5, Left);
+  font(cr, 6.5, false);
+  text(cr, "short", 115, 5, Right);
+  text(cr, "long", 198, 5, Left);
   for (int k = 1; k <= 10; ++k) {
     double x = 110 + 8 * k;  // dot k at screen x 440 + 8k, y 759
     cairo_rectangle(cr, x + 0.5, 1.5, 4, 4);
@@ -2292,11 +2305,13 @@ void gen_delay_row() {
 }
 
 void gen_cup(bool open, const char* path) {
-  Canvas c(65, 31, true);
+  // The cup stops where the Move For Me and turn-reset buttons begin: their
+  // clicks come first, so only x 601..640 of its rectangle reaches the cup.
+  Canvas c(40, 31, true);
   cairo_t* cr = c.cr;
-  button_face(cr, 65, 31, style(rgb(110, 74, 44), open));
+  button_face(cr, 40, 31, style(rgb(110, 74, 44), open));
   // leather cup
-  double cx = 16, cy = 16;
+  double cx = 11, cy = 16;
   cairo_move_to(cr, cx - 8, cy - 10);
   cairo_line_to(cr, cx + 8, cy - 10);
   cairo_line_to(cr, cx + 6, cy + 11);
@@ -2309,18 +2324,18 @@ void gen_cup(bool open, const char* path) {
   cairo_stroke(cr);
   if (open) {
     // dice tumbled out
-    rounded(cr, 27, 14, 10, 10, 2);
+    rounded(cr, 20, 3, 8, 8, 2);
     set(cr, kWhite);
     cairo_fill(cr);
-    disc(cr, 32, 19, 1.5);
+    disc(cr, 24, 7, 1.5);
     set(cr, kInk);
     cairo_fill(cr);
   }
-  font(cr, 8);
+  font(cr, 6.5);
   set(cr, kWhite);
-  text(cr, "DICE", 48, open ? 9 : 11);
-  font(cr, 7, false);
-  text(cr, open ? "rolled" : "roll", 48, open ? 21 : 22);
+  text(cr, "DICE", 30, open ? 20 : 11);
+  font(cr, 6, false);
+  if (!open) text(cr, "roll", 30, 22);
   c.save(path);
 }
 
@@ -2792,7 +2807,7 @@ void gen_board() {
   text(cr, "END TURN", 422, 727);
   well(cr, 335, 724, 62, 28, "REPORT");
   well(cr, 444, 725, 81, 30, "POSTURE");
-  well(cr, 330, 758, 200, 9, "");
+  well(cr, 330, 758, 228, 10, "");
   // card table and the switch next to it
   well(cr, 530, 705, 39, 52, "");
   set(cr, rgb(170, 180, 190));
