@@ -72,4 +72,3 @@ BENCHMARK(BM_FrameEmptyWindow_Headless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
