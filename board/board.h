@@ -44,6 +44,9 @@ void roll(GameState& g);
 void dispminibd(GameState& g);
 void disptinibd3rt(GameState& g);
 void disptinibd3(GameState& g);
+void disptinibd(GameState& g);     // top-left quadrant map alone
+void disptinibd2(GameState& g);    // top-right quadrant map alone
+void disptinibdrt(GameState& g);   // bottom-right quadrant map alone
 void disptinibdm7(GameState& g);
 void disptinibdm8(GameState& g);
 void disptinibd4rt(GameState& g);  // the computer-turn screen

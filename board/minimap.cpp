@@ -1,5 +1,8 @@
 // The minimaps (whole map at 20 pixels, with fire marks, four quadrant
-// maps at 10 pixels), the small report maps and the computer-turn screen.
+// maps at 10 pixels), the quadrant maps on their own, the small report
+// maps and the computer-turn screen.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "board/board.h"
@@ -29,36 +32,70 @@ void minimap_header(GameState& g) {
               "Map Button !USE CURSOR KEYS!");
 }
 
-void grid20(GameState& g) {
+// The passes of a whole-map drawing.
+enum MapPass { M_TILES, M_GROUND, M_TRENCHES, M_CHITS, M_ENEMY_SIDE, M_FRIENDLY_SIDE, M_CHITS_AND_MARKS };
+
+// The two scales of the whole map: 20 pixels per column and row (the
+// overview) and 10 (the quadrant maps). Offsets are from the map's origin.
+struct MapScale {
+  std::int32_t Pictures::*grid;
+  int step, odd;         // pixels per column and row; odd columns this much lower
+  int hex_dx, hex_dy;    // hex cell: ground, chits, side markers and marks
+  int tile_dx, tile_dy;  // tile cell: hex tiles and trenches
+  int hex_w, hex_h, tile_w, tile_h;
+};
+constexpr MapScale kOverview = {&Pictures::mhexbase, 20, 10, 3, 0, 1, 0, 20, 20, 25, 21};
+constexpr MapScale kQuadrant = {&Pictures::thexbase, 10, 5, 2, 0, 1, 1, 10, 10, 12, 9};
+
+// One map with its grid at (X0, Y0): 33 rows of 24 grid pictures, each
+// two columns wide, then each pass over the whole map in turn.
+void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer_list<MapPass> passes) {
+  plat::Platform& p = *g.pf;
+  const Pictures& pic = g.pic;
   for (int r = 0; r <= 32; ++r)
-    for (int k = 0; k < 24; ++k) g.pf->draw(g.pic.mhexbase, 22 + 40 * k, 20 + 20 * r);
+    for (int k = 0; k < 24; ++k) p.draw(pic.*m.grid, X0 + 2 * m.step * k, Y0 + m.step * r);
+  for (MapPass pass : passes)
+    each_hex([&](int i, int j) {
+      const i32* h = g.bigstore[i][j];
+      const int o = i % 2 ? m.odd : 0;
+      const int hx = X0 + m.hex_dx + m.step * i, hy = Y0 + m.hex_dy + m.step * j + o;
+      const int tx = X0 + m.tile_dx + m.step * i, ty = Y0 + m.tile_dy + m.step * j + o;
+      switch (pass) {
+        case M_TILES:
+          if (h[L_TILE] > 0) p.draw_scaled(pic.thehextiles, h[L_TILE], tx, ty, m.tile_w, m.tile_h);
+          break;
+        case M_GROUND:
+          if (h[L_GROUND] > 0) p.draw_scaled(pic.ground, h[L_GROUND], hx, hy, m.hex_w, m.hex_h);
+          break;
+        case M_TRENCHES:
+          if (h[L_TRENCH] > 0) p.draw_scaled(pic.trench, 0, tx, ty, m.tile_w, m.tile_h);
+          break;
+        case M_CHITS:
+          if (h[L_CHIT] > 0) p.draw_scaled(pic.chits, h[L_CHIT], hx, hy, m.hex_w, m.hex_h);
+          break;
+        case M_ENEMY_SIDE:
+          if (h[L_CHIT] > 49) p.draw(pic.redt, hx, hy);
+          break;
+        case M_FRIENDLY_SIDE:
+          if (h[L_CHIT] > 0 && h[L_CHIT] < 50) p.draw(pic.bluet, hx, hy);
+          break;
+        case M_CHITS_AND_MARKS:  // one hex finished before the next
+          if (h[L_CHIT] > 0) p.draw_scaled(pic.chits, h[L_CHIT], hx, hy, m.hex_w, m.hex_h);
+          if (h[L_SHOOTER] > 0) p.draw_scaled(pic.tinit1, 0, hx, hy, m.hex_w, m.hex_h);
+          if (h[L_TARGET] > 0) p.draw_scaled(pic.tinit2, 0, hx, hy, m.hex_w, m.hex_h);
+          if (h[L_MARK] == 1) p.draw_scaled(pic.burny, 0, hx, hy, m.hex_w, m.hex_h);
+          break;
+      }
+    });
 }
 
 // The whole map at 20 pixels: tiles, ground, trenches, chits and marks.
 void dispoverview(GameState& g) {
-  plat::Platform& p = *g.pf;
-  const Pictures& pic = g.pic;
-  grid20(g);
-  auto o = [](int x) { return x % 2 ? 10 : 0; };
-  each_hex([&](int x, int y) {
-    const int t = g.bigstore[x][y][L_TILE];
-    if (t > 0) p.draw_scaled(pic.thehextiles, t, 20 * x + 23, 20 * y + 20 + o(x), 25, 21);
-  });
-  each_hex([&](int x, int y) {
-    const int gr = g.bigstore[x][y][L_GROUND];
-    if (gr > 0) p.draw_scaled(pic.ground, gr, 20 * x + 25, 20 * y + 20 + o(x), 20, 20);
-  });
-  each_hex([&](int x, int y) {
-    if (g.bigstore[x][y][L_TRENCH] > 0) p.draw_scaled(pic.trench, 0, 20 * x + 23, 20 * y + 20 + o(x), 25, 21);
-  });
-  each_hex([&](int x, int y) {
-    const i32* h = g.bigstore[x][y];
-    const int cx = 20 * x + 25, cy = 20 * y + 20 + o(x);
-    if (h[L_CHIT] > 0) p.draw_scaled(pic.chits, h[L_CHIT], cx, cy, 20, 20);
-    if (h[L_SHOOTER] > 0) p.draw_scaled(pic.tinit1, 0, cx, cy, 20, 20);
-    if (h[L_TARGET] > 0) p.draw_scaled(pic.tinit2, 0, cx, cy, 20, 20);
-    if (h[L_MARK] == 1) p.draw_scaled(pic.burny, 0, cx, cy, 20, 20);
-  });
+  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS_AND_MARKS});
+}
+
+void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> passes) {
+  whole_map(g, kQuadrant, X0, Y0, passes);
 }
 
 // Small report map with its top edge at T; `swapped` gives the side markers
@@ -92,23 +129,8 @@ void small_map(GameState& g, int T, bool swapped) {
 }  // namespace
 
 void dispminibd(GameState& g) {
-  plat::Platform& p = *g.pf;
-  const Pictures& pic = g.pic;
   minimap_header(g);
-  grid20(g);
-  auto o = [](int x) { return x % 2 ? 10 : 0; };
-  each_hex([&](int x, int y) {
-    const int t = g.bigstore[x][y][L_TILE];
-    if (t > 0) p.draw_scaled(pic.thehextiles, t, 23 + 20 * x, 20 + 20 * y + o(x), 25, 21);
-  });
-  each_hex([&](int x, int y) {
-    const int gr = g.bigstore[x][y][L_GROUND];
-    if (gr > 0) p.draw_scaled(pic.ground, gr, 25 + 20 * x, 20 + 20 * y + o(x), 20, 20);
-  });
-  each_hex([&](int x, int y) {
-    const int c = g.bigstore[x][y][L_CHIT];
-    if (c > 0) p.draw_scaled(pic.chits, c, 25 + 20 * x, 20 + 20 * y + o(x), 20, 20);
-  });
+  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_CHITS});
 }
 
 void disptinibd3rt(GameState& g) {
@@ -117,72 +139,26 @@ void disptinibd3rt(GameState& g) {
 }
 
 void disptinibd3(GameState& g) {
-  plat::Platform& p = *g.pf;
-  const Pictures& pic = g.pic;
   minimap_header(g);
-  struct Quad {
-    int x0, y0;
-  };
-  const Quad quads[4] = {{22, 20}, {512, 20}, {22, 360}, {512, 360}};
-  for (int q = 0; q < 4; ++q) {
-    const int X0 = quads[q].x0, Y0 = quads[q].y0;
-    for (int r = 0; r <= 32; ++r)
-      for (int k = 0; k < 24; ++k) p.draw(pic.thexbase, X0 + 20 * k, Y0 + 10 * r);
-    auto o = [](int x) { return x % 2 ? 5 : 0; };
-    auto hx = [&](int i) { return X0 + 2 + 10 * i; };
-    auto hy = [&](int i, int j) { return Y0 + 10 * j + o(i); };
-    auto tx = [&](int i) { return X0 + 1 + 10 * i; };
-    auto ty = [&](int i, int j) { return Y0 + 1 + 10 * j + o(i); };
-    auto tiles = [&] {
-      each_hex([&](int i, int j) {
-        const int t = g.bigstore[i][j][L_TILE];
-        if (t > 0) p.draw_scaled(pic.thehextiles, t, tx(i), ty(i, j), 12, 9);
-      });
-    };
-    auto grounds = [&] {
-      each_hex([&](int i, int j) {
-        const int gr = g.bigstore[i][j][L_GROUND];
-        if (gr > 0) p.draw_scaled(pic.ground, gr, hx(i), hy(i, j), 10, 10);
-      });
-    };
-    auto trenches = [&] {
-      each_hex([&](int i, int j) {
-        if (g.bigstore[i][j][L_TRENCH] > 0) p.draw_scaled(pic.trench, 0, tx(i), ty(i, j), 12, 9);
-      });
-    };
-    if (q == 0) {
-      tiles();
-      grounds();
-      trenches();
-      each_hex([&](int i, int j) {
-        const int c = g.bigstore[i][j][L_CHIT];
-        if (c > 0) p.draw_scaled(pic.chits, c, hx(i), hy(i, j), 10, 10);
-      });
-    } else if (q == 1) {
-      grounds();
-      each_hex([&](int i, int j) {
-        if (g.bigstore[i][j][L_CHIT] > 49) p.draw(pic.redt, hx(i), hy(i, j));
-      });
-      each_hex([&](int i, int j) {
-        const int c = g.bigstore[i][j][L_CHIT];
-        if (c >= 1 && c <= 49) p.draw(pic.bluet, hx(i), hy(i, j));
-      });
-    } else if (q == 2) {
-      tiles();
-      grounds();
-      trenches();
-    } else {
-      grounds();
-      each_hex([&](int i, int j) {
-        const i32* h = g.bigstore[i][j];
-        if (h[L_CHIT] > 0) p.draw_scaled(pic.chits, h[L_CHIT], hx(i), hy(i, j), 10, 10);
-        if (h[L_SHOOTER] > 0) p.draw_scaled(pic.tinit1, 0, hx(i), hy(i, j), 10, 10);
-        if (h[L_TARGET] > 0) p.draw_scaled(pic.tinit2, 0, hx(i), hy(i, j), 10, 10);
-        if (h[L_MARK] == 1) p.draw_scaled(pic.burny, 0, hx(i), hy(i, j), 10, 10);
-      });
-    }
-  }
+  quadrant_map(g, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS});
+  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE});
+  quadrant_map(g, 22, 360, {M_TILES, M_GROUND, M_TRENCHES});
+  quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS});
 }
+
+// The quadrant maps drawn on their own, two of them over the start-up
+// snapshot of the board.
+void disptinibd(GameState& g) {
+  g.pf->draw_scaled(g.pic.ampz, 0, 22, 20, 250, 175);
+  quadrant_map(g, 22, 20, {M_GROUND, M_CHITS});
+}
+
+void disptinibd2(GameState& g) {
+  g.pf->draw_scaled(g.pic.ampz, 0, 522, 20, 250, 175);
+  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE});
+}
+
+void disptinibdrt(GameState& g) { quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS}); }
 
 void disptinibdm7(GameState& g) { small_map(g, 205, false); }
 void disptinibdm8(GameState& g) { small_map(g, 335, true); }

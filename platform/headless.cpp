@@ -13,7 +13,7 @@ struct HeadlessPlatform::Impl {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* ren = nullptr;
   Canvas canvas;
-  std::vector<std::uint32_t> presented;  // 0xRRGGBB
+  std::vector<std::uint32_t> presented;  // as the surface holds them; mask to 0xRRGGBB
 
   std::uint32_t at(int x, int y) {
     if (!surface || x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
@@ -26,12 +26,10 @@ struct HeadlessPlatform::Impl {
     presented.assign(static_cast<size_t>(kScreenW) * kScreenH, 0u);
     if (!surface) return;
     if (ren) SDL_RenderFlush(ren);
-    for (int y = 0; y < kScreenH; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(
-          static_cast<const unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
-      std::uint32_t* out = &presented[static_cast<size_t>(y) * kScreenW];
-      for (int x = 0; x < kScreenW; ++x) out[x] = row[x] & 0xFFFFFFu;
-    }
+    for (int y = 0; y < kScreenH; ++y)
+      std::memcpy(&presented[static_cast<size_t>(y) * kScreenW],
+                  static_cast<const unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                  kScreenW * sizeof(std::uint32_t));
   }
 };
 
@@ -71,7 +69,9 @@ void HeadlessPlatform::release(int button, int frame, int pumps) {
   push(e);
 }
 void HeadlessPlatform::click(int x, int y, int button, int frame) {
-  move(x, y, frame);
+  ScriptEvent m{ScriptEvent::Move};
+  m.x = x, m.y = y, m.frame = frame, m.own_frame = true;
+  push(m);
   press(button, frame);
   ScriptEvent e{ScriptEvent::Up};
   e.button = button, e.frame = frame, e.pumps = 1, e.at_wait = true;
@@ -115,6 +115,8 @@ void HeadlessPlatform::pump(bool in_wait) {
     const ScriptEvent& e = script_.front();
     if (frames_ < e.frame || since_last_ < e.pumps) break;
     if (e.at_wait && !in_wait && frames_ <= fired_frame_) break;
+    if (e.own_frame && frames_ <= own_frame_) break;
+    if (e.own_frame) own_frame_ = frames_;
     apply(e);
     script_.pop_front();
     since_last_ = 0;
@@ -176,11 +178,11 @@ std::uint32_t HeadlessPlatform::pixel(int x, int y) const { return impl_->at(x, 
 
 std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
-  return impl_->presented[static_cast<size_t>(y) * kScreenW + x];
+  return impl_->presented[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {
-  return write_png(path, kScreenW, kScreenH, impl_->presented, false);
+  return write_png(path, kScreenW, kScreenH, impl_->presented, false);  // alpha byte unused
 }
 
 // ---------------------------------------------------------------- pictures

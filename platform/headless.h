@@ -36,6 +36,9 @@ struct ScriptEvent {
   // that a handler which tests the button and then waits sees it go up in
   // its wait whatever order it reads the mouse in.
   bool at_wait = false;
+  // Held back further until a later frame than the one in which the last
+  // event so marked fired: each click starts a frame of its own.
+  bool own_frame = false;
 };
 
 class HeadlessPlatform : public Platform {
@@ -49,9 +52,10 @@ class HeadlessPlatform : public Platform {
   void move(int x, int y, int frame = 0);
   void press(int button, int frame = 0);
   void release(int button, int frame = 0, int pumps = 1);
-  // Move and press at `frame`; the release comes in the first wait_tick
-  // after that (the handler's wait_release sees it go up), or at the first
-  // query of the next frame when nothing waited.
+  // Move and press at `frame` (or, after an earlier click, in the first
+  // frame after it: one click a frame); the release comes in the first
+  // wait_tick after that (the handler's wait_release sees it go up), or at
+  // the first query of the next frame when nothing waited.
   void click(int x, int y, int button = BUTTON_LEFT, int frame = 0);
   void key(int code, int frame = 0);
   void close_window(int frame = 0);
@@ -102,7 +106,7 @@ class HeadlessPlatform : public Platform {
   Impl* impl_;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
-  int frames_ = 0, fired_frame_ = -1;
+  int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;

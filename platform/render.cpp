@@ -214,14 +214,4 @@ int Canvas::pic_frames(int handle) const {
   return p ? p->count : 0;
 }
 
-bool Canvas::read_back(std::vector<std::uint32_t>& out) {
-  if (!ren_) return false;
-  out.resize(static_cast<size_t>(kScreenW) * kScreenH);
-  SDL_Rect r{0, 0, kScreenW, kScreenH};
-  if (SDL_RenderReadPixels(ren_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), kScreenW * 4) != 0)
-    return false;
-  for (auto& p : out) p &= 0xFFFFFFu;
-  return true;
-}
-
 }  // namespace plat

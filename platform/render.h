@@ -52,9 +52,6 @@ class Canvas {
   int pic_height(int handle) const;
   int pic_frames(int handle) const;
 
-  // Back buffer into 0xRRGGBB pixels (kScreenW * kScreenH).
-  bool read_back(std::vector<std::uint32_t>& out);
-
  private:
   const Picture* find(int handle) const;
   Picture* find(int handle);

@@ -175,18 +175,24 @@ class SdlPlatform : public Platform {
   }
 
   // Window coordinates to the 1024 x 768 screen, the way the logical size
-  // letterboxes it; clamped, so every edge pixel can be reached.
+  // letterboxes it. Clamped, and the last window pixel of the picture area
+  // counts as the screen's last pixel, so every edge can be reached even
+  // on a display smaller than the screen.
   void to_screen(int wx, int wy) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
     const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
     const double s = sx < sy ? sx : sy;
-    const double ox = (ww - std::floor(kScreenW * s)) / 2, oy = (wh - std::floor(kScreenH * s)) / 2;
-    int x = static_cast<int>(std::floor((wx - ox) / s));
-    int y = static_cast<int>(std::floor((wy - oy) / s));
-    mx_ = x < 0 ? 0 : x > kScreenW - 1 ? kScreenW - 1 : x;
-    my_ = y < 0 ? 0 : y > kScreenH - 1 ? kScreenH - 1 : y;
+    mx_ = axis(wx, ww, static_cast<int>(std::floor(kScreenW * s)), s, kScreenW);
+    my_ = axis(wy, wh, static_cast<int>(std::floor(kScreenH * s)), s, kScreenH);
+  }
+  static int axis(int w, int window, int shown, double s, int n) {
+    const int rel = w - (window - shown) / 2;
+    if (rel <= 0) return 0;
+    if (rel >= shown - 1) return n - 1;
+    const int v = static_cast<int>(std::floor(rel / s));
+    return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
   }
 
   void pace() {

@@ -9,16 +9,14 @@ namespace sk {
 
 namespace {
 
-bool inside(plat::Platform& p, int x0, int x1, int y0, int y1) {
-  const int x = p.mouse_x();
-  if (!(x > x0 && x < x1)) return false;
-  const int y = p.mouse_y();
-  return y > y0 && y < y1;
-}
-
-// Left button down inside the rectangle (strict), tested in that order.
+// Left button down inside the rectangle (strict bounds), each term a fresh
+// query, tested in that order.
 bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
-  return p.mouse_down(plat::BUTTON_LEFT) && inside(p, x0, x1, y0, y1);
+  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
+  if (!(p.mouse_x() > x0)) return false;
+  if (!(p.mouse_x() < x1)) return false;
+  if (!(p.mouse_y() > y0)) return false;
+  return p.mouse_y() < y1;
 }
 
 void set_posture_markers(GameState& g) {
@@ -84,10 +82,6 @@ void step_posture_and_fire(GameState& g) {
     g.fir = 0;
     g.deq2 += 1;
     if (g.deq2 == 3) g.deq2 = 1;
-    if (g.deq2 == 1) {
-      g.eye = 2;
-      g.oart = g.ohunt = g.oinf = g.ocav = g.osk = 0;
-    }
   }
 
   // Fire-off hold.

@@ -1,5 +1,6 @@
 // The right panel's small buttons: turn reset, info toggle, trench modes
-// and clicks, MAP, dice cup, card, strike toggle, count, clear fire, Space.
+// and clicks, MAP, dice cup, card, strike toggle, count, clear fire, Space;
+// then the bulldozer and the player's artillery strike.
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/steps.h"
@@ -14,22 +15,41 @@ bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
   return p.mouse_y() > y0 && p.mouse_y() < y1;
 }
 
-// Drops whatever is in hand and cancels the modes.
-void panel_reset(GameState& g) {
-  g.gotit = 0;
-  g.gotit2 = 0;
-  g.flag = 0;
-  g.flag2 = 0;
-  g.chitit = 0;
-  g.chitit2 = 0;
-  g.bang = 1;
-  g.bull = 1;
-  g.hcbt = 0;
-  g.target = 0;
-  g.fir = 0;
-  g.fdist = 0;
-  g.fy = 0;
-  g.fx = 0;
+// What a panel control cancels when it acts. Each control drops a
+// different set; the stores are independent, so their order is free.
+enum Reset : unsigned {
+  R_HAND = 1u << 0,      // gotit, gotit2: the chit or ground in hand is discarded
+  R_PALETTES = 1u << 1,  // chitit, chitit2
+  R_MODES = 1u << 2,     // strike and bulldozer modes off
+  R_STRIKES = 1u << 3,   // hcbt: no artillery strike left
+  R_TARGET = 1u << 4,    // ranged-fire aiming back to the shooter click
+  R_FIR = 1u << 5,       // shots carried with the chit in hand
+  R_PICKS = 1u << 6,     // flag, flag2
+  R_AIM = 1u << 7,       // fdist, fx, fy
+  R_ZFLAG = 1u << 8,
+  R_CBT = 1u << 9,
+};
+
+// The trench mode buttons.
+constexpr unsigned kModeReset = R_HAND | R_PALETTES | R_MODES | R_STRIKES | R_TARGET;
+// The minimap button, the count button and the remove-trench click.
+constexpr unsigned kPanelReset = kModeReset | R_FIR | R_PICKS | R_AIM;
+// The information toggle.
+constexpr unsigned kInfoReset = kPanelReset | R_ZFLAG;
+// The add-trench click.
+constexpr unsigned kDigReset = kInfoReset | R_CBT;
+
+void reset(GameState& g, unsigned what) {
+  if (what & R_HAND) g.gotit = g.gotit2 = 0;
+  if (what & R_PALETTES) g.chitit = g.chitit2 = 0;
+  if (what & R_MODES) g.bang = g.bull = 1;
+  if (what & R_STRIKES) g.hcbt = 0;
+  if (what & R_TARGET) g.target = 0;
+  if (what & R_FIR) g.fir = 0;
+  if (what & R_PICKS) g.flag = g.flag2 = 0;
+  if (what & R_AIM) g.fdist = g.fx = g.fy = 0;
+  if (what & R_ZFLAG) g.zflag = 0;
+  if (what & R_CBT) g.cbt = 0;
 }
 
 void clear_fire_marks(GameState& g) {
@@ -37,15 +57,21 @@ void clear_fire_marks(GameState& g) {
     for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
 }
 
+// A board click in a trench mode: digs (value 1) or fills (0) the trench
+// of the window hex under the mouse at the release. Digging also marks
+// every window hex as acted.
 void trench_click(GameState& g, int value) {
   plat::Platform& p = *g.pf;
   p.wait_release(plat::BUTTON_LEFT);
-  panel_reset(g);
+  reset(g, value == 1 ? kDigReset : kPanelReset);
   getsq(g);
   if (g.flag != 1) return;
   for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r)
-      if (g.store[c][r][L_X] == g.mhexx && g.store[c][r][L_Y] == g.mhexy) g.store[c][r][L_TRENCH] = value;
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.store[c][r];
+      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) h[L_TRENCH] = value;
+      if (value == 1) h[L_ACTED] = 1;
+    }
   g.flag = 0;
   g.addt = 0;
 }
@@ -65,16 +91,16 @@ void step_right_panel(GameState& g) {
     p.wait_release(plat::BUTTON_LEFT);
     g.nfo += 1;
     if (g.nfo == 2) g.nfo = 0;
-    panel_reset(g);
+    reset(g, kInfoReset);
   }
   if (left_in(p, 720, 808, 747, 767)) {  // add-trench mode
     p.wait_release(plat::BUTTON_LEFT);
-    panel_reset(g);
+    reset(g, kModeReset);
     g.addt = 1;
   }
   if (left_in(p, 720, 808, 727, 747)) {  // remove-trench mode
     p.wait_release(plat::BUTTON_LEFT);
-    panel_reset(g);
+    reset(g, kModeReset);
     g.addt = 2;
   }
   if (left_in(p, 720, 760, 707, 727)) {  // MAP
@@ -86,7 +112,7 @@ void step_right_panel(GameState& g) {
     } else {
       g.minisel = 0;
     }
-    panel_reset(g);
+    reset(g, kPanelReset);
   }
   if (g.addt == 1) p.draw(pic.addtrench, p.mouse_x(), p.mouse_y());
   if (g.addt == 2) p.draw(pic.remtrench, p.mouse_x(), p.mouse_y());
@@ -119,9 +145,8 @@ void step_right_panel(GameState& g) {
   }
   if (left_in(p, 118, 163, 736, 764)) {  // count
     p.wait_release(plat::BUTTON_LEFT);
-    panel_reset(g);
+    reset(g, kPanelReset);
     clear_fire_marks(g);
-    g.hcbt = 0;
     for (int c = 0; c < VIEWCOLS; ++c)
       for (int r = 0; r < VIEWROWS; ++r)
         if (g.store[c][r][L_CHIT] >= 36 && g.store[c][r][L_CHIT] <= 40) ++g.hcbt;

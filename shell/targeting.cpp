@@ -26,7 +26,7 @@ void clear_fire_marks(GameState& g) {
 
 void targeting_reset(GameState& g) {
   g.fx = g.fy = g.fir = g.bgotit = g.vdrop = g.gotit = g.gotit2 = 0;
-  g.flag = g.flag2 = g.zflag = g.chitit = g.chitit2 = 0;
+  g.flag = g.flag2 = g.chitit = g.chitit2 = 0;
   g.bang = 1;
   g.bull = 1;
   g.target = 0;
@@ -67,10 +67,8 @@ void target_scan(GameState& g) {
     for (int r = 0; r < VIEWROWS; ++r) {
       i32* h = g.store[c][r];
       if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) {
-        if (g.butter == 0) {
-          g.gx = h[L_X];
-          g.gy = h[L_Y];
-        }
+        g.gx = h[L_X];
+        g.gy = h[L_Y];
         const int dx = h[L_X] - g.fx, dy = h[L_Y] - g.fy;
         if (h[L_CHIT] >= 50 && h[L_CHIT] <= 99 && dx < g.fdist && dx > -g.fdist && dy < g.fdist &&
             dy > -g.fdist) {

@@ -1,6 +1,7 @@
 // Pictures, drawing and text on the headless back end.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <climits>
 #include <cstdint>
@@ -21,6 +22,42 @@ using plat::HeadlessPlatform;
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+// A PNG put together chunk by chunk, for the colour types write_png does
+// not make: `rows` are the raw scanlines without filter bytes.
+std::vector<unsigned char> raw_png(int w, int h, int depth, int type,
+                                   const std::vector<std::pair<std::string, std::vector<unsigned char>>>& extra,
+                                   const std::vector<std::vector<unsigned char>>& rows) {
+  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto be32 = [](std::vector<unsigned char>& v, std::uint32_t x) {
+    for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<unsigned char>(x >> s));
+  };
+  auto chunk = [&](const std::string& name, const std::vector<unsigned char>& data) {
+    be32(out, static_cast<std::uint32_t>(data.size()));
+    std::vector<unsigned char> body(name.begin(), name.end());
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    be32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+  };
+  std::vector<unsigned char> ihdr;
+  be32(ihdr, w);
+  be32(ihdr, h);
+  ihdr.insert(ihdr.end(), {static_cast<unsigned char>(depth), static_cast<unsigned char>(type), 0, 0, 0});
+  chunk("IHDR", ihdr);
+  for (const auto& [name, data] : extra) chunk(name, data);
+  std::vector<unsigned char> raw;
+  for (const auto& r : rows) {
+    raw.push_back(0);
+    raw.insert(raw.end(), r.begin(), r.end());
+  }
+  std::vector<unsigned char> z(compressBound(static_cast<uLong>(raw.size())));
+  uLongf zn = static_cast<uLongf>(z.size());
+  compress(z.data(), &zn, raw.data(), static_cast<uLong>(raw.size()));
+  z.resize(zn);
+  chunk("IDAT", z);
+  chunk("IEND", {});
+  return out;
+}
 
 class PlatformPics : public ::testing::Test {
  protected:
@@ -81,6 +118,48 @@ TEST_F(PlatformPics, MaskingAndAlphaCut) {
   EXPECT_EQ(p.pixel(1, 20), kGreen);  // alpha 128 opaque, not blended
   EXPECT_EQ(p.pixel(2, 20), 0u);
   EXPECT_EQ(p.pixel(3, 20), kWhite);
+}
+
+TEST_F(PlatformPics, TransparencyChunksPalettesAndDeepChannels) {
+  auto save = [&](const std::string& name, const std::vector<unsigned char>& bytes) {
+    const std::string path = (dir_ / name).string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  // Grey with a transparent grey level: it has alpha, so its black stays.
+  const int grey_trns = p.load_picture(
+      save("g.png", raw_png(3, 1, 8, 0, {{"tRNS", {0, 128}}}, {{0, 128, 255}})), 1);
+  // A palette without transparency is masked like any picture without alpha.
+  const int pal = p.load_picture(
+      save("p.png", raw_png(2, 1, 8, 3, {{"PLTE", {0, 0, 0, 0, 0, 255}}}, {{0, 1}})), 1);
+  // A palette with a transparent entry (alpha 100, under one half).
+  const int pal_trns = p.load_picture(
+      save("pt.png", raw_png(2, 1, 8, 3, {{"PLTE", {0, 0, 0, 0, 0, 255}}, {"tRNS", {255, 100}}},
+                              {{0, 1}})),
+      1);
+  // 16 bits a channel become 8.
+  const int deep = p.load_picture(
+      save("d.png", raw_png(1, 1, 16, 2, {}, {{0x12, 0x34, 0xAB, 0xCD, 0xFF, 0xFF}})), 1);
+  ASSERT_GT(grey_trns, 0);
+  ASSERT_GT(pal, 0);
+  ASSERT_GT(pal_trns, 0);
+  ASSERT_GT(deep, 0);
+  const int bg = white();
+  for (int y : {0, 10, 20}) p.draw(bg, 0, y);
+  p.draw(grey_trns, 0, 0);
+  p.draw(pal, 0, 10);
+  p.draw(pal_trns, 0, 20);
+  p.draw(deep, 0, 30);
+  EXPECT_EQ(p.pixel(0, 0), 0u);
+  EXPECT_EQ(p.pixel(1, 0), kWhite);
+  EXPECT_EQ(p.pixel(2, 0), kWhite);
+  EXPECT_EQ(p.pixel(0, 10), kWhite);
+  EXPECT_EQ(p.pixel(1, 10), kBlue);
+  EXPECT_EQ(p.pixel(0, 20), 0u);
+  EXPECT_EQ(p.pixel(1, 20), kWhite);
+  EXPECT_EQ(p.pixel(0, 30), 0x12ABFFu);
 }
 
 TEST_F(PlatformPics, HandlesAndFailedLoads) {

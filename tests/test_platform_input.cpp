@@ -87,6 +87,18 @@ TEST(PlatformInput, ClickIsSeenByAHandlerAndItsWait) {
   EXPECT_FALSE(p.mouse_down(plat::BUTTON_LEFT));
   p.present();
   EXPECT_FALSE(p.mouse_down(plat::BUTTON_RIGHT));
+  // Clicks scripted for one frame take a frame each; one wait ends at the
+  // first release.
+  p.click(100, 10);
+  p.click(100, 20);
+  p.present();
+  EXPECT_TRUE(handler(p, true));
+  EXPECT_EQ(p.mouse_y(), 10);
+  EXPECT_FALSE(p.mouse_down(plat::BUTTON_LEFT));
+  p.present();
+  EXPECT_TRUE(handler(p, false));
+  EXPECT_EQ(p.mouse_y(), 20);
+  EXPECT_TRUE(p.script_done());
 }
 
 TEST(PlatformInput, WaitsThatCannotEndThrow) {

@@ -12,11 +12,13 @@
 // black pixels transparent, so opaque ink is never darker than kInk.
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -328,9 +330,9 @@ void unit_symbol(cairo_t* cr, double cx, double cy, double hw, double hh, ChitCl
                  bool enemy, Rgb frame_fill, Rgb ink) {
   // frame
   if (enemy) {
-    cairo_move_to(cr, cx, cy - hh - 3);
+    cairo_move_to(cr, cx, cy - hh - 4);
     cairo_line_to(cr, cx + hw + 3, cy);
-    cairo_line_to(cr, cx, cy + hh + 3);
+    cairo_line_to(cr, cx, cy + hh + 4);
     cairo_line_to(cr, cx - hw - 3, cy);
     cairo_close_path(cr);
   } else {
@@ -345,7 +347,7 @@ void unit_symbol(cairo_t* cr, double cx, double cy, double hw, double hh, ChitCl
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_stroke(cr);
   // symbol box: inside the frame (for a diamond the inscribed rectangle)
-  double sw = enemy ? hw * 0.62 : hw, sh = enemy ? hh * 0.62 : hh;
+  double sw = enemy ? hw * 0.62 : hw, sh = enemy ? hh * 0.66 : hh;
   cairo_set_line_width(cr, 1.8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   switch (cls) {
@@ -355,7 +357,12 @@ void unit_symbol(cairo_t* cr, double cx, double cy, double hw, double hh, ChitCl
       cairo_stroke(cr);
       break;
     case Cav:
-      line(cr, cx - sw, cy + sh, cx + sw, cy - sh);
+      // corner to corner of the frame; on a diamond it runs steeper than
+      // the diamond's own edges so it cannot be taken for one
+      if (enemy)
+        line(cr, cx - hw * 0.45, cy + hh + 3, cx + hw * 0.45, cy - hh - 3);
+      else
+        line(cr, cx - sw, cy + sh, cx + sw, cy - sh);
       cairo_stroke(cr);
       break;
     case Art:
@@ -452,17 +459,11 @@ void draw_chit(cairo_t* cr, int code) {
   unit_symbol(cr, 27.5, 29, 15, 9, ci.cls, ci.enemy, ff, kInk);
   // initial strength, bottom centre; strength band at the sides
   font(cr, 11);
-  text_halo(cr, std::to_string(ci.strength), 27.5, 47, kWhite, dark);
+  text_halo(cr, std::to_string(ci.strength), ci.band[0] ? 21 : 27.5, 47, kWhite, dark);
   if (ci.band[0]) {
-    font(cr, 6, false);
-    set(cr, kWhite, 0.95);
-    text(cr, ci.band, 51, 48, Right);
-  }
-  if (ci.enemy) {
-    // small notch pattern: enemy counters get a darker lower-left corner tab
     font(cr, 6, true);
-    set(cr, kWhite, 0.95);
-    text(cr, "CPU", 4, 48, Left);
+    set(cr, kWhite);
+    text(cr, ci.band, 52, 48, Right);
   }
 }
 
@@ -539,6 +540,13 @@ void pine(cairo_t* cr, double x, double y, double s, Rgb leaf) {
   cairo_line_to(cr, x - s * 0.6, y + s * 0.6);
   cairo_close_path(cr);
   set(cr, leaf);
+  cairo_fill(cr);
+  // lit side
+  cairo_move_to(cr, x, y - s);
+  cairo_line_to(cr, x, y + s * 0.6);
+  cairo_line_to(cr, x - s * 0.6, y + s * 0.6);
+  cairo_close_path(cr);
+  set(cr, shade(leaf, 1.3));
   cairo_fill(cr);
   line(cr, x, y + s * 0.6, x, y + s * 0.9);
   set(cr, rgb(80, 56, 30));
@@ -721,7 +729,7 @@ void draw_tile(cairo_t* cr, int f) {
              mix(rgb(50, 110, 44), rgb(86, 130, 50), rng.uni()));
       break;
     case TForest:
-      set(cr, rgb(40, 82, 36));
+      set(cr, d.var >= 2 ? rgb(78, 112, 64) : rgb(40, 82, 36));
       cairo_paint(cr);
       for (int i = 0; i < 40; ++i) {
         if (d.var >= 2)
@@ -1340,9 +1348,6 @@ void draw_ground(cairo_t* cr, int g) {
     return;
   }
   if (g == 12 || g == 13) {
-    disc(cr, cx, 46, 8);
-    set(cr, kInk, 0.25);
-    cairo_fill(cr);
     flag_pic(cr, 14, 9, 28, 18, g == 12 ? kFriend : kEnemy, true);
     font(cr, 7.5);
     text_halo(cr, g == 12 ? "YOURS" : "ENEMY", cx + 6, 36, kWhite, g == 12 ? kFriendDark : kEnemyDark,
@@ -1371,16 +1376,17 @@ void draw_ground(cairo_t* cr, int g) {
   }
   if (g >= 97) {  // obstacles: hazard-striped base with the obstacle on it
     Rng rng(static_cast<std::uint32_t>(g * 31));
+    // hazard-striped ring round the hex square, the tile showing inside
     cairo_save(cr);
-    rounded(cr, 3, 3, 49, 49, 6);
-    cairo_clip_preserve(cr);
-    set(cr, rgb(230, 200, 60), 0.35);
-    cairo_fill(cr);
-    for (int i = -6; i < 8; ++i) {
-      line(cr, i * 9, 0, i * 9 + 55, 55);
-    }
-    set(cr, rgb(60, 40, 10), 0.25);
-    cairo_set_line_width(cr, 3);
+    rounded(cr, 2, 2, 51, 51, 6);
+    rounded(cr, 6, 6, 43, 43, 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    set(cr, rgb(240, 200, 40));
+    cairo_paint(cr);
+    for (int i = -6; i < 8; ++i) line(cr, i * 9, 0, i * 9 + 55, 55);
+    set(cr, rgb(40, 30, 10));
+    cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
     cairo_restore(cr);
     if (g == 97) {
@@ -1432,12 +1438,14 @@ void gen_ground() {
 
 // ---------------------------------------------------------------- hex grid
 
-const Rgb kGridInk = rgb(24, 34, 20);
-const double kGridAlpha = 0.55;
+// The game draws alpha as all or nothing, so the grid is drawn aliased in a
+// solid colour that reads as a thin dark seam on every tile.
+const Rgb kGridInk = rgb(44, 60, 36);
 
 void grid_stroke(cairo_t* cr) {
-  set(cr, kGridInk, kGridAlpha);
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  set(cr, kGridInk);
+  cairo_set_line_width(cr, 1.0);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
@@ -1932,13 +1940,28 @@ void draw_card(cairo_t* cr, int f) {
     cairo_stroke(cr);
     font(cr, 15);
     text(cr, names[rank], 19.5, 26);
+  } else if (rank == 0) {
+    suit_shape(cr, suit, 20, 27, 10);
   } else {
-    suit_shape(cr, suit, 21, 28, rank == 0 ? 11 : 8);
-    if (rank > 0) {
-      font(cr, 10);
-      set(cr, kWhite);
-      text(cr, names[rank], 21, 28.5);
-    }
+    // pips in the usual card layout: left, middle and right columns
+    const double L = 13.5, M = 20, R = 26.5;
+    struct Pip {
+      double x, y;
+    };
+    static const std::vector<std::vector<Pip>> layouts = {
+        {},
+        {{M, 14}, {M, 39}},
+        {{M, 14}, {M, 26.5}, {M, 39}},
+        {{L, 14}, {R, 14}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {L, 26.5}, {R, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 20}, {L, 26.5}, {R, 26.5}, {L, 39}, {R, 39}},
+        {{L, 14}, {R, 14}, {M, 20}, {L, 26.5}, {R, 26.5}, {M, 33}, {L, 39}, {R, 39}},
+        {{L, 13}, {R, 13}, {L, 21.5}, {R, 21.5}, {M, 26.5}, {L, 31.5}, {R, 31.5}, {L, 40}, {R, 40}},
+        {{L, 13}, {R, 13}, {M, 17.5}, {L, 21.5}, {R, 21.5}, {L, 31.5}, {R, 31.5}, {M, 35.5},
+         {L, 40}, {R, 40}},
+    };
+    for (const Pip& pp : layouts[rank]) suit_shape(cr, suit, pp.x, pp.y, 3.3);
   }
   // bottom corner, upside down
   cairo_save(cr);
@@ -2124,49 +2147,57 @@ void gen_vbutton(const char* path, int w, int h, const std::string& label, Butto
 void gen_lamp(bool on, const char* path) {
   Canvas c(20, 20, true);
   cairo_t* cr = c.cr;
-  disc(cr, 10, 10, 8.5);
-  if (on) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(8, 8, 1, 10, 10, 9);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.8, 1.0, 0.8, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.8, 0.2, 0.55);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set(cr, rgb(140, 255, 140));
-  } else {
-    set(cr, rgb(70, 40, 40), 0.75);
-    cairo_fill_preserve(cr);
-    set(cr, rgb(150, 60, 60));
-  }
-  cairo_set_line_width(cr, 2);
+  // a lit (or dark) frame round the cell: the toggle's own label shows
+  // through the open middle
+  rounded(cr, 1.5, 1.5, 17, 17, 4);
+  set(cr, on ? rgb(40, 120, 40) : rgb(80, 30, 30));
+  cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  rounded(cr, 1.5, 1.5, 17, 17, 4);
+  set(cr, on ? rgb(120, 255, 110) : rgb(190, 70, 60));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // corner jewel
+  disc(cr, 16, 4, 2.6);
+  set(cr, on ? rgb(200, 255, 190) : rgb(120, 40, 36));
+  cairo_fill(cr);
   c.save(path);
 }
 
-// Fire switch with the four class toggle cells.
+// Fire switch.  Armed, it shows the four class toggle cells (screen x
+// 170 + 21i, y 740) with the switch bar at its right end; off, it says so.
 void gen_deq(bool active, const char* path) {
   Canvas c(96, 29, true);
   cairo_t* cr = c.cr;
-  button_face(cr, 96, 29, style(active ? rgb(120, 60, 40) : kBtnGrey, false, !active));
-  static const char* labels[4] = {"HUNT", "INF", "CAV", "SK"};
-  for (int i = 0; i < 4; ++i) {
-    double x = 4 + 21 * i;  // cells at screen x 170 + 21i, y 740
-    rounded(cr, x + 0.5, 4.5, 19, 19, 3);
-    set(cr, active ? rgb(40, 30, 26) : rgb(70, 70, 72));
-    cairo_fill_preserve(cr);
-    set(cr, active ? rgb(230, 180, 120) : rgb(130, 130, 130));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    set(cr, active ? kWhite : rgb(160, 160, 160));
-    text_fit(cr, labels[i], x + 10, 14, 18, 7.5);
+  button_face(cr, 96, 29, style(active ? rgb(120, 60, 40) : kBtnGrey));
+  if (active) {
+    static const char* labels[4] = {"HUNT", "INF", "CAV", "SK"};
+    for (int i = 0; i < 4; ++i) {
+      double x = 4 + 21 * i;
+      rounded(cr, x + 0.5, 4.5, 19, 19, 3);
+      set(cr, rgb(40, 30, 26));
+      cairo_fill_preserve(cr);
+      set(cr, rgb(230, 180, 120));
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      set(cr, kWhite);
+      text_fit(cr, labels[i], x + 10, 14, 16, 7.5);
+    }
+  } else {
+    set(cr, kWhite);
+    font(cr, 7.5);
+    text(cr, "RANGED FIRE", 44, 9);
+    font(cr, 10);
+    set(cr, rgb(255, 130, 110));
+    text(cr, "OFF", 44, 20.5);
   }
-  // master switch at the right end
-  cairo_rectangle(cr, 88.5, 4.5, 5, 20);
-  set(cr, active ? rgb(255, 120, 60) : rgb(70, 70, 72));
-  cairo_fill(cr);
-  font(cr, 5.5);
-  set(cr, active ? rgb(255, 220, 160) : rgb(200, 200, 200));
-  text(cr, active ? "FIRE ON" : "FIRE OFF - click to arm", 48, 26.5);
+  // master switch bar
+  rounded(cr, 88.5, 4.5, 5, 20, 1.5);
+  set(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72));
+  cairo_fill_preserve(cr);
+  set(cr, active ? rgb(255, 220, 160) : rgb(150, 150, 150));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   c.save(path);
 }
 
@@ -2180,12 +2211,9 @@ void gen_dial(bool computer, const char* path) {
   set(cr, rgb(20, 24, 30));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  font(cr, 8.5);
-  set(cr, kWhite);
+  font(cr, 9.5);
+  set(cr, computer ? rgb(255, 150, 130) : kWhite);
   text(cr, computer ? "CPU TURN" : "END TURN", 34, 10);
-  font(cr, 7, false);
-  set(cr, rgb(200, 200, 200));
-  text(cr, computer ? "please wait" : "turn the dial", 34, 20);
   // knob
   double kx = 92, ky = 27;
   disc(cr, kx, ky, 21);
@@ -2254,15 +2282,18 @@ void gen_posture_dial(bool defensive, const char* path) {
 }
 
 void gen_delay_row() {
-  Canvas c(200, 10, true);
+  // at (330, 758); free to x 560, where nothing else reaches below y 757
+  Canvas c(228, 10, true);
   cairo_t* cr = c.cr;
-  rounded(cr, 0.5, 0.5, 199, 9, 3);
-  set(cr, rgb(30, 34, 42), 0.95);
+  rounded(cr, 0.5, 0.5, 227, 9, 3);
+  set(cr, rgb(30, 34, 42));
   cairo_fill(cr);
   font(cr, 7);
   set(cr, rgb(210, 210, 210));
-  text(cr, "TAG DELAY  short", 4, 5, Left);
-  text(cr, "long", 196, 5, Right);
+  text(cr, "TAG DELAY", 4, 5, Left);
+  font(cr, 6.5, false);
+  text(cr, "short", 115, 5, Right);
+  text(cr, "long", 198, 5, Left);
   for (int k = 1; k <= 10; ++k) {
     double x = 110 + 8 * k;  // dot k at screen x 440 + 8k, y 759
     cairo_rectangle(cr, x + 0.5, 1.5, 4, 4);
@@ -2274,11 +2305,13 @@ void gen_delay_row() {
 }
 
 void gen_cup(bool open, const char* path) {
-  Canvas c(65, 31, true);
+  // The cup stops where the Move For Me and turn-reset buttons begin: their
+  // clicks come first, so only x 601..640 of its rectangle reaches the cup.
+  Canvas c(40, 31, true);
   cairo_t* cr = c.cr;
-  button_face(cr, 65, 31, style(rgb(110, 74, 44), open));
+  button_face(cr, 40, 31, style(rgb(110, 74, 44), open));
   // leather cup
-  double cx = 16, cy = 16;
+  double cx = 11, cy = 16;
   cairo_move_to(cr, cx - 8, cy - 10);
   cairo_line_to(cr, cx + 8, cy - 10);
   cairo_line_to(cr, cx + 6, cy + 11);
@@ -2291,18 +2324,18 @@ void gen_cup(bool open, const char* path) {
   cairo_stroke(cr);
   if (open) {
     // dice tumbled out
-    rounded(cr, 27, 14, 10, 10, 2);
+    rounded(cr, 20, 3, 8, 8, 2);
     set(cr, kWhite);
     cairo_fill(cr);
-    disc(cr, 32, 19, 1.5);
+    disc(cr, 24, 7, 1.5);
     set(cr, kInk);
     cairo_fill(cr);
   }
-  font(cr, 8);
+  font(cr, 6.5);
   set(cr, kWhite);
-  text(cr, "DICE", 48, open ? 9 : 11);
-  font(cr, 7, false);
-  text(cr, open ? "rolled" : "roll", 48, open ? 21 : 22);
+  text(cr, "DICE", 30, open ? 20 : 11);
+  font(cr, 6, false);
+  if (!open) text(cr, "roll", 30, 22);
   c.save(path);
 }
 
@@ -2498,19 +2531,17 @@ void gen_reported() {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   };
-  box(2, 44, 396, 230, rgb(30, 60, 110));     // friendly forces
-  box(402, 44, 400, 156, rgb(110, 34, 30));   // enemy forces
-  box(2, 350, 360, 100, rgb(50, 60, 80));     // flags and score
-  box(2, 476, 380, 196, rgb(50, 60, 80));     // ranged fire notes
-  box(462, 520, 420, 158, rgb(70, 64, 40));   // markers
+  // (sheet coordinates: screen minus (22, 20))
+  box(1, 44, 382, 250, rgb(30, 60, 110));     // friendly forces, screen y 64..314
+  box(401, 44, 378, 136, rgb(110, 34, 30));   // enemy forces, screen y 64..200
+  box(1, 348, 382, 106, rgb(50, 60, 80));     // flags and score, screen y 368..474
+  box(1, 472, 440, 204, rgb(50, 60, 80));     // ranged fire notes, screen y 492..696
+  box(460, 520, 430, 156, rgb(70, 64, 40));   // markers, screen y 540..696
   // frame for the small map (screen 409..889 x 205..535)
   cairo_rectangle(cr, 409 - 22 - 3.5, 205 - 20 - 3.5, 480 + 7, 335 + 7);
   set(cr, rgb(160, 170, 190));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  font(cr, 10);
-  set(cr, rgb(200, 210, 230));
-  text(cr, "BATTLE MAP", 409 - 22 + 240, 205 - 20 - 12);
   font(cr, 11);
   set(cr, rgb(240, 210, 110));
   text(cr, "BATTLE REPORT", 960, 10, Right);
@@ -2523,10 +2554,14 @@ void gen_cpu_screen() {
   cairo_t* cr = c.cr;
   sheet(cr, 980, 682, rgb(40, 36, 62), rgb(24, 22, 40), rgb(170, 150, 200));
   rounded(cr, 2, 2, 940, 210, 6);
-  set(cr, rgb(70, 50, 100), 0.5);
+  set(cr, rgb(58, 46, 86));
   cairo_fill(cr);
-  rounded(cr, 12, 245, 280, 240, 6);
-  set(cr, rgb(50, 60, 90), 0.6);
+  // settings rows (screen y 280..476) and the turn-cost lines (540, 590)
+  rounded(cr, 12, 245, 350, 240, 6);
+  set(cr, rgb(50, 60, 90));
+  cairo_fill(cr);
+  rounded(cr, 12, 505, 350, 120, 6);
+  set(cr, rgb(50, 60, 90));
   cairo_fill(cr);
   cairo_rectangle(cr, 409 - 22 - 3.5, 335 - 20 - 3.5, 480 + 7, 335 + 7);
   set(cr, rgb(170, 160, 200));
@@ -2586,7 +2621,7 @@ void gen_info_screen() {
                           {12, "Your victory flag"},
                           {13, "Enemy victory flag"},
                           {96, "Fast ground (cavalry)"},
-                          {97, "Obstacle (skirmishers only)"}};
+                          {97, "Obstacle: only skirmishers pass"}};
   i = 0;
   for (const Entry& e : ground) {
     double x = 500, y = 100 + i * 60;
@@ -2612,7 +2647,7 @@ void gen_info_screen() {
       "Turn the END TURN dial to hand the turn to the computer.  BACK / FWD review the last turn.",
       "FIRE switch arms ranged fire; HUNT INF CAV SK choose which classes fire.  STRIKE calls artillery.",
       "TILE paints hex tiles; ADD / REMOVE TRENCH dig in; MAP shows the minimaps (RETURN leaves them).",
-      "Arrow keys or the screen edges scroll the map.  SPACE cancels a selection.  ESC quits."};
+      "Arrow keys or the screen edges scroll the map (advanced edition).  SPACE cancels a selection.  ESC quits."};
   i = 0;
   for (const char* h : help) text(cr, h, 40, 560 + 18 * i++, Left);
   c.save("grafix/screen.PNG");
@@ -2661,8 +2696,8 @@ void gen_tile_backdrop() {
   text(cr, "HEX-TILE PAINTER", 480, 548);
   font(cr, 12, false);
   set(cr, rgb(220, 220, 220));
-  text(cr, "Left click a tile to take it, then left click a hex to paint it once.", 480, 580);
-  text(cr, "Hold the right button over hexes to keep painting.  TILE closes the painter.", 480, 600);
+  text(cr, "Left click a tile to take it, then left click a hex to paint it and close the painter.", 480, 580);
+  text(cr, "The right button paints and keeps the tile in hand.  TILE closes the painter.", 480, 600);
   text(cr, "Tile 13 (plain grass) is the tile the reset tool lays.", 480, 620);
   c.save("grafix/drop.PNG");
 }
@@ -2772,7 +2807,7 @@ void gen_board() {
   text(cr, "END TURN", 422, 727);
   well(cr, 335, 724, 62, 28, "REPORT");
   well(cr, 444, 725, 81, 30, "POSTURE");
-  well(cr, 330, 758, 200, 9, "");
+  well(cr, 330, 758, 228, 10, "");
   // card table and the switch next to it
   well(cr, 530, 705, 39, 52, "");
   set(cr, rgb(170, 180, 190));
@@ -2841,13 +2876,6 @@ void gen_screened() {
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // soft inner shadow along the board edge
-  for (int i = 0; i < 4; ++i) {
-    cairo_rectangle(cr, 22 + i + 0.5, 20 + i + 0.5, 980 - 2 * i - 1, 680 - 2 * i - 1);
-    set(cr, kInk, 0.22 - i * 0.05);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
   c.save("grafix/screened.PNG");
 }
 
@@ -2859,7 +2887,7 @@ void gen_interface() {
   gen_minicell(20, 10, "grafix/tbasehex.PNG");
   gen_side_marker(true, "grafix/red.PNG");
   gen_side_marker(false, "grafix/blue.PNG");
-  gen_window_outline(322, 232, 2, "grafix/jump.PNG");
+  gen_window_outline(326, 232, 2, "grafix/jump.PNG");
   gen_window_outline(164, 118, 1.5, "grafix/mjump.PNG");
   gen_info_icon();
   gen_vbutton("grafix/tiles.PNG", 16, 58, "TILE", style(kBtnGreen));
@@ -2980,8 +3008,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_run = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(g_run + "/grafix", ec);
+  std::filesystem::create_directories(g_run + "/userstuff", ec);
   gen_interface();
   gen_module();
   std::printf("artgen: %d pictures written to %s\n", g_written, g_run.c_str());
+  // Hand back the font caches, so leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   return 0;
 }
