@@ -60,17 +60,22 @@ TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
     small_battle(g);
     mark_far_hex(g);
     g.turn = 4;
-    if (g.advanced()) {  // the player has scrolled away from (0,0)
-      g.mapleft = 24;
-      g.maptop = 11;
-    }
     refresh(g);
-    frame(g);
+    // The player scrolls away from (0,0), one arrow-key step a frame.
+    for (int i = 0; i < 12; ++i) {
+      t.p.key(plat::KEY_RIGHT, i);
+      if (i < 11) t.p.key(plat::KEY_DOWN, i);
+    }
+    for (int i = 0; i <= 12; ++i) frame(g);
     ASSERT_EQ(g.da, 2);
+    ASSERT_EQ(g.mapleft, g.advanced() ? 24 : 0);
+    ASSERT_EQ(g.maptop, g.advanced() ? 11 : 0);
     auto before_map = std::make_unique<MapCopy>();
     MapArray& before = before_map->m;
     copy_map(before, g.bigstore, 0, 26);
 
+    // A scroll in the frame of the click is undone with the turn's end.
+    t.p.key(plat::KEY_RIGHT, t.p.frames());
     t.p.click(kDialX, kDialY, plat::BUTTON_LEFT, t.p.frames());
     const int frames = t.finish_turn();
     ASSERT_GT(frames, 0) << "the turn never came back";
