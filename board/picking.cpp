@@ -22,7 +22,7 @@ int snap(GameState& g, int yoff) {
       even = true;
     }
   if (!even)
-    for (int k = 0; k <= 10 && !odd; ++k)
+    for (int k = 0; k <= 7 && !odd; ++k)
       if (g.mhexx > 94 + 120 * k && g.mhexx < 152 + 120 * k) {
         g.mhexx = 94 + 120 * k;
         odd = true;

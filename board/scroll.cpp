@@ -1,12 +1,69 @@
-// Placeholder until this part is built.
+// Window scrolling (advanced edition) and the per-sector count of enemy
+// artillery.
 #include "board/board.h"
 
 namespace sk {
 
-void dodown(GameState&) {}
-void doup(GameState&) {}
-void doright(GameState&) {}
-void doleft(GameState&) {}
-void countcbt(GameState&) {}
+namespace {
+
+// One scroll direction: the origin value it moves, its step, and the bound
+// the value must lie beyond (below for a step up, above for a step down).
+struct ScrollDir {
+  i32 GameState::*origin;
+  int step;
+  int bound;
+};
+
+constexpr ScrollDir kDown{&GameState::maptop, +1, 22};
+constexpr ScrollDir kUp{&GameState::maptop, -1, 0};
+constexpr ScrollDir kRight{&GameState::mapleft, +2, 32};
+constexpr ScrollDir kLeft{&GameState::mapleft, -2, 1};
+
+// The window holds still while a shooter waits for its target and while the
+// no-target or hit tag is up.
+void scroll(GameState& g, const ScrollDir& d) {
+  if (!g.advanced()) return;
+  i32& v = g.*(d.origin);
+  const bool room = d.step > 0 ? v < d.bound : v > d.bound;
+  if (!room) return;
+  if (g.target != 0 || g.htim >= 1 || g.gxytim >= 1) return;
+  v += d.step;
+}
+
+struct Sector {
+  int left, top;
+  i32 GameState::*counter;
+};
+
+constexpr Sector kSectors[9] = {
+    {0, 0, &GameState::cbt1},   {0, 11, &GameState::cbt2},  {0, 22, &GameState::cbt3},
+    {16, 0, &GameState::cbt4},  {16, 11, &GameState::cbt5}, {16, 22, &GameState::cbt6},
+    {32, 0, &GameState::cbt7},  {32, 11, &GameState::cbt8}, {32, 22, &GameState::cbt9},
+};
+
+}  // namespace
+
+void dodown(GameState& g) { scroll(g, kDown); }
+void doup(GameState& g) { scroll(g, kUp); }
+void doright(GameState& g) { scroll(g, kRight); }
+void doleft(GameState& g) { scroll(g, kLeft); }
+
+// Loads each sector into the view window and counts its enemy artillery
+// (codes 50..54), all 176 cells. Nothing is committed; the window is left
+// holding the last sector.
+void countcbt(GameState& g) {
+  for (const Sector& s : kSectors) {
+    g.mapleft = s.left;
+    g.maptop = s.top;
+    refresh(g);
+    i32& n = g.*(s.counter);
+    n = 0;
+    for (int c = 0; c < VIEWCOLS; ++c)
+      for (int r = 0; r < VIEWROWS; ++r) {
+        const i32 code = g.store[c][r][L_CHIT];
+        if (code > 49 && code < 55) ++n;
+      }
+  }
+}
 
 }  // namespace sk

@@ -180,11 +180,20 @@ void step_move_for_me(GameState& g) {
 }
 
 void step_computer_turn(GameState& g) {
+  const int last = g.advanced() ? kAiWindows - 1 : 0;
+  // The release depends on the map alone, so one with no window pass
+  // since the one before it finds nothing new and is skipped.
+  bool map_touched = true;
   for (int k = 0; k < 8; ++k) {
     if (g.da == 1 && g.alloy2 == k) {
-      const int last = g.advanced() ? kAiWindows - 1 : 0;
-      for (int i = 0; i <= last; ++i)
-        if (g.alloy == i) window_pass(g, i);
+      map_touched = true;
+      // Each test reads `alloy` as the pass before it left it; a pass that
+      // hesitated left it unchanged, and the rest waits for the next frame.
+      for (int i = 0; i <= last; ++i) {
+        if (g.alloy != i) continue;
+        window_pass(g, i);
+        if (g.alloy == i) break;
+      }
       if (g.alloy == 21) {
         if (k < 7) {
           g.alloy = 0;
@@ -198,7 +207,10 @@ void step_computer_turn(GameState& g) {
         g.alloy4 = 1;
       }
     }
-    if (k < 7) fast_ground_release(g);
+    if (k < 7 && map_touched) {
+      fast_ground_release(g);
+      map_touched = false;
+    }
   }
 }
 

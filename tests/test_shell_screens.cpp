@@ -35,6 +35,14 @@ void report_fixture(GameState& g) {
 
 std::string one(const std::vector<std::string>& v) { return v.size() == 1 ? v[0] : "<" + std::to_string(v.size()) + ">"; }
 
+// The chit pictures of the panel strip (the board's own chits left out).
+std::vector<DrawCall> panel_chits(const Shell& t) {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : t.of(&Pictures::chits))
+    if (c.y >= 700) out.push_back(c);
+  return out;
+}
+
 }  // namespace
 
 TEST(ShellReport, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
@@ -88,9 +96,9 @@ TEST(ShellHover, MovedFiredAndCpuHelpLines) {
   EXPECT_EQ(one(t.texts_at(870, 722)), "Not Fired");
   EXPECT_EQ(one(t.texts_at(870, 734)), "STR 7");
   EXPECT_EQ(one(t.texts_at(870, 746)), "INF5-10");
-  ASSERT_FALSE(t.of(&Pictures::chits).empty());
-  EXPECT_EQ(t.of(&Pictures::chits)[0].x, 810);
-  EXPECT_EQ(t.of(&Pictures::chits)[0].frame, 12);
+  ASSERT_FALSE(panel_chits(t).empty());
+  EXPECT_EQ(panel_chits(t)[0].x, 810);
+  EXPECT_EQ(panel_chits(t)[0].frame, 12);
 
   // While the computer helps, unmoved and unfired lines read "CPU Help",
   // the fired line first.
@@ -131,7 +139,7 @@ TEST(ShellHover, LabelsAndTheShooterOfAMarkedChit) {
   t.set(3, 6, L_TARGET, 60);
   t.idle(t.on(3, 6, 21).first, t.on(3, 6, 21).second);
   EXPECT_EQ(t.s.drawsaveload, 1);
-  const auto chits = t.of(&Pictures::chits);
+  const auto chits = panel_chits(t);
   ASSERT_GE(chits.size(), 2u);
   EXPECT_EQ(chits[1].frame, 60);
   EXPECT_EQ(chits[1].x, 950);

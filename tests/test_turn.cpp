@@ -68,7 +68,7 @@ TEST(SideSwap, CodesOutsideTheRangeAreErased) {
   EXPECT_EQ(g.bigstore[48][35][L_CHIT], 0);
 }
 
-TEST(EndOfTurn, DISABLED_DialClickHandsTheTurnOver) {
+TEST(EndOfTurn, DialClickHandsTheTurnOver) {
   Fixture f(Edition::Standard);
   GameState& g = *f.g;
   g.bigstore[3][3][L_CHIT] = 37;  // friendly artillery
@@ -102,7 +102,7 @@ TEST(EndOfTurn, DISABLED_DialClickHandsTheTurnOver) {
   EXPECT_EQ(g.bigstore[3][3][L_CLAIM], 1);
 }
 
-TEST(EndOfTurn, DISABLED_MoveForMeSwapsCountsOneTurnAndTakesNoSnapshot) {
+TEST(EndOfTurn, MoveForMeSwapsCountsOneTurnAndTakesNoSnapshot) {
   Fixture f;
   GameState& g = *f.g;
   g.bigstore[2][2][L_CHIT] = 36;

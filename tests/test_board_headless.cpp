@@ -1,0 +1,220 @@
+// The board on the headless back end with the generated pictures: real
+// pixels where the pictures should land.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "board/board.h"
+#include "platform/headless.h"
+#include "shell/shell.h"
+#include "state/state.h"
+
+using namespace sk;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct InRun {
+  fs::path was = fs::current_path();
+  InRun() { fs::current_path(SKIRMORA_RUN_DIR); }
+  ~InRun() { fs::current_path(was); }
+};
+
+struct HeadlessBoard {
+  HeadlessBoard() : g(make_state(Edition::Advanced, &p)) {
+    InRun here;
+    startup(*g);
+    p.set_wait_budget(50);
+  }
+  plat::HeadlessPlatform p;
+  std::unique_ptr<GameState> g;
+};
+
+void fill_window(GameState& g) {
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.bigstore[g.mapleft + j][g.maptop + r];
+      const int k = j * VIEWROWS + r;
+      h[L_TILE] = 1 + k % 95;
+      h[L_GROUND] = 1 + (k * 7) % 99;
+      h[L_CHIT] = 1 + (k * 13) % 99;
+      h[L_STR] = 1 + k % 15;
+      h[L_TRENCH] = 1;
+      h[L_SHOTS] = 1;
+      h[L_MOVES] = 1;
+      h[L_SHOOTER] = k % 2;
+      h[L_TARGET] = 1 - k % 2;
+    }
+  g.strok = 1;
+  refresh(g);
+}
+
+}  // namespace
+
+TEST(BoardHeadless, FilledWindowScreenshot) {
+  HeadlessBoard b;
+  GameState& g = *b.g;
+  g.mapleft = 2, g.maptop = 3;
+  fill_window(g);
+  frame(g);
+  frame(g);
+  const fs::path shot = fs::path(SKIRMORA_RUN_DIR).parent_path() / "board_filled.png";
+  ASSERT_TRUE(b.p.save_png(shot.string()));
+  // A mixed window to look at the layers: tiles alone, tiles and ground,
+  // chits with and without trench, numerals, dots and marks.
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      i32* h = g.bigstore[g.mapleft + j][g.maptop + r];
+      const int k = (j + r) % 4;
+      h[L_GROUND] = k >= 1 ? h[L_GROUND] : 0;
+      h[L_CHIT] = k >= 2 ? h[L_CHIT] : 0;
+      h[L_TRENCH] = k == 3 || (k == 0 && r % 3 == 0) ? 1 : 0;
+      h[L_SHOOTER] = k == 1 && j % 3 == 0;
+      h[L_TARGET] = k == 1 && j % 3 == 1;
+    }
+  refresh(g);
+  frame(g);
+  ASSERT_TRUE(b.p.save_png((shot.parent_path() / "board_mixed.png").string()));
+}
+
+namespace {
+
+struct Box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // inclusive
+  bool empty() const { return x1 < 0; }
+};
+
+// Bounding box of the board-area pixels that differ between two frames.
+Box diff_box(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  Box box;
+  for (int y = 0; y < 700; ++y)
+    for (int x = 0; x < 1024; ++x)
+      if (a[y * 1024 + x] != b[y * 1024 + x]) {
+        box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+        box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
+      }
+  return box;
+}
+
+std::vector<std::uint32_t> shot(HeadlessBoard& b) {
+  frame(*b.g);
+  std::vector<std::uint32_t> px(1024 * 768);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) px[y * 1024 + x] = b.p.presented_pixel(x, y);
+  return px;
+}
+
+}  // namespace
+
+// Each picture lands inside its own rectangle at its offset from the cell's
+// position; the hidden cells show nothing whatever they hold.
+TEST(BoardHeadless, PicturesLandAtTheirCellOffsets) {
+  struct Case {
+    int s, r;         // column slot, row
+    int layer, value; // what is set on top of the base
+    int base_chit;    // chit already there in both frames
+    int dx, dy, w, h; // where the difference may lie
+  };
+  const Case cases[] = {
+      {0, 0, L_CHIT, 7, 0, 0, 0, 55, 55},        {8, 0, L_CHIT, 60, 0, 0, 0, 55, 55},
+      {7, 10, L_CHIT, 20, 0, 0, 0, 55, 55},      {14, 9, L_CHIT, 90, 0, 0, 0, 55, 55},
+      {3, 4, L_TILE, 17, 0, -12, -4, 80, 64},    {11, 2, L_TILE, 40, 0, -12, -4, 80, 64},
+      {5, 6, L_GROUND, 33, 0, 0, 0, 55, 55},     {3, 4, L_STR, 9, 7, 5, 5, 22, 22},
+      {12, 5, L_STR, 4, 70, 5, 5, 22, 22},       {2, 2, L_SHOTS, 1, 7, -1, 49, 60, 20},
+      {2, 2, L_MOVES, 1, 7, 6, 49, 60, 20},      {6, 1, L_TRENCH, 1, 0, 0, 0, 55, 55},
+      {9, 3, L_SHOOTER, 1, 0, 0, 0, 55, 55},     {9, 3, L_TARGET, 1, 0, 0, 0, 55, 55},
+  };
+  HeadlessBoard b;
+  GameState& g = *b.g;
+  g.strok = 1;
+  for (auto& col : g.bigstore)
+    for (auto& hex : col) hex[L_GROUND] = 0;  // no posture markers
+  refresh(g);
+  b.p.move(1010, 300);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.s << " row " << c.r << " layer " << c.layer);
+    const int j = slot_col(c.s);
+    i32* h = g.bigstore[j][c.r];
+    for (int k = 2; k < LAYERS; ++k) h[k] = 0;
+    h[L_CHIT] = c.base_chit;
+    refresh(g);
+    const auto before = shot(b);
+    h[c.layer] = c.value;
+    refresh(g);
+    shot(b);
+    const auto after = shot(b);
+    const Box d = diff_box(before, after);
+    ASSERT_FALSE(d.empty());
+    const int x = g.store[c.s][c.r][L_X], y = g.store[c.s][c.r][L_Y];
+    EXPECT_GE(d.x0, x + c.dx);
+    EXPECT_GE(d.y0, y + c.dy);
+    EXPECT_LT(d.x1, x + c.dx + c.w);
+    EXPECT_LT(d.y1, y + c.dy + c.h);
+    for (int k = 2; k < LAYERS; ++k) h[k] = 0;
+    refresh(g);
+  }
+  // Hidden cells: everything set, nothing shows.
+  const auto before = shot(b);
+  for (int j = 1; j < 16; j += 2) {
+    i32* h = g.bigstore[j][10];
+    h[L_CHIT] = 30, h[L_TILE] = 5, h[L_GROUND] = 5, h[L_TRENCH] = 1, h[L_STR] = 4;
+    h[L_SHOOTER] = h[L_TARGET] = h[L_SHOTS] = h[L_MOVES] = 1;
+  }
+  refresh(g);
+  shot(b);
+  EXPECT_TRUE(diff_box(before, shot(b)).empty());
+}
+
+// Scripted input through the real frame: an arrow key, an edge hold that
+// ends when the pointer moves off, the same hold in the standard edition,
+// and a delay dot held and dragged.
+TEST(BoardHeadless, ScriptedScrollAndDelayDots) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
+    plat::HeadlessPlatform p;
+    auto g = make_state(ed, &p);
+    {
+      InRun here;
+      startup(*g);
+    }
+    p.set_wait_budget(50);
+    const bool adv = ed == Edition::Advanced;
+    p.move(600, 300, 0);
+    p.key(plat::KEY_RIGHT, 0);
+    frame(*g);
+    EXPECT_EQ(g->mapleft, adv ? 2 : 0);
+    // Left edge in frame 1; the pointer leaves 40 queries later, inside the hold.
+    p.move(0, 300, 1);
+    plat::ScriptEvent off{plat::ScriptEvent::Move};
+    off.x = 200, off.y = 300, off.frame = 1, off.pumps = 40;
+    p.push(off);
+    const long long pumps0 = p.pumps();
+    frame(*g);
+    EXPECT_EQ(g->mapleft, 0);
+    EXPECT_GE(p.pumps() - pumps0, 40);
+    EXPECT_EQ(p.frames(), 2);
+    // Bottom edge: one step down, hold, then off.
+    p.move(300, 767, 2);
+    plat::ScriptEvent up{plat::ScriptEvent::Move};
+    up.x = 300, up.y = 600, up.frame = 2, up.pumps = 10;
+    p.push(up);
+    frame(*g);
+    EXPECT_EQ(g->maptop, adv ? 1 : 0);
+    // Delay dot 7 pressed in frame 3, dragged to dot 10 in frame 4, released.
+    p.move(498, 762, 3);
+    p.press(plat::BUTTON_LEFT, 3);
+    frame(*g);
+    EXPECT_EQ(g->laggy, 7);
+    p.move(523, 762, 4);
+    frame(*g);
+    EXPECT_EQ(g->laggy, 10);
+    p.release(plat::BUTTON_LEFT, 5);
+    frame(*g);
+    EXPECT_EQ(g->laggy, 10);
+    EXPECT_TRUE(p.script_done());
+  }
+}
