@@ -327,9 +327,11 @@ TEST(Foundation, LoopEndsOnEscapeAfterTheFrameRunning) {
         p.move(580, 715, c.escape_frame);
         p.press(plat::BUTTON_LEFT, c.escape_frame);
         plat::ScriptEvent k{plat::ScriptEvent::Key};
-        k.key = plat::KEY_ESCAPE, k.frame = c.escape_frame, k.pumps = 3;
+        k.key = plat::KEY_ESCAPE, k.frame = c.escape_frame, k.pumps = 3, k.at_wait = true;
         p.push(k);
-        p.release(plat::BUTTON_LEFT, c.escape_frame, 5);
+        plat::ScriptEvent up{plat::ScriptEvent::Up};
+        up.button = plat::BUTTON_LEFT, up.frame = c.escape_frame, up.pumps = 5, up.at_wait = true;
+        p.push(up);
       } else {
         p.key(plat::KEY_ESCAPE, c.escape_frame);
       }
@@ -353,7 +355,7 @@ TEST(Foundation, ClosingTheWindowInAButtonWaitEndsTheLoop) {
     p.move(580, 715, 2);
     p.press(plat::BUTTON_LEFT, 2);
     plat::ScriptEvent e{plat::ScriptEvent::Close};
-    e.frame = 2, e.pumps = 4;
+    e.frame = 2, e.pumps = 4, e.at_wait = true;
     p.push(e);
     long n = -1;
     EXPECT_NO_THROW(n = run_loop(*g));
