@@ -10,39 +10,47 @@
 namespace plat {
 
 struct HeadlessPlatform::Impl {
+  // Two screen buffers, swapped at every present: the back buffer the
+  // surface draws into and the presented frame.
+  std::vector<std::uint32_t> buf[2];
+  int back = 0;
+  // Right after a present the back buffer is to hold the presented frame
+  // (as a real back buffer keeps it until the next clear), but the copy is
+  // made only when something reads or draws before that clear.
+  bool behind = false;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* ren = nullptr;
   Canvas canvas;
-  std::vector<std::uint32_t> presented;  // as the surface holds them; mask to 0xRRGGBB
 
+  const std::vector<std::uint32_t>& shown() const { return buf[1 - back]; }
+  void catch_up() {
+    if (!behind) return;
+    behind = false;
+    std::memcpy(buf[back].data(), buf[1 - back].data(), buf[back].size() * sizeof(std::uint32_t));
+  }
   std::uint32_t at(int x, int y) {
     if (!surface || x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
+    catch_up();
     if (ren) SDL_RenderFlush(ren);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
-    return row[x] & 0xFFFFFFu;
+    return buf[back][static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
   }
-  void snapshot() {
-    presented.assign(static_cast<size_t>(kScreenW) * kScreenH, 0u);
-    if (!surface) return;
+  void swap() {
     if (ren) SDL_RenderFlush(ren);
-    for (int y = 0; y < kScreenH; ++y)
-      std::memcpy(&presented[static_cast<size_t>(y) * kScreenW],
-                  static_cast<const unsigned char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                  kScreenW * sizeof(std::uint32_t));
+    if (behind) return;  // nothing drawn since the last present: the same frame again
+    back = 1 - back;
+    if (surface) surface->pixels = buf[back].data();
+    behind = true;
   }
 };
 
 HeadlessPlatform::HeadlessPlatform() : impl_(new Impl) {
   recording_ = true;
-  impl_->surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_RGB888);
-  if (impl_->surface) {
-    SDL_FillRect(impl_->surface, nullptr, 0);
-    impl_->ren = SDL_CreateSoftwareRenderer(impl_->surface);
-  }
+  for (auto& b : impl_->buf) b.assign(static_cast<size_t>(kScreenW) * kScreenH, 0u);
+  impl_->surface = SDL_CreateRGBSurfaceWithFormatFrom(impl_->buf[0].data(), kScreenW, kScreenH, 32,
+                                                      kScreenW * 4, SDL_PIXELFORMAT_RGB888);
+  if (impl_->surface) impl_->ren = SDL_CreateSoftwareRenderer(impl_->surface);
   impl_->canvas.attach(impl_->ren);
-  impl_->presented.assign(static_cast<size_t>(kScreenW) * kScreenH, 0u);
+  if (impl_->ren) impl_->canvas.set_direct(impl_->surface);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
@@ -50,6 +58,10 @@ HeadlessPlatform::~HeadlessPlatform() {
   if (impl_->ren) SDL_DestroyRenderer(impl_->ren);
   if (impl_->surface) SDL_FreeSurface(impl_->surface);
   delete impl_;
+}
+
+void HeadlessPlatform::set_direct_drawing(bool on) {
+  impl_->canvas.set_direct(on && impl_->ren ? impl_->surface : nullptr);
 }
 
 // ---------------------------------------------------------------- script
@@ -163,12 +175,13 @@ bool HeadlessPlatform::open_display(int, int, int, int) { return impl_->ren != n
 
 void HeadlessPlatform::clear() {
   record(DrawCall(DrawCall::Clear));
+  impl_->behind = false;  // the clear overwrites it all
   impl_->canvas.clear();
 }
 
 void HeadlessPlatform::present() {
   record(DrawCall(DrawCall::Present));
-  impl_->snapshot();
+  impl_->swap();
   ++frames_;
   idle_waits_ = 0;
   end_frame_log();
@@ -178,11 +191,11 @@ std::uint32_t HeadlessPlatform::pixel(int x, int y) const { return impl_->at(x, 
 
 std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
-  return impl_->presented[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
+  return impl_->shown()[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {
-  return write_png(path, kScreenW, kScreenH, impl_->presented, false);  // alpha byte unused
+  return write_png(path, kScreenW, kScreenH, impl_->shown(), false);  // alpha byte unused
 }
 
 // ---------------------------------------------------------------- pictures
@@ -197,15 +210,18 @@ int HeadlessPlatform::create_picture(int w, int h, int frames) {
   return impl_->canvas.create_picture(w, h, frames);
 }
 void HeadlessPlatform::grab(int handle, int x, int y, int frame) {
+  impl_->catch_up();
   impl_->canvas.grab(handle, x, y, frame);
 }
 void HeadlessPlatform::draw(int handle, int x, int y, int frame) {
+  impl_->catch_up();
   DrawCall c(DrawCall::Picture);
   c.handle = handle, c.x = x, c.y = y, c.frame = frame;
   record(c);
   impl_->canvas.draw(handle, x, y, frame);
 }
 void HeadlessPlatform::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
+  impl_->catch_up();
   DrawCall c(DrawCall::Scaled);
   c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
   record(c);
@@ -215,6 +231,7 @@ int HeadlessPlatform::pic_width(int handle) const { return impl_->canvas.pic_wid
 int HeadlessPlatform::pic_height(int handle) const { return impl_->canvas.pic_height(handle); }
 int HeadlessPlatform::pic_frames(int handle) const { return impl_->canvas.pic_frames(handle); }
 void HeadlessPlatform::draw_text(int x, int y, const std::string& s) {
+  impl_->catch_up();
   DrawCall c(DrawCall::Text);
   c.x = x, c.y = y, c.text = s;
   record(c);

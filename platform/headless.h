@@ -75,6 +75,9 @@ class HeadlessPlatform : public Platform {
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
   bool save_png(const std::string& path) const;  // last presented frame
+  // Off: unscaled pictures, text and the clear go through the software
+  // renderer like everything else (the same pixels, only slower).
+  void set_direct_drawing(bool on);
 
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;

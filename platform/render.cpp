@@ -3,8 +3,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "platform/platform.h"
+
+// The two row loops of the direct draws are worth vectorising (clang does
+// so at every optimising level already).
+#if defined(__GNUC__) && !defined(__clang__)
+#define ROW_LOOP __attribute__((optimize("tree-vectorize")))
+#else
+#define ROW_LOOP
+#endif
 
 namespace plat {
 
@@ -143,6 +152,7 @@ void Canvas::grab(int handle, int x, int y, int frame) {
     }
   }
   p->stale = true;
+  p->spans_stale = true;
 }
 
 SDL_Texture* Canvas::texture(Picture& p) {
@@ -170,10 +180,95 @@ void Canvas::copy(Picture& p, int frame, const SDL_Rect& dst) {
   SDL_RenderCopy(ren_, t, &src, &dst);
 }
 
+// One row of a draw into the direct surface. Every picture's alpha is 0 or
+// 255 (cut at load, at creation and at a grab), and blending such a pixel
+// over an xRGB pixel keeps the destination for 0 and for 255 takes the
+// source colour under the destination's own top byte; the mask from the
+// alpha's top bit does the same without a branch.
+ROW_LOOP
+static void masked_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t m = static_cast<std::uint32_t>(static_cast<std::int32_t>(s[i]) >> 31);
+    d[i] = (d[i] & (~m | 0xFF000000u)) | (s[i] & m & 0x00FFFFFFu);
+  }
+}
+
+// A run of opaque pixels: the colour alone, the surface's unused top byte
+// being 0 everywhere (the clear writes 0 and no draw changes it).
+ROW_LOOP
+static void opaque_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = s[i] & 0x00FFFFFFu;
+}
+
+// Runs of opaque pixels closer than this are drawn as one.
+constexpr int kSpanGap = 8;
+
+static void make_spans(Picture& p) {
+  const int cells = p.first + p.count;
+  p.spans.clear();
+  p.row_first.assign(static_cast<size_t>(cells) * p.ch + 1, 0u);
+  for (int c = 0; c < cells; ++c) {
+    const int ox = (c % p.per_row) * p.cw, oy = (c / p.per_row) * p.ch;
+    for (int r = 0; r < p.ch; ++r) {
+      const size_t at = static_cast<size_t>(c) * p.ch + r;
+      p.row_first[at] = static_cast<std::uint32_t>(p.spans.size());
+      const std::uint32_t* row = &p.img.px[static_cast<size_t>(oy + r) * p.img.w + ox];
+      for (int x = 0; x < p.cw;) {
+        if ((row[x] >> 31) == 0) {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        while (end < p.cw && (row[end] >> 31) != 0) ++end;
+        if (p.spans.size() > p.row_first[at] && x - p.spans.back().x1 < kSpanGap)
+          p.spans.back().x1 = end, p.spans.back().opaque = false;
+        else
+          p.spans.push_back(Picture::Span{x, end, true});
+        x = end;
+      }
+    }
+  }
+  p.row_first.back() = static_cast<std::uint32_t>(p.spans.size());
+  p.spans_stale = false;
+}
+
+// (x, y) is known to put part of the frame on the screen.
+void Canvas::blit(Picture& p, int frame, int x, int y) {
+  if (ren_) SDL_RenderFlush(ren_);
+  if (p.spans_stale) make_spans(p);
+  const int cell = p.first + frame;
+  const int ox = (cell % p.per_row) * p.cw, oy = (cell / p.per_row) * p.ch;
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + p.cw, std::min(direct_->w, kScreenW));
+  const int y1 = std::min(y + p.ch, std::min(direct_->h, kScreenH));
+  if (x1 <= x0) return;
+  // The cell's columns [a, b) land on screen columns [x0, x1).
+  const int a = x0 - x, b = x1 - x;
+  auto* base = static_cast<unsigned char*>(direct_->pixels);
+  for (int j = y0; j < y1; ++j) {
+    const int r = j - y;
+    const std::uint32_t* src = &p.img.px[static_cast<size_t>(oy + r) * p.img.w + ox];
+    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(j) * direct_->pitch);
+    const size_t at = static_cast<size_t>(cell) * p.ch + r;
+    for (std::uint32_t k = p.row_first[at]; k < p.row_first[at + 1]; ++k) {
+      const Picture::Span& sp = p.spans[k];
+      const int lo = std::max(sp.x0, a), hi = std::min(sp.x1, b);
+      if (lo >= hi) continue;
+      if (sp.opaque)
+        opaque_row(dst + (x + lo), src + lo, hi - lo);
+      else
+        masked_row(dst + (x + lo), src + lo, hi - lo);
+    }
+  }
+}
+
 void Canvas::draw(int handle, int x, int y, int frame) {
   Picture* p = find(handle);
   if (!p || frame < 0 || frame >= p->count || !on_screen(x, y, p->cw, p->ch)) return;
-  copy(*p, frame, SDL_Rect{x, y, p->cw, p->ch});
+  if (direct_)
+    blit(*p, frame, x, y);
+  else
+    copy(*p, frame, SDL_Rect{x, y, p->cw, p->ch});
 }
 
 void Canvas::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
@@ -191,11 +286,23 @@ void Canvas::draw_text(int x, int y, const std::string& s) {
     if (gx >= kScreenW) break;
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 32 || c > 126 || gx + 8 <= 0) continue;
-    copy(font_, c - 32, SDL_Rect{static_cast<int>(gx), y, 8, 16});
+    if (direct_)
+      blit(font_, c - 32, static_cast<int>(gx), y);
+    else
+      copy(font_, c - 32, SDL_Rect{static_cast<int>(gx), y, 8, 16});
   }
 }
 
 void Canvas::clear() {
+  if (direct_) {
+    // The renderer clears to opaque black, which an xRGB surface holds as 0.
+    if (ren_) SDL_RenderFlush(ren_);
+    auto* base = static_cast<unsigned char*>(direct_->pixels);
+    for (int j = 0; j < direct_->h; ++j)
+      std::memset(base + static_cast<size_t>(j) * direct_->pitch, 0,
+                  static_cast<size_t>(direct_->w) * sizeof(std::uint32_t));
+    return;
+  }
   if (!ren_) return;
   SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
   SDL_RenderClear(ren_);

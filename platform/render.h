@@ -27,6 +27,18 @@ struct Picture {
   int per_row = 1;            // cells per row of the sheet
   SDL_Texture* tex = nullptr; // made at the first draw
   bool stale = true;          // pixels changed since the texture was made
+  // The opaque pixels of every cell, row by row, as runs of the cell's
+  // columns [x0, x1) (short gaps of transparent pixels are taken into a
+  // run): what a direct draw copies. Made at the first direct draw after
+  // the pixels changed.
+  struct Span {
+    int x0, x1;
+    bool opaque;  // no transparent pixel inside
+  };
+  std::vector<Span> spans;
+  // Row r of cell c: spans[row_first[c * ch + r] .. row_first[c * ch + r + 1]).
+  std::vector<std::uint32_t> row_first;
+  bool spans_stale = true;
 };
 
 class Canvas {
@@ -39,6 +51,11 @@ class Canvas {
   // The renderer drawn to (its current target is the back buffer).
   void attach(SDL_Renderer* r);
   SDL_Renderer* renderer() const { return ren_; }
+  // Unscaled pictures, text and the clear go straight into this surface
+  // (the renderer's own target, 32-bit xRGB) instead of through the
+  // renderer: the same pixels, without the renderer's general blending.
+  // Scaled draws and grabs still go through the renderer. nullptr: off.
+  void set_direct(SDL_Surface* s) { direct_ = s; }
 
   int load_picture(const std::string& path, int flags);
   int load_strip(const std::string& path, int cw, int ch, int first, int count, int flags);
@@ -59,8 +76,10 @@ class Canvas {
   SDL_Texture* texture(Picture& p);
   void drop_textures();
   void copy(Picture& p, int frame, const SDL_Rect& dst);
+  void blit(Picture& p, int frame, int x, int y);
 
   SDL_Renderer* ren_ = nullptr;
+  SDL_Surface* direct_ = nullptr;
   std::vector<std::unique_ptr<Picture>> pics_;  // handle n is pics_[n - 1]
   Picture font_;
 };
