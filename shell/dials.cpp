@@ -3,21 +3,12 @@
 // the re-arming of the AI windows' fire flags.
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 
 namespace sk {
 
 namespace {
-
-// Left button down inside the rectangle (strict bounds), each term a fresh
-// query, tested in that order.
-bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
-  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
-  if (!(p.mouse_x() > x0)) return false;
-  if (!(p.mouse_x() < x1)) return false;
-  if (!(p.mouse_y() > y0)) return false;
-  return p.mouse_y() < y1;
-}
 
 void set_posture_markers(GameState& g) {
   const int mark = g.defence2 == 1 ? 10 : 11;

@@ -3,17 +3,12 @@
 // then the bulldozer and the player's artillery strike.
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 
 namespace sk {
 
 namespace {
-
-bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
-  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
-  if (!(p.mouse_x() > x0 && p.mouse_x() < x1)) return false;
-  return p.mouse_y() > y0 && p.mouse_y() < y1;
-}
 
 // What a panel control cancels when it acts. Each control drops a
 // different set; the stores are independent, so their order is free.

@@ -4,21 +4,13 @@
 #include "board/board.h"
 #include "computer/computer.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 #include "shell/turn.h"
 
 namespace sk {
 
 namespace {
-
-// Left button down, then the strict rectangle, the mouse read afresh.
-bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
-  if (!p.mouse_down(plat::BUTTON_LEFT)) return false;
-  if (!(p.mouse_x() > x0)) return false;
-  if (!(p.mouse_x() < x1)) return false;
-  if (!(p.mouse_y() > y0)) return false;
-  return p.mouse_y() < y1;
-}
 
 void clear_turn_layers_window(GameState& g) {
   for (int c = 0; c < VIEWCOLS; ++c)
