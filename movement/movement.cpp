@@ -3,6 +3,9 @@
 // sweep picks one goal hex and steps at most one mover one hex toward it.
 #include "movement/movement.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace sk {
 
 namespace {
@@ -37,10 +40,87 @@ enum class Sweep { Left, Right, Up, Down };
 constexpr int left_slot(int s) { return s == 0 ? -1 : s < 8 ? s + 7 : s - 8; }
 constexpr int right_slot(int s) { return s == 15 ? -1 : s < 8 ? s + 8 : s - 7; }
 
+// The window's hexes as bits, numbered slot by slot, row by row: the order
+// in which a sweep visits them and in which the goal search keeps the last
+// match.
+constexpr int kCells = VIEWCOLS * VIEWROWS;
+constexpr int kWords = (kCells + 63) / 64;
+struct CellSet {
+  std::uint64_t w[kWords] = {};
+  constexpr void put(int i, bool on) {
+    const std::uint64_t b = std::uint64_t(1) << (i & 63);
+    if (on) w[i >> 6] |= b;
+    else w[i >> 6] &= ~b;
+  }
+  // The last member, or -1.
+  constexpr int last() const {
+    for (int k = kWords - 1; k >= 0; --k)
+      if (w[k]) return 64 * k + 63 - std::countl_zero(w[k]);
+    return -1;
+  }
+  // The first member at or after i among those also in `mask`, or -1.
+  constexpr int next(int i, const CellSet& mask) const {
+    for (int k = i >> 6; k < kWords; ++k) {
+      std::uint64_t v = w[k] & mask.w[k];
+      if (k == i >> 6) v &= ~std::uint64_t(0) << (i & 63);
+      if (v) return 64 * k + std::countr_zero(v);
+    }
+    return -1;
+  }
+};
+
+// Where a sweep in a direction may start a step from, and into which hex.
+// Vertical steps stay in rows 0..9; the standard edition also keeps
+// sideways steps out of row 10 of the odd columns and, for most routines,
+// downward steps out of row 9 of the odd columns. A hex outside its sweep's
+// bounds is passed over before its chit is even looked at.
+struct SweepTable {
+  CellSet within[4][3];      // [direction][advanced, standard, standard + down refusal]
+  std::int16_t to[4][kCells];  // neighbour cell, or -1 past the window's side
+};
+
+constexpr SweepTable make_sweep_table() {
+  SweepTable t{};
+  for (int d = 0; d < 4; ++d) {
+    const Sweep dir = static_cast<Sweep>(d);
+    const bool vertical = dir == Sweep::Up || dir == Sweep::Down;
+    for (int s = 0; s < VIEWCOLS; ++s)
+      for (int r = 0; r < VIEWROWS; ++r) {
+        const int i = s * VIEWROWS + r;
+        int ns = s, nr = r;
+        switch (dir) {
+          case Sweep::Left: ns = left_slot(s); break;
+          case Sweep::Right: ns = right_slot(s); break;
+          case Sweep::Up: nr = r - 1; break;
+          case Sweep::Down: nr = r + 1; break;
+        }
+        const bool rows_ok = !(vertical && (nr < 0 || nr > 9));
+        t.to[d][i] = static_cast<std::int16_t>(rows_ok && ns >= 0 ? ns * VIEWROWS + nr : -1);
+        if (!rows_ok) continue;
+        t.within[d][0].put(i, true);
+        if (!vertical && ns >= 8 && r == 10) continue;
+        t.within[d][1].put(i, true);
+        if (dir == Sweep::Down && s >= 8 && nr == 9) continue;
+        t.within[d][2].put(i, true);
+      }
+  }
+  return t;
+}
+constexpr SweepTable kSweeps = make_sweep_table();
+
 bool is_goal(const MoverRow& row, const i32 (&h)[LAYERS]) {
   const bool kind = row.marker ? h[L_GROUND] == row.goal_lo
                                : h[L_CHIT] >= row.goal_lo && h[L_CHIT] <= row.goal_hi;
   return kind && h[L_ACTED] == 0 && h[L_CLAIM] == 0;
+}
+
+// A hex a sweep visits: for the random routines any chit above 54 (each
+// draws, whatever follows); for the others an unmoved chit of the mover
+// codes, since any other hex is passed over without effect.
+bool is_mover(const MoverRow& row, const i32 (&h)[LAYERS]) {
+  const int c = h[L_CHIT];
+  if (row.random) return c > 54;
+  return c >= row.mover_lo && c <= row.mover_hi && h[L_ACTED] == 0;
 }
 
 void step(i32 (&from)[LAYERS], i32 (&to)[LAYERS]) {
@@ -53,60 +133,60 @@ void step(i32 (&from)[LAYERS], i32 (&to)[LAYERS]) {
   for (int k = L_ACTED; k <= L_ENG0 + 3; ++k) from[k] = 0;
 }
 
-void sweep(GameState& g, const MoverRow& row, Sweep dir) {
-  WinArray& w = g.store;
-  const bool vertical = dir == Sweep::Up || dir == Sweep::Down;
-  const int axis = vertical ? L_Y : L_X;
+// The hexes that are goals and movers for one routine. Only a step (its two
+// hexes and the goal's claim) changes either, so the pass finds them once
+// and brings them up to date after each step.
+struct Pass {
+  GameState& g;
+  const MoverRow& row;
+  CellSet goals, movers;
 
-  // Goal: the last match in slot-then-row order.
-  int goal = 0, gs = -10, gr = -10;
-  for (int s = 0; s < VIEWCOLS; ++s)
-    for (int r = 0; r < VIEWROWS; ++r)
-      if (is_goal(row, w[s][r])) goal = w[s][r][axis], gs = s, gr = r;
+  Pass(GameState& g_, const MoverRow& row_) : g(g_), row(row_) {
+    for (int i = 0; i < kCells; ++i) refresh(i);
+  }
+  i32 (&cell(int i))[LAYERS] { return g.store[i / VIEWROWS][i % VIEWROWS]; }
+  void refresh(int i) {
+    goals.put(i, is_goal(row, cell(i)));
+    movers.put(i, is_mover(row, cell(i)));
+  }
 
-  const bool standard = !g.advanced();
-  for (int s = 0; s < VIEWCOLS; ++s) {
-    for (int r = 0; r < VIEWROWS; ++r) {
-      int ns = s, nr = r;
-      switch (dir) {
-        case Sweep::Left: ns = left_slot(s); break;
-        case Sweep::Right: ns = right_slot(s); break;
-        case Sweep::Up: nr = r - 1; break;
-        case Sweep::Down: nr = r + 1; break;
-      }
-      // Bounds: vertical steps stay in rows 0..9; the standard edition also
-      // keeps sideways steps out of row 10 of the odd columns and, for most
-      // routines, downward steps out of row 9 of the odd columns.
-      if (vertical && (nr < 0 || nr > 9)) continue;
-      if (standard) {
-        if (!vertical && ns >= 8 && r == 10) continue;
-        if (dir == Sweep::Down && row.down_refusal && s >= 8 && nr == 9) continue;
-      }
+  void sweep(Sweep dir) {
+    WinArray& w = g.store;
+    const int d = static_cast<int>(dir);
+    const int axis = dir == Sweep::Up || dir == Sweep::Down ? L_Y : L_X;
 
-      i32(&h)[LAYERS] = w[s][r];
-      const int c = h[L_CHIT];
-      if (row.random) {
-        if (c <= 54) continue;
-        if (!(c < g.rnd(55, 99))) continue;
-      } else if (c < row.mover_lo || c > row.mover_hi) {
-        continue;
-      }
+    // Goal: the last match in slot-then-row order.
+    const int gi = goals.last();
+    const int goal = gi < 0 ? 0 : cell(gi)[axis];
+    if (goal <= 0 && !row.random) return;  // nothing can step, nothing draws
+    i32* const goal_claim = gi < 0 ? nullptr : &cell(gi)[L_CLAIM];
+
+    const bool standard = !g.advanced();
+    const CellSet& within = kSweeps.within[d][!standard ? 0 : row.down_refusal ? 2 : 1];
+    for (int i = movers.next(0, within); i >= 0; i = movers.next(i + 1, within)) {
+      const int s = i / VIEWROWS;
+      i32(&h)[LAYERS] = w[s][i % VIEWROWS];
+      if (row.random && !(h[L_CHIT] < g.rnd(55, 99))) continue;
       if (goal <= 0) continue;
-      if (ns < 0) continue;  // window column 0 going left, 15 going right
-      i32(&n)[LAYERS] = w[ns][nr];
+      const int ni = kSweeps.to[d][i];
+      if (ni < 0) continue;  // window column 0 going left, 15 going right
+      i32(&n)[LAYERS] = cell(ni);
       const bool beyond = (dir == Sweep::Left || dir == Sweep::Up) ? goal < n[axis] : goal > n[axis];
       if (!beyond) continue;
       if (n[L_CHIT] != 0) continue;
       if (h[L_ACTED] != 0) continue;
-      if (dir == Sweep::Up && (nr < 1 || s < 1)) continue;
-      if (w[gs][gr][L_CLAIM] != 0) continue;
+      if (dir == Sweep::Up && (ni % VIEWROWS < 1 || s < 1)) continue;
+      if (*goal_claim != 0) continue;
       if (!row.obstacles && n[L_GROUND] >= 97) continue;
 
-      w[gs][gr][L_CLAIM] = 1;
+      *goal_claim = 1;
       step(h, n);
+      refresh(i);
+      refresh(ni);
+      refresh(gi);
     }
   }
-}
+};
 
 }  // namespace
 
@@ -118,11 +198,11 @@ const char* mover_name(Mover m) {
 }
 
 void run_mover(GameState& g, Mover m) {
-  const MoverRow& row = mover_row(m);
-  sweep(g, row, Sweep::Left);
-  sweep(g, row, Sweep::Right);
-  sweep(g, row, Sweep::Up);
-  sweep(g, row, Sweep::Down);
+  Pass pass(g, mover_row(m));
+  pass.sweep(Sweep::Left);
+  pass.sweep(Sweep::Right);
+  pass.sweep(Sweep::Up);
+  pass.sweep(Sweep::Down);
 
   // Claims lapse every 21st pass, over the window loaded at that moment.
   if (++g.counter > 20) {
