@@ -23,6 +23,8 @@ enum Reset : unsigned {
   R_AIM = 1u << 7,       // fdist, fx, fy
   R_ZFLAG = 1u << 8,
   R_CBT = 1u << 9,
+  R_OSTR = 1u << 10,     // strength carried with the chit in hand
+  R_PAINTER = 1u << 11,  // bgotit, vdrop: the tile painter closes
 };
 
 // The trench mode buttons.
@@ -33,6 +35,10 @@ constexpr unsigned kPanelReset = kModeReset | R_FIR | R_PICKS | R_AIM;
 constexpr unsigned kInfoReset = kPanelReset | R_ZFLAG;
 // The add-trench click.
 constexpr unsigned kDigReset = kInfoReset | R_CBT;
+// The clear-fire button (which keeps hcbt), and Space, which also closes
+// the tile painter.
+constexpr unsigned kFireClear = R_HAND | R_PALETTES | R_MODES | R_TARGET | R_FIR | R_PICKS | R_AIM | R_OSTR;
+constexpr unsigned kSpaceReset = kFireClear | R_PAINTER;
 
 void reset(GameState& g, unsigned what) {
   if (what & R_HAND) g.gotit = g.gotit2 = 0;
@@ -45,6 +51,8 @@ void reset(GameState& g, unsigned what) {
   if (what & R_AIM) g.fdist = g.fx = g.fy = 0;
   if (what & R_ZFLAG) g.zflag = 0;
   if (what & R_CBT) g.cbt = 0;
+  if (what & R_OSTR) g.ostr = 0;
+  if (what & R_PAINTER) g.bgotit = g.vdrop = 0;
 }
 
 void clear_fire_marks(GameState& g) {
@@ -147,40 +155,10 @@ void step_right_panel(GameState& g) {
         if (g.store[c][r][L_CHIT] >= 36 && g.store[c][r][L_CHIT] <= 40) ++g.hcbt;
   }
   if (left_in(p, 272, 319, 705, 761)) {  // clear fire: no wait
-    g.fir = 0;
-    g.ostr = 0;
-    g.gotit = 0;
-    g.gotit2 = 0;
-    g.flag = 0;
-    g.flag2 = 0;
-    g.chitit = 0;
-    g.chitit2 = 0;
-    g.bang = 1;
-    g.bull = 1;
+    reset(g, kFireClear);
     clear_fire_marks(g);
-    g.target = 0;
-    g.fdist = 0;
-    g.fy = 0;
-    g.fx = 0;
   }
-  if (p.key_hits(plat::KEY_SPACE) > 0) {
-    g.fir = 0;
-    g.bgotit = 0;
-    g.vdrop = 0;
-    g.gotit = 0;
-    g.gotit2 = 0;
-    g.flag = 0;
-    g.flag2 = 0;
-    g.chitit = 0;
-    g.chitit2 = 0;
-    g.bang = 1;
-    g.bull = 1;
-    g.target = 0;
-    g.ostr = 0;
-    g.fdist = 0;
-    g.fy = 0;
-    g.fx = 0;
-  }
+  if (p.key_hits(plat::KEY_SPACE) > 0) reset(g, kSpaceReset);
 }
 
 }  // namespace sk
