@@ -12,6 +12,10 @@ void initit(GameState& g);   // screen positions of the window cells
 void getsq(GameState& g);    // mouse y - 31, result in flag
 void getsq2(GameState& g);   // mouse y - 31, result in flag2
 void getsqk(GameState& g);   // mouse y - 21, result in flag
+// The first window cell (column by column) at screen position (x, y), or null.
+i32* cell_at(GameState& g, int x, int y);
+// Wipes the shooter and target marks of every window cell.
+void clear_fire_marks(GameState& g);
 
 // ---- the frame's board drawing, in this order ----
 void dispbd(GameState& g);

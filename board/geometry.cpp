@@ -1,4 +1,4 @@
-// Screen positions of the view-window cells.
+// Screen positions of the view-window cells, and lookups over the window.
 #include "board/board.h"
 
 namespace sk {
@@ -14,6 +14,18 @@ void initit(GameState& g) {
       g.store[c][r][L_Y] = 54 + 62 * r;
     }
   }
+}
+
+i32* cell_at(GameState& g, int x, int y) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r)
+      if (g.store[c][r][L_X] == x && g.store[c][r][L_Y] == y) return g.store[c][r];
+  return nullptr;
+}
+
+void clear_fire_marks(GameState& g) {
+  for (int c = 0; c < VIEWCOLS; ++c)
+    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
 }
 
 }  // namespace sk

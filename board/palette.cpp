@@ -67,16 +67,9 @@ void pick(GameState& g, const Palette& pal) {
 // The window cell at screen position (mhexx, mhexy) gets hex tile bframe.
 // Returns whether one did.
 bool paint_tile(GameState& g) {
-  bool hit = false;
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) {
-      i32* h = g.store[c][r];
-      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) {
-        h[L_TILE] = g.bframe;
-        hit = true;
-      }
-    }
-  return hit;
+  i32* h = cell_at(g, g.mhexx, g.mhexy);
+  if (h != nullptr) h[L_TILE] = g.bframe;
+  return h != nullptr;
 }
 
 // The tile-palette band of a coordinate: k with w*k < v < w*k + w for k in

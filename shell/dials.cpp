@@ -43,8 +43,6 @@ constexpr i32 GameState::*kFireFlags[20] = {
 
 }  // namespace
 
-int hangon_for(int laggy) { return laggy >= 1 && laggy <= 10 ? kHangon[laggy] : -1; }
-
 void step_posture_and_fire(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
@@ -94,7 +92,7 @@ void step_posture_and_fire(GameState& g) {
   if (g.chitit2 == 1) dispchits2(g);
 
   // Tag time.
-  if (hangon_for(g.laggy) > 0) g.hangon = hangon_for(g.laggy);
+  if (g.laggy >= 1 && g.laggy <= 10) g.hangon = kHangon[g.laggy];
 
   // Delay dots.
   if (g.da == 2) {

@@ -70,11 +70,8 @@ void step_hover(GameState& g) {
   getsqk(g);
   g.drawsaveload = 0;
   if (g.flag == 1) {
-    for (int c = 0; c < VIEWCOLS; ++c)
-      for (int r = 0; r < VIEWROWS; ++r) {
-        const i32* h = g.store[c][r];
-        if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] > 0) hover_panel(g, h);
-      }
+    const i32* h = cell_at(g, g.mhexx, g.mhexy);
+    if (h != nullptr && h[L_CHIT] > 0) hover_panel(g, h);
   }
   g.flag = kept;
   if (g.cupstate == 2)

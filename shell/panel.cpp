@@ -3,6 +3,8 @@
 // the keys Z and X, and the clicks into an open palette.
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
+#include "shell/resets.h"
 #include "shell/steps.h"
 
 namespace sk {
@@ -11,13 +13,6 @@ namespace {
 
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
-
-// Button down and a < x < b, c < y < d, each bound on a fresh query and
-// tested only while the ones before it held.
-bool pressed_in(plat::Platform& p, int button, int a, int b, int c, int d) {
-  return p.mouse_down(button) && p.mouse_x() > a && p.mouse_x() < b && p.mouse_y() > c &&
-         p.mouse_y() < d;
-}
 
 // While the computer's turn runs the snapshots stay as they are.
 bool snapshots_live(const GameState& g) { return g.bbbb == 1 && !(g.da == 1 && g.advanced()); }
@@ -35,12 +30,7 @@ void restore_snapshot(GameState& g, const MapArray& from) {
 }
 
 void tile_button(GameState& g) {
-  g.gotit = 0, g.gotit2 = 0;
-  g.flag = 0, g.flag2 = 0;
-  g.chitit = 0, g.chitit2 = 0;
-  g.bang = 1, g.bull = 1;
-  g.hcbt = 0;
-  g.target = 0, g.fir = 0, g.fdist = 0, g.fy = 0, g.fx = 0;
+  reset(g, kPanelReset);
   g.vdrop += 1;
   if (g.vdrop == 2) g.vdrop = 0;
 }
@@ -105,9 +95,8 @@ constexpr KeyControl kKeys[] = {{plat::KEY_Z, back}, {plat::KEY_X, forward}};
 // While a palette is open no ranged-fire selection survives and the fire
 // marks of the window are wiped.
 void palette_cancel(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = 0, g.store[c][r][L_TARGET] = 0;
-  g.target = 0, g.fdist = 0, g.fy = 0, g.fx = 0;
+  clear_fire_marks(g);
+  reset(g, R_TARGET | R_AIM);
 }
 
 }  // namespace

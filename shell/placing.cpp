@@ -16,19 +16,7 @@ using plat::BUTTON_RIGHT;
 // Placing, copying and picking up are closed while the computer moves.
 bool hand_live(const GameState& g) { return !(g.da == 1 && g.advanced()); }
 
-using Hex = i32[LAYERS];
-
-// The window cell at the snapped position (mhexx, mhexy), or null.
-Hex* hex_at_snap(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) {
-      Hex& h = g.store[c][r];
-      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) return &h;
-    }
-  return nullptr;
-}
-
-void place_chit(GameState& g, Hex& h) {
+void place_chit(GameState& g, i32* h) {
   h[L_CHIT] = g.aframe;
   h[L_MOVES] = g.mverd;
   clear_layers(h, clr::drop);
@@ -46,8 +34,8 @@ void drop_chit(GameState& g, int button, bool keep) {
   p.wait_release(BUTTON_LEFT);
   getsq(g);
   if (g.flag != 1) return;
-  if (Hex* h = hex_at_snap(g)) {
-    place_chit(g, *h);
+  if (i32* h = cell_at(g, g.mhexx, g.mhexy)) {
+    place_chit(g, h);
     if (!keep) g.ostr = 0, g.gotit = 0;
   }
   // Every window cell counts as acted after a drop.
@@ -63,9 +51,9 @@ void drop_ground(GameState& g, int button, bool keep) {
   getsq2(g);
   g.fir = 0;
   if (g.flag2 != 1) return;
-  if (Hex* h = hex_at_snap(g)) {
-    (*h)[L_GROUND] = g.aframe2;
-    (*h)[L_ACTED] = 1;
+  if (i32* h = cell_at(g, g.mhexx, g.mhexy)) {
+    h[L_GROUND] = g.aframe2;
+    h[L_ACTED] = 1;
     g.flag2 = 0;
     if (!keep) g.gotit2 = 0;
   }
@@ -80,9 +68,8 @@ void pick_up(GameState& g) {
   g.aframe = 0;
   getsq(g);
   g.ostr = 0;
-  Hex* found = hex_at_snap(g);
-  if (!found || (*found)[L_CHIT] <= 0) return;
-  Hex& h = *found;
+  i32* h = cell_at(g, g.mhexx, g.mhexy);
+  if (h == nullptr || h[L_CHIT] <= 0) return;
   g.aframe = h[L_CHIT];
   g.ostr = h[L_STR];
   g.fir = h[L_SHOTS];

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 
 namespace sk {
@@ -159,8 +160,7 @@ void draw_report(GameState& g) {
 void step_report(GameState& g) {
   plat::Platform& p = *g.pf;
   p.draw(g.pic.report, 335, 724);
-  if (p.mouse_down(plat::BUTTON_LEFT) && p.mouse_x() > 345 && p.mouse_x() < 396 && p.mouse_y() > 724 &&
-      p.mouse_y() < 751) {
+  if (left_in(p, 345, 396, 724, 751)) {
     p.wait_release(plat::BUTTON_LEFT);
     if (g.aicon == 0) {
       g.itsreported += 1;

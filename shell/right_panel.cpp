@@ -4,61 +4,12 @@
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/input.h"
+#include "shell/resets.h"
 #include "shell/steps.h"
 
 namespace sk {
 
 namespace {
-
-// What a panel control cancels when it acts. Each control drops a
-// different set; the stores are independent, so their order is free.
-enum Reset : unsigned {
-  R_HAND = 1u << 0,      // gotit, gotit2: the chit or ground in hand is discarded
-  R_PALETTES = 1u << 1,  // chitit, chitit2
-  R_MODES = 1u << 2,     // strike and bulldozer modes off
-  R_STRIKES = 1u << 3,   // hcbt: no artillery strike left
-  R_TARGET = 1u << 4,    // ranged-fire aiming back to the shooter click
-  R_FIR = 1u << 5,       // shots carried with the chit in hand
-  R_PICKS = 1u << 6,     // flag, flag2
-  R_AIM = 1u << 7,       // fdist, fx, fy
-  R_ZFLAG = 1u << 8,
-  R_CBT = 1u << 9,
-  R_OSTR = 1u << 10,     // strength carried with the chit in hand
-  R_PAINTER = 1u << 11,  // bgotit, vdrop: the tile painter closes
-};
-
-// The trench mode buttons.
-constexpr unsigned kModeReset = R_HAND | R_PALETTES | R_MODES | R_STRIKES | R_TARGET;
-// The minimap button, the count button and the remove-trench click.
-constexpr unsigned kPanelReset = kModeReset | R_FIR | R_PICKS | R_AIM;
-// The information toggle.
-constexpr unsigned kInfoReset = kPanelReset | R_ZFLAG;
-// The add-trench click.
-constexpr unsigned kDigReset = kInfoReset | R_CBT;
-// The clear-fire button (which keeps hcbt), and Space, which also closes
-// the tile painter.
-constexpr unsigned kFireClear = R_HAND | R_PALETTES | R_MODES | R_TARGET | R_FIR | R_PICKS | R_AIM | R_OSTR;
-constexpr unsigned kSpaceReset = kFireClear | R_PAINTER;
-
-void reset(GameState& g, unsigned what) {
-  if (what & R_HAND) g.gotit = g.gotit2 = 0;
-  if (what & R_PALETTES) g.chitit = g.chitit2 = 0;
-  if (what & R_MODES) g.bang = g.bull = 1;
-  if (what & R_STRIKES) g.hcbt = 0;
-  if (what & R_TARGET) g.target = 0;
-  if (what & R_FIR) g.fir = 0;
-  if (what & R_PICKS) g.flag = g.flag2 = 0;
-  if (what & R_AIM) g.fdist = g.fx = g.fy = 0;
-  if (what & R_ZFLAG) g.zflag = 0;
-  if (what & R_CBT) g.cbt = 0;
-  if (what & R_OSTR) g.ostr = 0;
-  if (what & R_PAINTER) g.bgotit = g.vdrop = 0;
-}
-
-void clear_fire_marks(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
-}
 
 // A board click in a trench mode: digs (value 1) or fills (0) the trench
 // of the window hex under the mouse at the release. Digging also marks
@@ -69,12 +20,10 @@ void trench_click(GameState& g, int value) {
   reset(g, value == 1 ? kDigReset : kPanelReset);
   getsq(g);
   if (g.flag != 1) return;
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) {
-      i32* h = g.store[c][r];
-      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy) h[L_TRENCH] = value;
-      if (value == 1) h[L_ACTED] = 1;
-    }
+  if (i32* h = cell_at(g, g.mhexx, g.mhexy)) h[L_TRENCH] = value;
+  if (value == 1)
+    for (int c = 0; c < VIEWCOLS; ++c)
+      for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 1;
   g.flag = 0;
   g.addt = 0;
 }
@@ -165,32 +114,16 @@ void step_right_panel(GameState& g) {
 
 namespace sk {
 
-namespace {
-
-// The view-window cell at the snapped mouse position, or null.
-i32* picked_cell(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r)
-      if (g.store[c][r][L_X] == g.mhexx && g.store[c][r][L_Y] == g.mhexy) return g.store[c][r];
-  return nullptr;
-}
-
-}  // namespace
-
 void step_bulldozer_and_strike(GameState& g) {
   plat::Platform& p = *g.pf;
   const bool computer_busy = g.da == 1 && g.advanced();
-  if (g.bull == 2) {
-    g.gotit = g.gotit2 = 0;
-    g.flag = g.flag2 = 0;
-    g.chitit = g.chitit2 = 0;
-  }
+  if (g.bull == 2) reset(g, R_HAND | R_PICKS | R_PALETTES);
   if (g.bull == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
     p.wait_release(plat::BUTTON_LEFT);
     g.fir = 0;
     getsq(g);
     if (g.flag == 1) {
-      if (i32* h = picked_cell(g)) clear_layers(h, clr::bulldozer);
+      if (i32* h = cell_at(g, g.mhexx, g.mhexy)) clear_layers(h, clr::bulldozer);
       g.flag = 0;
       g.gotit = 0;
     }

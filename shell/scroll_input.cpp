@@ -3,6 +3,7 @@
 // the title banner.
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 
 namespace sk {
@@ -67,9 +68,7 @@ void step_screen_edges(GameState& g) {
 void step_delay_dots(GameState& g) {
   plat::Platform& p = *g.pf;
   for (int k = 1; k <= 10; ++k)
-    if (p.mouse_down(plat::BUTTON_LEFT) && p.mouse_x() > 440 + 8 * k && p.mouse_x() < 446 + 8 * k &&
-        p.mouse_y() > 759 && p.mouse_y() < 765)
-      g.laggy = k;
+    if (left_in(p, 440 + 8 * k, 446 + 8 * k, 759, 765)) g.laggy = k;
 }
 
 void step_overlay(GameState& g) {

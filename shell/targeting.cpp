@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "combat/combat.h"
 #include "platform/platform.h"
+#include "shell/resets.h"
 #include "shell/steps.h"
 
 namespace sk {
@@ -19,19 +20,8 @@ int reach_of(const GameState& g, int code) {
   return 0;
 }
 
-void clear_fire_marks(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_SHOOTER] = g.store[c][r][L_TARGET] = 0;
-}
-
 void targeting_reset(GameState& g) {
-  g.fx = g.fy = g.fir = g.bgotit = g.vdrop = g.gotit = g.gotit2 = 0;
-  g.flag = g.flag2 = g.chitit = g.chitit2 = 0;
-  g.bang = 1;
-  g.bull = 1;
-  g.target = 0;
-  g.ostr = 0;
-  g.fdist = 0;
+  reset(g, kSpaceReset);
   clear_fire_marks(g);
 }
 
@@ -46,20 +36,15 @@ void hex_wait(GameState& g) {
 }
 
 void shooter_scan(GameState& g) {
-  for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) {
-      i32* h = g.store[c][r];
-      if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] >= 1 && h[L_CHIT] <= 49) {
-        g.fx = g.fy = g.fdist = 0;
-        g.fx = h[L_X];
-        g.fy = h[L_Y];
-        g.fdist = reach_of(g, h[L_CHIT]);
-        g.gx = g.gy = 0;
-        g.hitit = 0;
-        h[L_SHOOTER] = 1;
-        h[L_SHOTS] += 1;
-      }
-    }
+  i32* h = cell_at(g, g.mhexx, g.mhexy);
+  if (h == nullptr || h[L_CHIT] < 1 || h[L_CHIT] > 49) return;
+  g.fx = h[L_X];
+  g.fy = h[L_Y];
+  g.fdist = reach_of(g, h[L_CHIT]);
+  g.gx = g.gy = 0;
+  g.hitit = 0;
+  h[L_SHOOTER] = 1;
+  h[L_SHOTS] += 1;
 }
 
 void target_scan(GameState& g) {
