@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/steps.h"
 
@@ -28,8 +29,7 @@ namespace {
 
 void step_swt(GameState& g) {
   plat::Platform& p = *g.pf;
-  if (p.mouse_down(plat::BUTTON_LEFT) && p.mouse_x() > 573 && p.mouse_x() < 593 &&
-      p.mouse_y() > 705 && p.mouse_y() < 725) {
+  if (left_in(p, 573, 593, 705, 725)) {
     p.wait_release(plat::BUTTON_LEFT);
     g.swt += 1;
     if (g.swt == 2) g.swt = 0;

@@ -12,30 +12,24 @@ namespace sk {
 
 namespace {
 
-void clear_turn_layers_window(GameState& g) {
+// Clears the layers of set s in every window cell, then in the whole map.
+void clear_window_and_map(GameState& g, LayerSet s) {
   for (int c = 0; c < VIEWCOLS; ++c)
-    for (int r = 0; r < VIEWROWS; ++r) clear_layers(g.store[c][r], clr::turn_end);
-}
-
-void clear_turn_layers_map(GameState& g) {
+    for (int r = 0; r < VIEWROWS; ++r) clear_layers(g.store[c][r], s);
   for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) clear_layers(g.bigstore[x][y], clr::turn_end);
+    for (int y = 0; y < MAPH; ++y) clear_layers(g.bigstore[x][y], s);
 }
 
 // While a paused computer turn runs: once the counter says so, the acted
 // flags (switch 2) or all per-turn layers (switch 3) are cleared again.
 void mid_turn_cleanups(GameState& g) {
   if (g.da == 1 && g.switch_ == 2) {
-    for (int c = 0; c < VIEWCOLS; ++c)
-      for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 0;
-    for (int x = 0; x < MAPW; ++x)
-      for (int y = 0; y < MAPH; ++y) g.bigstore[x][y][L_ACTED] = 0;
+    clear_window_and_map(g, layers({L_ACTED}));
     g.vdrop = 0;
     g.switch_ = 4;
   }
   if (g.da == 1 && g.switch_ == 3) {
-    clear_turn_layers_window(g);
-    clear_turn_layers_map(g);
+    clear_window_and_map(g, clr::turn_end);
     g.vdrop = 0;
   }
 }
@@ -96,8 +90,7 @@ void end_player_turn(GameState& g, bool move_for_me) {
     copy_map(g.bigrestore, g.bigstore);
   }
   // 7: per-turn clear
-  clear_turn_layers_window(g);
-  clear_turn_layers_map(g);
+  clear_window_and_map(g, clr::turn_end);
   g.vdrop = 0;
 }
 
