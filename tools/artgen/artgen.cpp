@@ -1462,37 +1462,34 @@ void gen_basehex() {
   c.save("grafix/basehex.PNG");
 }
 
-// Right edge of the last (odd) window column: its two right-hand edges.
-void gen_basehex2() {
-  Canvas c(84, 64, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 62, 0);
-  cairo_line_to(cr, 82, 31);
-  cairo_line_to(cr, 62, 62);
-  grid_stroke(cr);
-  c.save("grafix/basehex2.PNG");
-}
+// The right-hand edge pieces of the grid, each an open polyline:
+// - basehex2: right edge of the last (odd) window column, its two right-hand
+//   edges;
+// - basehex4: top corner piece, the lower right edge of the hex above the
+//   window's last column (the part above the board edge is left empty);
+// - basehex3: bottom corner piece, the right edges of the last column's
+//   bottom hex, down to the edge of the board.
+struct GridPiece {
+  const char* path;
+  int w, h;
+  int points;
+  double xy[3][2];
+};
 
-// Top corner piece: the lower right edge of the hex above the window's
-// last column; the part above the board edge is left empty.
-void gen_basehex4() {
-  Canvas c(84, 64, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 80, 30);
-  cairo_line_to(cr, 60, 61);
-  grid_stroke(cr);
-  c.save("grafix/basehex4.PNG");
-}
+const GridPiece kGridPieces[] = {
+    {"grafix/basehex2.PNG", 84, 64, 3, {{62, 0}, {82, 31}, {62, 62}}},
+    {"grafix/basehex4.PNG", 84, 64, 2, {{80, 30}, {60, 61}}},
+    {"grafix/basehex3.PNG", 84, 29, 2, {{62, 0}, {82, 31}}},
+};
 
-// Bottom corner piece: the right edges of the last column's bottom hex,
-// down to the edge of the board.
-void gen_basehex3() {
-  Canvas c(84, 29, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 62, 0);
-  cairo_line_to(cr, 82, 31);
-  grid_stroke(cr);
-  c.save("grafix/basehex3.PNG");
+void gen_grid_pieces() {
+  for (const GridPiece& p : kGridPieces) {
+    Canvas c(p.w, p.h, true);
+    cairo_move_to(c.cr, p.xy[0][0], p.xy[0][1]);
+    for (int i = 1; i < p.points; ++i) cairo_line_to(c.cr, p.xy[i][0], p.xy[i][1]);
+    grid_stroke(c.cr);
+    c.save(p.path);
+  }
 }
 
 // Minimap grid cells: two map columns each, opaque.
@@ -2904,9 +2901,7 @@ void gen_interface() {
   gen_plate();
   gen_dot(6, rgb(255, 90, 40), "grafix/fdot.PNG");
   gen_dot(6, rgb(90, 230, 90), "grafix/mdot.PNG");
-  gen_basehex2();
-  gen_basehex4();
-  gen_basehex3();
+  gen_grid_pieces();
   gen_info_screen();
   gen_cpu_screen();
   gen_button("grafix/select.PNG", 44, 28, "CHITS", style(kBtnBlue), icon_chit);
