@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,9 +264,11 @@ void button_face(cairo_t* cr, double w, double h, const ButtonStyle& st) {
   cairo_stroke(cr);
 }
 
-void button(Canvas& c, const std::string& label, const ButtonStyle& st,
-            const std::function<void(cairo_t*, double, double, double, double)>& icon = nullptr,
-            double label_size = 8.5) {
+// Draws a button's icon into the box x, y, w, h.
+using Icon = void (*)(cairo_t* cr, double x, double y, double w, double h);
+
+void button(Canvas& c, const std::string& label, const ButtonStyle& st, Icon icon,
+            double label_size) {
   cairo_t* cr = c.cr;
   button_face(cr, c.w, c.h, st);
   double w = c.w, h = c.h;
@@ -2110,12 +2111,75 @@ ButtonStyle style(Rgb face, bool lit = false, bool dim = false) {
   return s;
 }
 
-void gen_button(const char* path, int w, int h, const std::string& label, ButtonStyle st,
-                const std::function<void(cairo_t*, double, double, double, double)>& icon = nullptr,
-                double size = 8.5) {
-  Canvas c(w, h, true);
-  button(c, label, st, icon, size);
-  c.save(path);
+// The panel's plain buttons: one picture each, a label under an optional icon.
+struct ButtonPic {
+  const char* path;
+  int w, h;
+  const char* label;
+  ButtonStyle style;
+  Icon icon;
+  double size;
+};
+
+const ButtonPic kButtons[] = {
+    {"grafix/select.PNG", 44, 28, "CHITS", style(kBtnBlue), icon_chit, 8.5},
+    {"grafix/groundicon.PNG", 44, 28, "GROUND", style(kBtnGreen), icon_ground, 8.5},
+    {"grafix/eyeicon.PNG", 44, 28, "ART OFF", style(kBtnGrey),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, false); }, 8.5},
+    {"grafix/eyeicon2.PNG", 44, 28, "ART ON", style(kBtnAmber, true),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, true); }, 8.5},
+    {"grafix/doze.PNG", 44, 28, "DOZER ON", style(kBtnAmber, true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_dozer(cr, x, y, w, h, rgb(250, 200, 40));
+     }, 8.5},
+    {"grafix/dozer.PNG", 44, 28, "DOZER", style(kBtnGrey),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_dozer(cr, x, y, w, h, rgb(200, 170, 60));
+     }, 8.5},
+    {"grafix/bang1.PNG", 45, 28, "STRIKE", style(kBtnRed),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(250, 170, 40));
+     }, 8.5},
+    {"grafix/bang2.PNG", 45, 28, "AIM!", style(rgb(220, 80, 30), true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(255, 240, 80));
+     }, 8.5},
+    {"grafix/bang4.PNG", 45, 28, "NO STRIKE", style(kBtnGrey, false, true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(140, 140, 140));
+     }, 7.5},
+    {"grafix/endturn.PNG", 45, 28, "COUNT", style(kBtnBlue),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       font(cr, 9);
+       set(cr, rgb(255, 220, 120));
+       text(cr, "ART #", x + w / 2, y + h / 2);
+     }, 8.5},
+    {"grafix/addtrench.PNG", 88, 20, "ADD TRENCH", style(rgb(120, 90, 50)), nullptr, 8.5},
+    {"grafix/minimap.PNG", 40, 20, "MAP", style(kBtnGreen), nullptr, 8.5},
+    {"grafix/minimap2.PNG", 40, 20, "MAP", style(kBtnGreen, true), nullptr, 8.5},
+    {"grafix/remtrench.PNG", 88, 20, "REMOVE TRENCH", style(rgb(100, 80, 60)), nullptr, 8.5},
+    {"grafix/deltrench.PNG", 88, 20, "DELETE TRENCH", style(rgb(100, 60, 50)), nullptr, 8.5},
+    {"grafix/reseturn.PNG", 75, 18, "RESET TURN", style(kBtnGrey), nullptr, 8},
+    {"grafix/moveme.PNG", 75, 18, "MOVE FOR ME", style(rgb(110, 70, 140)), nullptr, 8},
+    {"grafix/cardbutt.PNG", 45, 30, "CARD", style(kBtnBlue),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, false); }, 8.5},
+    {"grafix/cardbutt2.PNG", 45, 30, "CARD", style(kBtnBlue, true),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, true); }, 8.5},
+    {"grafix/done.PNG", 45, 30, "DONE", style(rgb(40, 150, 60), true), nullptr, 10},
+    {"grafix/batdone.PNG", 62, 28, "DONE", style(rgb(40, 150, 60), true), nullptr, 10},
+    {"grafix/notdone.PNG", 62, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 9},
+    {"grafix/notdone2.PNG", 44, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 8},
+    {"grafix/save.PNG", 45, 30, "SAVE", style(kBtnBlue), nullptr, 10},
+    {"grafix/load.PNG", 45, 29, "LOAD", style(kBtnBlue), nullptr, 10},
+    {"grafix/report.PNG", 62, 28, "REPORT", style(rgb(90, 80, 50)), nullptr, 10},
+};
+
+void gen_buttons() {
+  for (const ButtonPic& b : kButtons) {
+    Canvas c(b.w, b.h, true);
+    button(c, b.label, b.style, b.icon, b.size);
+    c.save(b.path);
+  }
 }
 
 // A tall narrow button with its label written downwards.
@@ -2904,73 +2968,24 @@ void gen_interface() {
   gen_grid_pieces();
   gen_info_screen();
   gen_cpu_screen();
-  gen_button("grafix/select.PNG", 44, 28, "CHITS", style(kBtnBlue), icon_chit);
-  gen_button("grafix/groundicon.PNG", 44, 28, "GROUND", style(kBtnGreen), icon_ground);
-  gen_button("grafix/eyeicon.PNG", 44, 28, "ART OFF", style(kBtnGrey),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, false); });
-  gen_button("grafix/eyeicon2.PNG", 44, 28, "ART ON", style(kBtnAmber, true),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, true); });
+  gen_buttons();
   gen_numerals(false, "grafix/1to15.PNG");
   gen_numerals(true, "grafix/1to15enemy.PNG");
   gen_dice();
   gen_cup(false, "grafix/cup.PNG");
   gen_cup(true, "grafix/cup2.PNG");
   gen_trash();
-  gen_button("grafix/doze.PNG", 44, 28, "DOZER ON", style(kBtnAmber, true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_dozer(cr, x, y, w, h, rgb(250, 200, 40));
-             });
-  gen_button("grafix/dozer.PNG", 44, 28, "DOZER", style(kBtnGrey),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_dozer(cr, x, y, w, h, rgb(200, 170, 60));
-             });
   gen_deq(false, "grafix/deq1.PNG");
   gen_deq(true, "grafix/deq2.PNG");
   gen_bulldoze_cursor();
   gen_bones();
   gen_stone();
   gen_back();
-  gen_button("grafix/bang1.PNG", 45, 28, "STRIKE", style(kBtnRed),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(250, 170, 40));
-             });
-  gen_button("grafix/bang2.PNG", 45, 28, "AIM!", style(rgb(220, 80, 30), true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(255, 240, 80));
-             });
   gen_strike_cursor();
-  gen_button("grafix/bang4.PNG", 45, 28, "NO STRIKE", style(kBtnGrey, false, true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(140, 140, 140));
-             }, 7.5);
-  gen_button("grafix/endturn.PNG", 45, 28, "COUNT", style(kBtnBlue),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               font(cr, 9);
-               set(cr, rgb(255, 220, 120));
-               text(cr, "ART #", x + w / 2, y + h / 2);
-             });
-  gen_button("grafix/addtrench.PNG", 88, 20, "ADD TRENCH", style(rgb(120, 90, 50)));
-  gen_button("grafix/minimap.PNG", 40, 20, "MAP", style(kBtnGreen));
-  gen_button("grafix/minimap2.PNG", 40, 20, "MAP", style(kBtnGreen, true));
-  gen_button("grafix/remtrench.PNG", 88, 20, "REMOVE TRENCH", style(rgb(100, 80, 60)));
-  gen_button("grafix/deltrench.PNG", 88, 20, "DELETE TRENCH", style(rgb(100, 60, 50)));
   gen_palette_backdrop();
   gen_lamp(true, "grafix/on.PNG");
   gen_lamp(false, "grafix/off.PNG");
-  gen_button("grafix/reseturn.PNG", 75, 18, "RESET TURN", style(kBtnGrey), nullptr, 8);
-  gen_button("grafix/moveme.PNG", 75, 18, "MOVE FOR ME", style(rgb(110, 70, 140)), nullptr, 8);
   gen_cards();
-  gen_button("grafix/cardbutt.PNG", 45, 30, "CARD", style(kBtnBlue),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, false); });
-  gen_button("grafix/cardbutt2.PNG", 45, 30, "CARD", style(kBtnBlue, true),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, true); });
-  gen_button("grafix/done.PNG", 45, 30, "DONE", style(rgb(40, 150, 60), true), nullptr, 10);
-  gen_button("grafix/batdone.PNG", 62, 28, "DONE", style(rgb(40, 150, 60), true), nullptr, 10);
-  gen_button("grafix/notdone.PNG", 62, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 9);
-  gen_button("grafix/notdone2.PNG", 44, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 8);
-  gen_button("grafix/save.PNG", 45, 30, "SAVE", style(kBtnBlue), nullptr, 10);
-  gen_button("grafix/load.PNG", 45, 29, "LOAD", style(kBtnBlue), nullptr, 10);
-  gen_button("grafix/report.PNG", 62, 28, "REPORT", style(rgb(90, 80, 50)), nullptr, 10);
   gen_reported();
   gen_dial(true, "grafix/dial1.PNG");
   gen_dial(false, "grafix/dial2.PNG");
