@@ -2440,8 +2440,6 @@ void gen_back() {
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
     cairo_translate(cr, half * 22, 0);
-    Canvas* dummy = nullptr;
-    (void)dummy;
     rounded(cr, 0.5, 0.5, 21, 27, 4);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 28);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.52, 0.66);
@@ -2765,9 +2763,8 @@ void gen_tile_backdrop() {
 
 // ---------------------------------------------------------------- board
 
-void board_frame(cairo_t* cr, bool opaque_only_frame) {
+void board_frame(cairo_t* cr) {
   // wooden frame round the board area 22..1002 x 20..700
-  (void)opaque_only_frame;
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 20);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.22, 0.27);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.13, 0.14, 0.18);
@@ -2828,7 +2825,7 @@ void gen_board() {
   speckle(cr, rng, 1024, 768, rgb(84, 120, 60), 5000, 0.5, 1.2, 0.45);
   speckle(cr, rng, 1024, 768, rgb(140, 170, 100), 3000, 0.5, 1.0, 0.4);
   cairo_restore(cr);
-  board_frame(cr, false);
+  board_frame(cr);
   // panel strip
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 768);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
@@ -2924,7 +2921,7 @@ void gen_screened() {
   cairo_rectangle(cr, 22, 20, 980, 680);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
-  board_frame(cr, true);
+  board_frame(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 705);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.21, 0.24, 0.29);
