@@ -468,18 +468,23 @@ void draw_chit(cairo_t* cr, int code) {
   }
 }
 
-void gen_chits() {
-  Canvas c(550, 550, true);
-  for (int code = 0; code < 100; ++code) {
+// A picture strip: frames drawn left to right, `cols` to a row, each into
+// its own clipped cell.
+void gen_strip(const char* path, int cw, int ch, int cols, int frames,
+               void (*draw)(cairo_t* cr, int frame)) {
+  Canvas c(cw * cols, ch * ((frames + cols - 1) / cols), true);
+  for (int f = 0; f < frames; ++f) {
     cairo_save(c.cr);
-    cairo_translate(c.cr, 55 * (code % 10), 55 * (code / 10));
-    cairo_rectangle(c.cr, 0, 0, 55, 55);
+    cairo_translate(c.cr, cw * (f % cols), ch * (f / cols));
+    cairo_rectangle(c.cr, 0, 0, cw, ch);
     cairo_clip(c.cr);
-    draw_chit(c.cr, code);
+    draw(c.cr, f);
     cairo_restore(c.cr);
   }
-  c.save("userstuff/55x55chits.PNG");
+  c.save(path);
 }
+
+void gen_chits() { gen_strip("userstuff/55x55chits.PNG", 55, 55, 10, 100, draw_chit); }
 
 // --------------------------------------------------------- strength numbers
 
@@ -933,18 +938,7 @@ void draw_tile(cairo_t* cr, int f) {
   cairo_restore(cr);
 }
 
-void gen_hextiles() {
-  Canvas c(960, 512, true);
-  for (int f = 0; f < 96; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 80 * (f % 12), 64 * (f / 12));
-    cairo_rectangle(c.cr, 0, 0, 80, 64);
-    cairo_clip(c.cr);
-    draw_tile(c.cr, f);
-    cairo_restore(c.cr);
-  }
-  c.save("userstuff/hextiles.PNG");
-}
+void gen_hextiles() { gen_strip("userstuff/hextiles.PNG", 80, 64, 12, 96, draw_tile); }
 
 // ------------------------------------------------------------------ ground
 
@@ -1424,18 +1418,7 @@ void draw_ground(cairo_t* cr, int g) {
   draw_feature(cr, g);
 }
 
-void gen_ground() {
-  Canvas c(550, 550, true);
-  for (int g = 0; g < 100; ++g) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 55 * (g % 10), 55 * (g / 10));
-    cairo_rectangle(c.cr, 0, 0, 55, 55);
-    cairo_clip(c.cr);
-    draw_ground(c.cr, g);
-    cairo_restore(c.cr);
-  }
-  c.save("userstuff/55x55ground.PNG");
-}
+void gen_ground() { gen_strip("userstuff/55x55ground.PNG", 55, 55, 10, 100, draw_ground); }
 
 // ---------------------------------------------------------------- hex grid
 
@@ -1847,25 +1830,18 @@ void d10_face(cairo_t* cr, int v, Rgb col) {
   text_halo(cr, std::to_string(v), 25, 17, kWhite, shade(col, 0.4), Center, 2.5);
 }
 
-void gen_dice() {
-  // 26 frames: 0..9 the first d10 (1..10), 10..15 a d6 (1..6),
-  // 16..25 the second d10 (1..10).
-  Canvas c(650, 94, true);
-  for (int f = 0; f < 26; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 50 * (f % 13), 47 * (f / 13));
-    cairo_rectangle(c.cr, 0, 0, 50, 47);
-    cairo_clip(c.cr);
-    if (f < 10)
-      d10_face(c.cr, f + 1, rgb(40, 130, 70));
-    else if (f < 16)
-      d6_face(c.cr, f - 9);
-    else
-      d10_face(c.cr, f - 15, rgb(190, 110, 30));
-    cairo_restore(c.cr);
-  }
-  c.save("grafix/mydice.PNG");
+// 26 frames: 0..9 the first d10 (1..10), 10..15 a d6 (1..6),
+// 16..25 the second d10 (1..10).
+void dice_face(cairo_t* cr, int f) {
+  if (f < 10)
+    d10_face(cr, f + 1, rgb(40, 130, 70));
+  else if (f < 16)
+    d6_face(cr, f - 9);
+  else
+    d10_face(cr, f - 15, rgb(190, 110, 30));
 }
+
+void gen_dice() { gen_strip("grafix/mydice.PNG", 50, 47, 13, 26, dice_face); }
 
 // ------------------------------------------------------------------ cards
 
@@ -1973,16 +1949,7 @@ void draw_card(cairo_t* cr, int f) {
 }
 
 void gen_cards() {
-  Canvas c(507, 208, true);  // 13 columns x 4 rows of 39 x 52
-  for (int f = 0; f < 52; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 39 * (f % 13), 52 * (f / 13));
-    cairo_rectangle(c.cr, 0, 0, 39, 52);
-    cairo_clip(c.cr);
-    draw_card(c.cr, f);
-    cairo_restore(c.cr);
-  }
-  c.save("grafix/packofcards.PNG");
+  gen_strip("grafix/packofcards.PNG", 39, 52, 13, 52, draw_card);  // 13 x 4 cards
 }
 
 // ------------------------------------------------------------ icon helpers
