@@ -58,6 +58,16 @@ const Rgb kEnemyDark = rgb(92, 18, 14);
 
 void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+// Fills the current path, then strikes its outline.
+void fill_stroke(cairo_t* cr, Rgb fill, Rgb edge, double width, double fill_a = 1.0,
+                 double edge_a = 1.0) {
+  set(cr, fill, fill_a);
+  cairo_fill_preserve(cr);
+  set(cr, edge, edge_a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 // ------------------------------------------------------------- randomness
 
 // Small fixed generator so every run draws the same speckles.
@@ -494,11 +504,7 @@ void gen_numerals(bool enemy, const char* path) {
     cairo_t* cr = c.cr;
     double cx = 22 * n + 11, cy = 11;
     disc(cr, cx, cy, 9.8);
-    set(cr, enemy ? rgb(255, 236, 228) : rgb(236, 242, 255));
-    cairo_fill_preserve(cr);
-    set(cr, enemy ? kEnemyDark : kFriendDark);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fill_stroke(cr, enemy ? rgb(255, 236, 228) : rgb(236, 242, 255), enemy ? kEnemyDark : kFriendDark, 1.6);
     set(cr, enemy ? rgb(150, 20, 14) : rgb(18, 44, 140));
     std::string s = std::to_string(n);
     font(cr, n >= 10 ? 10.5 : 12.5);
@@ -565,11 +571,7 @@ void house(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb ro
   set(cr, kInk, 0.3);
   cairo_fill(cr);
   cairo_rectangle(cr, x, y, w, h);
-  set(cr, wall);
-  cairo_fill_preserve(cr);
-  set(cr, shade(wall, 0.5));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, wall, shade(wall, 0.5), 0.8);
   // roof seen from above: two halves
   cairo_rectangle(cr, x, y, w, h / 2);
   set(cr, roof);
@@ -765,11 +767,7 @@ void draw_tile(cairo_t* cr, int f) {
         cairo_scale(cr, 1.3, 1.0);
         disc(cr, 0, 0, ring * 7.0);
         cairo_restore(cr);
-        set(cr, shade(hc, 1.0 + (5 - ring) * 0.06));
-        cairo_fill_preserve(cr);
-        set(cr, shade(hc, 0.62), 0.7);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        fill_stroke(cr, shade(hc, 1.0 + (5 - ring) * 0.06), shade(hc, 0.62), 0.9, 1.0, 0.7);
       }
       break;
     }
@@ -805,11 +803,7 @@ void draw_tile(cairo_t* cr, int f) {
       for (int i = 0; i < 10 + d.var * 3; ++i) {
         double x = rng.range(4, 76), y = rng.range(4, 60), r = rng.range(1.5, 3.5);
         disc(cr, x, y, r);
-        set(cr, rgb(150, 146, 136));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(90, 86, 80));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(150, 146, 136), rgb(90, 86, 80), 0.7);
       }
       for (int i = 0; i < 8; ++i) tree(cr, rng.range(4, 76), rng.range(4, 60), 2.5, rgb(84, 110, 56));
       break;
@@ -957,11 +951,7 @@ void flag_pic(cairo_t* cr, double x, double y, double w, double h, Rgb col, bool
   cairo_line_to(cr, x + w, y + h);
   cairo_curve_to(cr, x + w * 0.65, y + h + 3, x + w * 0.35, y + h - 3, x + 1, y + h);
   cairo_close_path(cr);
-  set(cr, col);
-  cairo_fill_preserve(cr);
-  set(cr, shade(col, 0.45));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, shade(col, 0.45), 1);
   if (star_on) {
     star(cr, x + w * 0.5, y + h * 0.5, h * 0.33, h * 0.14);
     set(cr, kWhite);
@@ -1087,11 +1077,7 @@ void draw_feature(cairo_t* cr, int g) {
       break;
     case FMill: {
       disc(cr, cx, cy + 4, 8);
-      set(cr, rgb(220, 210, 190));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(110, 100, 86));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(220, 210, 190), rgb(110, 100, 86), 1);
       double a0 = var * 0.3;
       for (int i = 0; i < 4; ++i) {
         double a = a0 + i * kPi / 2;
@@ -1112,11 +1098,7 @@ void draw_feature(cairo_t* cr, int g) {
         cairo_line_to(cr, x + 6, y);
         cairo_line_to(cr, x + 12, y + 12);
         cairo_close_path(cr);
-        set(cr, rgb(226, 218, 190));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(120, 110, 90));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(226, 218, 190), rgb(120, 110, 90), 1);
       }
       disc(cr, 40, 42, 3);
       set(cr, rgb(240, 130, 40));
@@ -1153,11 +1135,7 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_rotate(cr, a);
       for (int i = -5; i < 5; ++i) {
         cairo_rectangle(cr, i * 5, -3, 4.5, 6);
-        set(cr, rgb(160, 154, 144));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(90, 86, 80));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(160, 154, 144), rgb(90, 86, 80), 0.7);
       }
       cairo_restore(cr);
       break;
@@ -1183,11 +1161,7 @@ void draw_feature(cairo_t* cr, int g) {
       for (int i = 0; i < 3 + var; ++i) {
         double x = rng.range(12, 43), y = rng.range(12, 43);
         disc(cr, x, y, 5);
-        set(cr, rgb(222, 190, 90));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(160, 130, 50));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(222, 190, 90), rgb(160, 130, 50), 1);
         disc(cr, x, y, 2);
         cairo_stroke(cr);
       }
@@ -1351,11 +1325,7 @@ void draw_ground(cairo_t* cr, int g) {
   }
   if (g == 96) {  // fast ground
     rounded(cr, 4, 10, 47, 35, 6);
-    set(cr, rgb(226, 206, 120), 0.85);
-    cairo_fill_preserve(cr);
-    set(cr, rgb(140, 110, 40));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_stroke(cr, rgb(226, 206, 120), rgb(140, 110, 40), 1.2, 0.85);
     set(cr, rgb(120, 80, 10));
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 3; ++i) {
@@ -1403,11 +1373,7 @@ void draw_ground(cairo_t* cr, int g) {
         cairo_translate(cr, cx, 16 + i * 9);
         cairo_rotate(cr, (i - 1) * 0.25);
         rounded(cr, -20, -3.5, 40, 7, 3.5);
-        set(cr, rgb(130, 88, 50));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(70, 46, 24));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(130, 88, 50), rgb(70, 46, 24), 1);
         cairo_restore(cr);
       }
     }
@@ -1484,11 +1450,7 @@ void gen_minicell(int w, int h, const char* path) {
   cairo_paint(cr);
   double hw = w / 3.0, hh = h / 2.0;  // column step w/2 = 3/4 of a hex width
   hex_path(cr, hw + 1, hh, hw, hh);
-  set(cr, rgb(52, 74, 50));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(86, 112, 80));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(52, 74, 50), rgb(86, 112, 80), 1);
   line(cr, 2 * hw + 1, hh, w + 1, hh);
   cairo_stroke(cr);
   c.save(path);
@@ -1508,11 +1470,8 @@ void gen_side_marker(bool enemy, const char* path) {
   } else {
     cairo_rectangle(cr, 1, 1.5, 8, 7);
   }
-  set(cr, enemy ? rgb(236, 60, 44) : rgb(70, 130, 240));
-  cairo_fill_preserve(cr);
-  set(cr, enemy ? rgb(90, 10, 4) : rgb(10, 30, 90));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, enemy ? rgb(236, 60, 44) : rgb(70, 130, 240),
+              enemy ? rgb(90, 10, 4) : rgb(10, 30, 90), 1);
   c.save(path);
 }
 
@@ -1524,11 +1483,7 @@ void gen_small_flag(bool enemy, const char* path) {
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
   cairo_rectangle(cr, 1.6, 0.6, 6, 5);
-  set(cr, enemy ? rgb(240, 50, 36) : rgb(60, 130, 250));
-  cairo_fill_preserve(cr);
-  set(cr, kWhite, 0.9);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, enemy ? rgb(240, 50, 36) : rgb(60, 130, 250), kWhite, 0.8, 1.0, 0.9);
   c.save(path);
 }
 
@@ -1646,11 +1601,7 @@ void gen_tag(const char* l1, const char* l2, Rgb col, const char* path) {
   double y0 = l2 ? 14 : 19;
   double hgt = l2 ? 27 : 17;
   rounded(cr, 1.5, y0, 52, hgt, 4);
-  set(cr, col, 0.92);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, kWhite, 1.5, 0.92);
   font(cr, 9);
   if (l2) {
     text_fit(cr, l1, 27.5, y0 + 8, 48, 9);
@@ -1893,11 +1844,7 @@ void draw_card(cairo_t* cr, int f) {
   int suit = f / 13, rank = f % 13;
   static const char* names[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   rounded(cr, 0.5, 0.5, 38, 51, 3.5);
-  set(cr, rgb(252, 252, 248));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(60, 60, 60));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(252, 252, 248), rgb(60, 60, 60), 1);
   Rgb col = (suit == 1 || suit == 2) ? rgb(200, 20, 24) : rgb(16, 16, 20);
   set(cr, col);
   font(cr, rank == 9 ? 9 : 10);
@@ -1907,11 +1854,7 @@ void draw_card(cairo_t* cr, int f) {
   set(cr, col);
   if (rank >= 10) {
     rounded(cr, 10, 12, 19, 28, 2);
-    set(cr, suit == 1 || suit == 2 ? rgb(250, 226, 200) : rgb(220, 226, 246));
-    cairo_fill_preserve(cr);
-    set(cr, col);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fill_stroke(cr, suit == 1 || suit == 2 ? rgb(250, 226, 200) : rgb(220, 226, 246), col, 0.8);
     font(cr, 15);
     text(cr, names[rank], 19.5, 26);
   } else if (rank == 0) {
@@ -1961,11 +1904,7 @@ void icon_chit(cairo_t* cr, double x, double y, double w, double h) {
   set(cr, kEnemy);
   cairo_fill(cr);
   rounded(cr, cx - s / 2 + 3, cy - s / 2 + 1, s, s, 2);
-  set(cr, kFriend);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, kFriend, kWhite, 0.8);
   double bx = cx + 3, by = cy + 1, bw = s * 0.32, bh = s * 0.22;
   cairo_rectangle(cr, bx - bw, by - bh, 2 * bw, 2 * bh);
   set(cr, kWhite);
@@ -1979,11 +1918,7 @@ void icon_chit(cairo_t* cr, double x, double y, double w, double h) {
 void icon_ground(cairo_t* cr, double x, double y, double w, double h) {
   double cx = x + w / 2, cy = y + h / 2;
   hex_path(cr, cx, cy, h * 0.75, h * 0.5);
-  set(cr, rgb(120, 160, 80));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(40, 70, 30));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(120, 160, 80), rgb(40, 70, 30), 0.8);
   tree(cr, cx - 4, cy - 1, 3.2, rgb(40, 100, 40));
   flag_pic(cr, cx + 3, cy - h * 0.4, 6, 4, rgb(236, 196, 72), false);
 }
@@ -1994,11 +1929,7 @@ void icon_eye(cairo_t* cr, double x, double y, double w, double h, bool on) {
   cairo_curve_to(cr, cx - 5, cy - 7, cx + 5, cy - 7, cx + 11, cy);
   cairo_curve_to(cr, cx + 5, cy + 7, cx - 5, cy + 7, cx - 11, cy);
   cairo_close_path(cr);
-  set(cr, on ? kWhite : rgb(170, 170, 170));
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, on ? kWhite : rgb(170, 170, 170), kInk, 1);
   disc(cr, cx, cy, 3.5);
   set(cr, on ? rgb(40, 110, 200) : rgb(100, 100, 100));
   cairo_fill(cr);
@@ -2035,22 +1966,14 @@ void icon_dozer(cairo_t* cr, double x, double y, double w, double h, Rgb body) {
 void icon_bang(cairo_t* cr, double x, double y, double w, double h, Rgb col) {
   double cx = x + w / 2, cy = y + h / 2;
   star(cr, cx, cy, std::min(w, h) * 0.5, std::min(w, h) * 0.22, 9);
-  set(cr, col);
-  cairo_fill_preserve(cr);
-  set(cr, shade(col, 0.5));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, shade(col, 0.5), 0.8);
 }
 
 void icon_card(cairo_t* cr, double x, double y, double w, double h, bool shown) {
   double cw = h * 0.72, ch = h;
   double cx = x + w / 2 - cw / 2;
   rounded(cr, cx - 3, y + 1, cw, ch - 1, 1.5);
-  set(cr, rgb(60, 80, 160));
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(60, 80, 160), kWhite, 0.8);
   rounded(cr, cx + 3, y, cw, ch - 1, 1.5);
   set(cr, shown ? rgb(255, 255, 250) : rgb(70, 90, 170));
   cairo_fill_preserve(cr);
@@ -2163,11 +2086,7 @@ void gen_vbutton(const char* path, int w, int h, const std::string& label, Butto
   cairo_restore(cr);
   if (!state.empty()) {
     disc(cr, w / 2.0, h - 7, 4);
-    set(cr, st.lit ? rgb(120, 255, 120) : rgb(60, 60, 60));
-    cairo_fill_preserve(cr);
-    set(cr, kInk, 0.8);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fill_stroke(cr, st.lit ? rgb(120, 255, 120) : rgb(60, 60, 60), kInk, 0.8, 1.0, 0.8);
   }
   c.save(path);
 }
@@ -2203,11 +2122,7 @@ void gen_deq(bool active, const char* path) {
     for (int i = 0; i < 4; ++i) {
       double x = 4 + 21 * i;
       rounded(cr, x + 0.5, 4.5, 19, 19, 3);
-      set(cr, rgb(40, 30, 26));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(230, 180, 120));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(40, 30, 26), rgb(230, 180, 120), 1);
       set(cr, kWhite);
       text_fit(cr, labels[i], x + 10, 14, 16, 7.5);
     }
@@ -2221,11 +2136,8 @@ void gen_deq(bool active, const char* path) {
   }
   // master switch bar
   rounded(cr, 88.5, 4.5, 5, 20, 1.5);
-  set(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72));
-  cairo_fill_preserve(cr);
-  set(cr, active ? rgb(255, 220, 160) : rgb(150, 150, 150));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72),
+              active ? rgb(255, 220, 160) : rgb(150, 150, 150), 1);
   c.save(path);
 }
 
@@ -2234,11 +2146,7 @@ void gen_dial(bool computer, const char* path) {
   Canvas c(115, 51, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 114, 50, 6);
-  set(cr, rgb(54, 60, 72));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(20, 24, 30));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(54, 60, 72), rgb(20, 24, 30), 1);
   font(cr, 9.5);
   set(cr, computer ? rgb(255, 150, 130) : kWhite);
   text(cr, computer ? "CPU TURN" : "END TURN", 34, 10);
@@ -2281,11 +2189,7 @@ void gen_posture_dial(bool defensive, const char* path) {
   Canvas c(81, 30, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 80, 29, 5);
-  set(cr, rgb(54, 60, 72));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(20, 24, 30));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(54, 60, 72), rgb(20, 24, 30), 1);
   double kx = 17, ky = 15;
   disc(cr, kx, ky, 12);
   Rgb kc = defensive ? rgb(70, 110, 170) : rgb(200, 76, 46);
@@ -2345,11 +2249,7 @@ void gen_cup(bool open, const char* path) {
   cairo_line_to(cr, cx + 6, cy + 11);
   cairo_line_to(cr, cx - 6, cy + 11);
   cairo_close_path(cr);
-  set(cr, rgb(70, 40, 20));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(220, 180, 120));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(70, 40, 20), rgb(220, 180, 120), 1);
   if (open) {
     // dice tumbled out
     rounded(cr, 20, 3, 8, 8, 2);
@@ -2378,11 +2278,7 @@ void gen_trash() {
   cairo_line_to(cr, cx + 8, 33);
   cairo_line_to(cr, cx - 8, 33);
   cairo_close_path(cr);
-  set(cr, rgb(190, 196, 200));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(40, 44, 50));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(190, 196, 200), rgb(40, 44, 50), 1);
   cairo_rectangle(cr, cx - 12, 8, 24, 3);
   set(cr, rgb(150, 156, 160));
   cairo_fill(cr);
@@ -2446,22 +2342,14 @@ void gen_bulldoze_cursor() {
   cairo_line_to(cr, 9, 3.5);
   cairo_line_to(cr, 3.5, 9);
   cairo_close_path(cr);
-  set(cr, kWhite);
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, kWhite, kInk, 0.8);
   cairo_save(cr);
   cairo_translate(cr, 4, 4);
   rounded(cr, 5, 14, 22, 7, 3.5);
   set(cr, rgb(50, 50, 54));
   cairo_fill(cr);
   cairo_rectangle(cr, 8, 7, 14, 8);
-  set(cr, rgb(240, 190, 40));
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(240, 190, 40), kInk, 0.8);
   cairo_rectangle(cr, 11, 2, 7, 6);
   set(cr, rgb(210, 160, 30));
   cairo_fill_preserve(cr);
@@ -2489,11 +2377,7 @@ void gen_progress() {
   Canvas c(13, 13, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 12, 12, 2.5);
-  set(cr, rgb(220, 50, 36));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(90, 10, 4));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(220, 50, 36), rgb(90, 10, 4), 1);
   c.save("grafix/red2.PNG");
 }
 
@@ -2513,11 +2397,7 @@ void gen_info_icon() {
   Canvas c(32, 32, true);
   cairo_t* cr = c.cr;
   disc(cr, 16, 16, 14);
-  set(cr, kBtnBlue);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_stroke(cr, kBtnBlue, kWhite, 2);
   font(cr, 18);
   text(cr, "i", 16, 16);
   c.save("grafix/info.PNG");
@@ -2551,11 +2431,7 @@ void gen_reported() {
   // panels behind the text blocks (screen coordinates minus (22, 20))
   auto box = [&](double x, double y, double w, double h, Rgb col) {
     rounded(cr, x, y, w, h, 6);
-    set(cr, col, 0.55);
-    cairo_fill_preserve(cr);
-    set(cr, rgb(120, 130, 150), 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fill_stroke(cr, col, rgb(120, 130, 150), 1, 0.55, 0.6);
   };
   // (sheet coordinates: screen minus (22, 20))
   box(1, 44, 382, 250, rgb(30, 60, 110));     // friendly forces, screen y 64..314
@@ -2688,11 +2564,7 @@ void gen_palette_backdrop() {
   for (int r = 0; r < 10; ++r)
     for (int col = 0; col < 10; ++col) {
       cairo_rectangle(cr, 55 * col + 0.5, 55 * r + 0.5, 54, 54);
-      set(cr, (r + col) % 2 ? rgb(112, 140, 88) : rgb(120, 148, 94));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(50, 60, 46));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, (r + col) % 2 ? rgb(112, 140, 88) : rgb(120, 148, 94), rgb(50, 60, 46), 1);
     }
   cairo_rectangle(cr, 1, 1, 558, 558);
   set(cr, rgb(200, 190, 150));
@@ -2711,11 +2583,7 @@ void gen_tile_backdrop() {
   for (int r = 0; r < 8; ++r)
     for (int col = 0; col < 12; ++col) {
       cairo_rectangle(cr, 80 * col + 0.5, 64 * r + 0.5, 79, 63);
-      set(cr, rgb(50, 56, 66));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(80, 88, 100));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(50, 56, 66), rgb(80, 88, 100), 1);
     }
   set(cr, rgb(240, 220, 150));
   font(cr, 18);
@@ -2757,11 +2625,7 @@ void board_frame(cairo_t* cr) {
 void well(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
           double size = 8, Rgb col = rgb(230, 230, 230)) {
   rounded(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3);
-  set(cr, rgb(24, 28, 34));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(100, 110, 124));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(24, 28, 34), rgb(100, 110, 124), 1);
   if (!label.empty()) {
     set(cr, col);
     text_fit(cr, label, x + w / 2, y + h / 2, w - 3, size);
