@@ -58,14 +58,19 @@ const Rgb kEnemyDark = rgb(92, 18, 14);
 
 void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
-// Fills the current path, then strikes its outline.
+// Strokes the current path in one colour and width.
+void stroke_in(cairo_t* cr, Rgb col, double width, double a = 1.0) {
+  set(cr, col, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Fills the current path, then strokes its outline.
 void fill_stroke(cairo_t* cr, Rgb fill, Rgb edge, double width, double fill_a = 1.0,
                  double edge_a = 1.0) {
   set(cr, fill, fill_a);
   cairo_fill_preserve(cr);
-  set(cr, edge, edge_a);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, width, edge_a);
 }
 
 // ------------------------------------------------------------- randomness
@@ -264,14 +269,10 @@ void button_face(cairo_t* cr, double w, double h, const ButtonStyle& st) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, shade(face, 0.45));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(face, 0.45), 1);
   // inner highlight
   rounded(cr, 1.5, 1.5, w - 3, h - 3, std::max(1.0, r - 1));
-  set(cr, st.lit ? rgb(255, 240, 150) : rgb(255, 255, 255), st.lit ? 0.8 : 0.18);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, st.lit ? rgb(255, 240, 150) : rgb(255, 255, 255), 1, st.lit ? 0.8 : 0.18);
 }
 
 // Draws a button's icon into the box x, y, w, h.
@@ -432,9 +433,7 @@ void draw_chit(cairo_t* cr, int code) {
     cairo_fill_preserve(cr);
     double dash[] = {3, 2};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(90, 90, 90));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(90, 90, 90), 1.2);
     cairo_set_dash(cr, nullptr, 0, 0);
     set(cr, rgb(60, 60, 60));
     font(cr, 9);
@@ -454,13 +453,9 @@ void draw_chit(cairo_t* cr, int code) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, dark);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, dark, 2);
   rounded(cr, 3.5, 3.5, 48, 48, 3.5);
-  set(cr, kWhite, 0.35);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, kWhite, 1, 0.35);
   // class tag, top right (the live strength numeral sits top left)
   font(cr, 8);
   set(cr, kWhite);
@@ -561,9 +556,7 @@ void pine(cairo_t* cr, double x, double y, double s, Rgb leaf) {
   set(cr, shade(leaf, 1.3));
   cairo_fill(cr);
   line(cr, x, y + s * 0.6, x, y + s * 0.9);
-  set(cr, rgb(80, 56, 30));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(80, 56, 30), 1.2);
 }
 
 void house(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb roof) {
@@ -610,13 +603,9 @@ void band(cairo_t* cr, int a, int b, double cx, double cy, double hw, double hh,
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   path();
-  set(cr, edge);
-  cairo_set_line_width(cr, width + 2);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, width + 2);
   path();
-  set(cr, col);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_in(cr, col, width);
 }
 
 const Rgb kGrass = rgb(118, 158, 82);
@@ -662,9 +651,7 @@ void draw_tile(cairo_t* cr, int f) {
     hex_path(cr, cx, cy, 39, 30);
     double dash[] = {4, 3};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(220, 220, 220), 0.9);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(220, 220, 220), 1.5, 0.9);
     cairo_set_dash(cr, nullptr, 0, 0);
     font(cr, 9);
     set(cr, rgb(230, 230, 230));
@@ -717,16 +704,12 @@ void draw_tile(cairo_t* cr, int f) {
       cairo_rotate(cr, ang);
       for (double y = -50; y < 50; y += 5) {
         line(cr, -60, y, 60, y);
-        set(cr, shade(cc, 0.72), 0.8);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(cc, 0.72), 1.4, 0.8);
       }
       cairo_restore(cr);
       if (d.var >= 5) {  // hedge through the field
         line(cr, 0, cy + 10 - d.var, W, cy - 12 + d.var);
-        set(cr, rgb(62, 98, 44));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(62, 98, 44), 3);
       }
       break;
     }
@@ -816,9 +799,7 @@ void draw_tile(cairo_t* cr, int f) {
         double y = 10 + i * 14 + rng.range(-2, 2);
         cairo_move_to(cr, 0, y);
         cairo_curve_to(cr, 25, y - 6, 50, y + 6, 80, y);
-        set(cr, shade(sc, 0.8), 0.8);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(sc, 0.8), 1, 0.8);
       }
       break;
     }
@@ -865,9 +846,7 @@ void draw_tile(cairo_t* cr, int f) {
       for (int i = 0; i < 8; ++i) {
         double x = rng.range(10, 70), y = rng.range(10, 54);
         line(cr, x - 4, y, x + 4, y);
-        set(cr, rgb(150, 190, 230), 0.5);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(150, 190, 230), 1, 0.5);
       }
       break;
     }
@@ -901,9 +880,7 @@ void draw_tile(cairo_t* cr, int f) {
       cairo_fill(cr);
       for (double x = 0; x < 80; x += 5) {
         line(cr, x, 36, x + 8, 64);
-        set(cr, rgb(170, 146, 80));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(170, 146, 80), 1);
       }
       house(cr, 22 + d.var * 6, 12, 16, 11, rgb(226, 214, 190), rgb(160, 70, 50));
       house(cr, 44 + d.var * 4, 16, 10, 8, rgb(200, 180, 150), rgb(110, 80, 60));
@@ -939,9 +916,7 @@ void gen_hextiles() { gen_strip("userstuff/hextiles.PNG", 80, 64, 12, 96, draw_t
 void flag_pic(cairo_t* cr, double x, double y, double w, double h, Rgb col, bool star_on) {
   // pole
   line(cr, x, y, x, y + h * 1.9);
-  set(cr, rgb(70, 56, 40));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(70, 56, 40), 2);
   disc(cr, x, y - 1, 1.8);
   set(cr, kGold);
   cairo_fill(cr);
@@ -992,9 +967,7 @@ void token(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb edge) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, edge);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 1.6);
 }
 
 void rock(cairo_t* cr, double x, double y, double r, Rng& rng) {
@@ -1014,9 +987,7 @@ void rock(cairo_t* cr, double x, double y, double r, Rng& rng) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(50, 48, 44));
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(50, 48, 44), 0.9);
 }
 
 // Ground pictures 14..95: features laid over the hex tile.  Each kind comes
@@ -1071,9 +1042,7 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_fill(cr);
       line(cr, 43, 6, 43, 14);
       line(cr, 39.5, 9, 46.5, 9);
-      set(cr, rgb(60, 60, 64));
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
+      stroke_in(cr, rgb(60, 60, 64), 1.6);
       break;
     case FMill: {
       disc(cr, cx, cy + 4, 8);
@@ -1174,9 +1143,7 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_fill(cr);
       for (double x = 11; x < 46; x += 4) {
         line(cr, x, 12, x, 43);
-        set(cr, shade(cc[var], 0.7));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(cc[var], 0.7), 1.2);
       }
       break;
     }
@@ -1263,9 +1230,7 @@ void draw_ground(cairo_t* cr, int g) {
     cairo_fill_preserve(cr);
     double dash[] = {3, 2};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(100, 90, 70));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(100, 90, 70), 1.2);
     cairo_set_dash(cr, nullptr, 0, 0);
     set(cr, rgb(70, 60, 40));
     font(cr, 9);
@@ -1350,9 +1315,7 @@ void draw_ground(cairo_t* cr, int g) {
     set(cr, rgb(240, 200, 40));
     cairo_paint(cr);
     for (int i = -6; i < 8; ++i) line(cr, i * 9, 0, i * 9 + 55, 55);
-    set(cr, rgb(40, 30, 10));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(40, 30, 10), 3.5);
     cairo_restore(cr);
     if (g == 97) {
       for (int i = 0; i < 5; ++i) rock(cr, rng.range(12, 43), rng.range(12, 38), rng.range(6, 9), rng);
@@ -1479,9 +1442,7 @@ void gen_small_flag(bool enemy, const char* path) {
   Canvas c(8, 10, true);
   cairo_t* cr = c.cr;
   line(cr, 1, 0.5, 1, 10);
-  set(cr, rgb(240, 230, 200));
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(240, 230, 200), 1.4);
   cairo_rectangle(cr, 1.6, 0.6, 6, 5);
   fill_stroke(cr, enemy ? rgb(240, 50, 36) : rgb(60, 130, 250), kWhite, 0.8, 1.0, 0.9);
   c.save(path);
@@ -1491,13 +1452,9 @@ void gen_window_outline(int w, int h, double lw, const char* path) {
   Canvas c(w, h, true);
   cairo_t* cr = c.cr;
   cairo_rectangle(cr, lw / 2 + 0.5, lw / 2 + 0.5, w - lw - 1, h - lw - 1);
-  set(cr, kInk, 0.6);
-  cairo_set_line_width(cr, lw + 2);
-  cairo_stroke(cr);
+  stroke_in(cr, kInk, lw + 2, 0.6);
   cairo_rectangle(cr, lw / 2 + 0.5, lw / 2 + 0.5, w - lw - 1, h - lw - 1);
-  set(cr, rgb(255, 230, 60));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(255, 230, 60), lw);
   c.save(path);
 }
 
@@ -1531,9 +1488,7 @@ void gen_shooter_mark(int size, const char* path) {
   brackets();
   cairo_stroke(cr);
   brackets();
-  set(cr, rgb(255, 220, 40));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(255, 220, 40), lw);
   if (size > 30) {
     font(cr, 8);
     text_halo(cr, "FIRE", s / 2, s - 10, rgb(255, 220, 40), kInk);
@@ -1574,9 +1529,7 @@ void gen_hover_mark(bool attacker, const char* path) {
   cairo_t* cr = c.cr;
   if (attacker) {
     rounded(cr, 1.5, 1.5, 52, 52, 5);
-    set(cr, rgb(255, 80, 40));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(255, 80, 40), 3);
     rounded(cr, 8, 1, 39, 12, 3);
     set(cr, rgb(200, 30, 20), 0.92);
     cairo_fill(cr);
@@ -1678,9 +1631,7 @@ void gen_stone() {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(40, 40, 40));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(40, 40, 40), 1.2);
   set(cr, rgb(50, 50, 50));
   cairo_set_line_width(cr, 1.6);
   line(cr, 13.5, 8, 13.5, 19);
@@ -1704,13 +1655,9 @@ void gen_trench() {
     for (int i = 0; i < 8; ++i) cairo_line_to(cr, 51 - (i % 2) * 4, 43 - i * 4.5);
   };
   path();
-  set(cr, rgb(70, 46, 24));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(70, 46, 24), 6);
   path();
-  set(cr, rgb(160, 120, 70));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(160, 120, 70), 3);
   c.save("userstuff/trench.PNG");
 }
 
@@ -1727,9 +1674,7 @@ void d6_face(cairo_t* cr, int v) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(60, 60, 60));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(60, 60, 60), 1.2);
   static const int pips[7][6][2] = {
       {},
       {{1, 1}},
@@ -1765,18 +1710,14 @@ void d10_face(cairo_t* cr, int v, Rgb col) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, shade(col, 0.45));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(col, 0.45), 1.2);
   // facet lines
   line(cr, 4, 20, 14, 25);
   line(cr, 46, 20, 36, 25);
   line(cr, 14, 25, 25, 45);
   line(cr, 36, 25, 25, 45);
   line(cr, 14, 25, 36, 25);
-  set(cr, shade(col, 0.55), 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(col, 0.55), 0.8, 0.6);
   font(cr, v == 10 ? 12 : 14);
   text_halo(cr, std::to_string(v), 25, 17, kWhite, shade(col, 0.4), Center, 2.5);
 }
@@ -1907,9 +1848,7 @@ void icon_chit(cairo_t* cr, double x, double y, double w, double h) {
   fill_stroke(cr, kFriend, kWhite, 0.8);
   double bx = cx + 3, by = cy + 1, bw = s * 0.32, bh = s * 0.22;
   cairo_rectangle(cr, bx - bw, by - bh, 2 * bw, 2 * bh);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, kWhite, 1);
   line(cr, bx - bw, by - bh, bx + bw, by + bh);
   line(cr, bx - bw, by + bh, bx + bw, by - bh);
   cairo_stroke(cr);
@@ -1938,9 +1877,7 @@ void icon_eye(cairo_t* cr, double x, double y, double w, double h, bool on) {
   cairo_fill(cr);
   if (!on) {
     line(cr, cx - 10, cy + 6, cx + 10, cy - 6);
-    set(cr, rgb(230, 40, 30));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(230, 40, 30), 2);
   }
 }
 
@@ -2097,13 +2034,9 @@ void gen_lamp(bool on, const char* path) {
   // a lit (or dark) frame round the cell: the toggle's own label shows
   // through the open middle
   rounded(cr, 1.5, 1.5, 17, 17, 4);
-  set(cr, on ? rgb(40, 120, 40) : rgb(80, 30, 30));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, on ? rgb(40, 120, 40) : rgb(80, 30, 30), 3);
   rounded(cr, 1.5, 1.5, 17, 17, 4);
-  set(cr, on ? rgb(120, 255, 110) : rgb(190, 70, 60));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  stroke_in(cr, on ? rgb(120, 255, 110) : rgb(190, 70, 60), 1.5);
   // corner jewel
   disc(cr, 16, 4, 2.6);
   set(cr, on ? rgb(200, 255, 190) : rgb(120, 40, 36));
@@ -2169,9 +2102,7 @@ void gen_dial(bool computer, const char* path) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(20, 20, 20));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(20, 20, 20), 1.2);
   // pointer
   double a = computer ? -kPi / 2 - 0.55 : -kPi / 2 + 0.55;
   line(cr, kx, ky, kx + 15 * std::cos(a), ky + 15 * std::sin(a));
@@ -2229,9 +2160,7 @@ void gen_delay_row() {
   for (int k = 1; k <= 10; ++k) {
     double x = 110 + 8 * k;  // dot k at screen x 440 + 8k, y 759
     cairo_rectangle(cr, x + 0.5, 1.5, 4, 4);
-    set(cr, rgb(120, 130, 140));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(120, 130, 140), 1);
   }
   c.save("grafix/delay.PNG");
 }
@@ -2310,9 +2239,7 @@ void gen_back() {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    set(cr, rgb(20, 24, 34));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(20, 24, 34), 1);
     // arrow
     double ax = 11, ay = 10;
     if (half == 0) {
@@ -2387,9 +2314,7 @@ void gen_plate() {
   set(cr, rgb(16, 18, 22));
   cairo_paint(cr);
   cairo_rectangle(cr, 0.5, 0.5, 74, 17);
-  set(cr, rgb(110, 120, 130));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 130), 1);
   c.save("grafix/tblack.PNG");
 }
 
@@ -2414,13 +2339,9 @@ void sheet(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb edge) {
   cairo_paint(cr);
   cairo_pattern_destroy(p);
   cairo_rectangle(cr, 1.5, 1.5, w - 3, h - 3);
-  set(cr, edge);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 3);
   cairo_rectangle(cr, 5.5, 5.5, w - 11, h - 11);
-  set(cr, edge, 0.5);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 1, 0.5);
 }
 
 void gen_reported() {
@@ -2441,9 +2362,7 @@ void gen_reported() {
   box(460, 520, 430, 156, rgb(70, 64, 40));   // markers, screen y 540..696
   // frame for the small map (screen 409..889 x 205..535)
   cairo_rectangle(cr, 409 - 22 - 3.5, 205 - 20 - 3.5, 480 + 7, 335 + 7);
-  set(cr, rgb(160, 170, 190));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(160, 170, 190), 2);
   font(cr, 11);
   set(cr, rgb(240, 210, 110));
   text(cr, "BATTLE REPORT", 960, 10, Right);
@@ -2466,9 +2385,7 @@ void gen_cpu_screen() {
   set(cr, rgb(50, 60, 90));
   cairo_fill(cr);
   cairo_rectangle(cr, 409 - 22 - 3.5, 335 - 20 - 3.5, 480 + 7, 335 + 7);
-  set(cr, rgb(170, 160, 200));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(170, 160, 200), 2);
   font(cr, 11);
   set(cr, rgb(240, 210, 110));
   text(cr, "MOVE FOR ME", 960, 10, Right);
@@ -2567,9 +2484,7 @@ void gen_palette_backdrop() {
       fill_stroke(cr, (r + col) % 2 ? rgb(112, 140, 88) : rgb(120, 148, 94), rgb(50, 60, 46), 1);
     }
   cairo_rectangle(cr, 1, 1, 558, 558);
-  set(cr, rgb(200, 190, 150));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(200, 190, 150), 2);
   c.save("grafix/bacdrop.PNG");
 }
 
@@ -2613,9 +2528,7 @@ void board_frame(cairo_t* cr) {
   cairo_fill(cr);
   // bevel lines at the board edge
   cairo_rectangle(cr, 21.5, 19.5, 981, 681);
-  set(cr, rgb(12, 14, 18));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(12, 14, 18), 1);
   cairo_rectangle(cr, 20.5, 18.5, 983, 683);
   set(cr, rgb(90, 100, 116));
   cairo_stroke(cr);
@@ -2666,9 +2579,7 @@ void gen_board() {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   line(cr, 0, 702.5, 1024, 702.5);
-  set(cr, rgb(110, 120, 136));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 136), 1);
   // wells under the pictured controls, so a missing picture still shows
   // where its button is
   well(cr, 4, 705, 16, 58, "");
@@ -2718,9 +2629,7 @@ void gen_board() {
   cairo_set_source(cr, ip);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(ip);
-  set(cr, rgb(20, 26, 40));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(20, 26, 40), 1);
   set(cr, kWhite);
   font(cr, 9);
   text(cr, "INFO", 787, 717);
@@ -2761,9 +2670,7 @@ void gen_screened() {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   line(cr, 0, 702.5, 1024, 702.5);
-  set(cr, rgb(110, 120, 136));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 136), 1);
   cairo_restore(cr);
   c.save("grafix/screened.PNG");
 }
