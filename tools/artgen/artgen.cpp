@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +57,21 @@ const Rgb kEnemyLight = rgb(228, 108, 92);
 const Rgb kEnemyDark = rgb(92, 18, 14);
 
 void set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+// Strokes the current path in one colour and width.
+void stroke_in(cairo_t* cr, Rgb col, double width, double a = 1.0) {
+  set(cr, col, a);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Fills the current path, then strokes its outline.
+void fill_stroke(cairo_t* cr, Rgb fill, Rgb edge, double width, double fill_a = 1.0,
+                 double edge_a = 1.0) {
+  set(cr, fill, fill_a);
+  cairo_fill_preserve(cr);
+  stroke_in(cr, edge, width, edge_a);
+}
 
 // ------------------------------------------------------------- randomness
 
@@ -255,19 +269,17 @@ void button_face(cairo_t* cr, double w, double h, const ButtonStyle& st) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, shade(face, 0.45));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(face, 0.45), 1);
   // inner highlight
   rounded(cr, 1.5, 1.5, w - 3, h - 3, std::max(1.0, r - 1));
-  set(cr, st.lit ? rgb(255, 240, 150) : rgb(255, 255, 255), st.lit ? 0.8 : 0.18);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, st.lit ? rgb(255, 240, 150) : rgb(255, 255, 255), 1, st.lit ? 0.8 : 0.18);
 }
 
-void button(Canvas& c, const std::string& label, const ButtonStyle& st,
-            const std::function<void(cairo_t*, double, double, double, double)>& icon = nullptr,
-            double label_size = 8.5) {
+// Draws a button's icon into the box x, y, w, h.
+using Icon = void (*)(cairo_t* cr, double x, double y, double w, double h);
+
+void button(Canvas& c, const std::string& label, const ButtonStyle& st, Icon icon,
+            double label_size) {
   cairo_t* cr = c.cr;
   button_face(cr, c.w, c.h, st);
   double w = c.w, h = c.h;
@@ -421,9 +433,7 @@ void draw_chit(cairo_t* cr, int code) {
     cairo_fill_preserve(cr);
     double dash[] = {3, 2};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(90, 90, 90));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(90, 90, 90), 1.2);
     cairo_set_dash(cr, nullptr, 0, 0);
     set(cr, rgb(60, 60, 60));
     font(cr, 9);
@@ -443,13 +453,9 @@ void draw_chit(cairo_t* cr, int code) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, dark);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, dark, 2);
   rounded(cr, 3.5, 3.5, 48, 48, 3.5);
-  set(cr, kWhite, 0.35);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, kWhite, 1, 0.35);
   // class tag, top right (the live strength numeral sits top left)
   font(cr, 8);
   set(cr, kWhite);
@@ -467,18 +473,23 @@ void draw_chit(cairo_t* cr, int code) {
   }
 }
 
-void gen_chits() {
-  Canvas c(550, 550, true);
-  for (int code = 0; code < 100; ++code) {
+// A picture strip: frames drawn left to right, `cols` to a row, each into
+// its own clipped cell.
+void gen_strip(const char* path, int cw, int ch, int cols, int frames,
+               void (*draw)(cairo_t* cr, int frame)) {
+  Canvas c(cw * cols, ch * ((frames + cols - 1) / cols), true);
+  for (int f = 0; f < frames; ++f) {
     cairo_save(c.cr);
-    cairo_translate(c.cr, 55 * (code % 10), 55 * (code / 10));
-    cairo_rectangle(c.cr, 0, 0, 55, 55);
+    cairo_translate(c.cr, cw * (f % cols), ch * (f / cols));
+    cairo_rectangle(c.cr, 0, 0, cw, ch);
     cairo_clip(c.cr);
-    draw_chit(c.cr, code);
+    draw(c.cr, f);
     cairo_restore(c.cr);
   }
-  c.save("userstuff/55x55chits.PNG");
+  c.save(path);
 }
+
+void gen_chits() { gen_strip("userstuff/55x55chits.PNG", 55, 55, 10, 100, draw_chit); }
 
 // --------------------------------------------------------- strength numbers
 
@@ -488,11 +499,7 @@ void gen_numerals(bool enemy, const char* path) {
     cairo_t* cr = c.cr;
     double cx = 22 * n + 11, cy = 11;
     disc(cr, cx, cy, 9.8);
-    set(cr, enemy ? rgb(255, 236, 228) : rgb(236, 242, 255));
-    cairo_fill_preserve(cr);
-    set(cr, enemy ? kEnemyDark : kFriendDark);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fill_stroke(cr, enemy ? rgb(255, 236, 228) : rgb(236, 242, 255), enemy ? kEnemyDark : kFriendDark, 1.6);
     set(cr, enemy ? rgb(150, 20, 14) : rgb(18, 44, 140));
     std::string s = std::to_string(n);
     font(cr, n >= 10 ? 10.5 : 12.5);
@@ -549,9 +556,7 @@ void pine(cairo_t* cr, double x, double y, double s, Rgb leaf) {
   set(cr, shade(leaf, 1.3));
   cairo_fill(cr);
   line(cr, x, y + s * 0.6, x, y + s * 0.9);
-  set(cr, rgb(80, 56, 30));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(80, 56, 30), 1.2);
 }
 
 void house(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb roof) {
@@ -559,11 +564,7 @@ void house(cairo_t* cr, double x, double y, double w, double h, Rgb wall, Rgb ro
   set(cr, kInk, 0.3);
   cairo_fill(cr);
   cairo_rectangle(cr, x, y, w, h);
-  set(cr, wall);
-  cairo_fill_preserve(cr);
-  set(cr, shade(wall, 0.5));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, wall, shade(wall, 0.5), 0.8);
   // roof seen from above: two halves
   cairo_rectangle(cr, x, y, w, h / 2);
   set(cr, roof);
@@ -602,13 +603,9 @@ void band(cairo_t* cr, int a, int b, double cx, double cy, double hw, double hh,
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   path();
-  set(cr, edge);
-  cairo_set_line_width(cr, width + 2);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, width + 2);
   path();
-  set(cr, col);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  stroke_in(cr, col, width);
 }
 
 const Rgb kGrass = rgb(118, 158, 82);
@@ -654,9 +651,7 @@ void draw_tile(cairo_t* cr, int f) {
     hex_path(cr, cx, cy, 39, 30);
     double dash[] = {4, 3};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(220, 220, 220), 0.9);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(220, 220, 220), 1.5, 0.9);
     cairo_set_dash(cr, nullptr, 0, 0);
     font(cr, 9);
     set(cr, rgb(230, 230, 230));
@@ -709,16 +704,12 @@ void draw_tile(cairo_t* cr, int f) {
       cairo_rotate(cr, ang);
       for (double y = -50; y < 50; y += 5) {
         line(cr, -60, y, 60, y);
-        set(cr, shade(cc, 0.72), 0.8);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(cc, 0.72), 1.4, 0.8);
       }
       cairo_restore(cr);
       if (d.var >= 5) {  // hedge through the field
         line(cr, 0, cy + 10 - d.var, W, cy - 12 + d.var);
-        set(cr, rgb(62, 98, 44));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(62, 98, 44), 3);
       }
       break;
     }
@@ -759,11 +750,7 @@ void draw_tile(cairo_t* cr, int f) {
         cairo_scale(cr, 1.3, 1.0);
         disc(cr, 0, 0, ring * 7.0);
         cairo_restore(cr);
-        set(cr, shade(hc, 1.0 + (5 - ring) * 0.06));
-        cairo_fill_preserve(cr);
-        set(cr, shade(hc, 0.62), 0.7);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        fill_stroke(cr, shade(hc, 1.0 + (5 - ring) * 0.06), shade(hc, 0.62), 0.9, 1.0, 0.7);
       }
       break;
     }
@@ -799,11 +786,7 @@ void draw_tile(cairo_t* cr, int f) {
       for (int i = 0; i < 10 + d.var * 3; ++i) {
         double x = rng.range(4, 76), y = rng.range(4, 60), r = rng.range(1.5, 3.5);
         disc(cr, x, y, r);
-        set(cr, rgb(150, 146, 136));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(90, 86, 80));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(150, 146, 136), rgb(90, 86, 80), 0.7);
       }
       for (int i = 0; i < 8; ++i) tree(cr, rng.range(4, 76), rng.range(4, 60), 2.5, rgb(84, 110, 56));
       break;
@@ -816,9 +799,7 @@ void draw_tile(cairo_t* cr, int f) {
         double y = 10 + i * 14 + rng.range(-2, 2);
         cairo_move_to(cr, 0, y);
         cairo_curve_to(cr, 25, y - 6, 50, y + 6, 80, y);
-        set(cr, shade(sc, 0.8), 0.8);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(sc, 0.8), 1, 0.8);
       }
       break;
     }
@@ -865,9 +846,7 @@ void draw_tile(cairo_t* cr, int f) {
       for (int i = 0; i < 8; ++i) {
         double x = rng.range(10, 70), y = rng.range(10, 54);
         line(cr, x - 4, y, x + 4, y);
-        set(cr, rgb(150, 190, 230), 0.5);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(150, 190, 230), 1, 0.5);
       }
       break;
     }
@@ -901,9 +880,7 @@ void draw_tile(cairo_t* cr, int f) {
       cairo_fill(cr);
       for (double x = 0; x < 80; x += 5) {
         line(cr, x, 36, x + 8, 64);
-        set(cr, rgb(170, 146, 80));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        stroke_in(cr, rgb(170, 146, 80), 1);
       }
       house(cr, 22 + d.var * 6, 12, 16, 11, rgb(226, 214, 190), rgb(160, 70, 50));
       house(cr, 44 + d.var * 4, 16, 10, 8, rgb(200, 180, 150), rgb(110, 80, 60));
@@ -932,27 +909,14 @@ void draw_tile(cairo_t* cr, int f) {
   cairo_restore(cr);
 }
 
-void gen_hextiles() {
-  Canvas c(960, 512, true);
-  for (int f = 0; f < 96; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 80 * (f % 12), 64 * (f / 12));
-    cairo_rectangle(c.cr, 0, 0, 80, 64);
-    cairo_clip(c.cr);
-    draw_tile(c.cr, f);
-    cairo_restore(c.cr);
-  }
-  c.save("userstuff/hextiles.PNG");
-}
+void gen_hextiles() { gen_strip("userstuff/hextiles.PNG", 80, 64, 12, 96, draw_tile); }
 
 // ------------------------------------------------------------------ ground
 
 void flag_pic(cairo_t* cr, double x, double y, double w, double h, Rgb col, bool star_on) {
   // pole
   line(cr, x, y, x, y + h * 1.9);
-  set(cr, rgb(70, 56, 40));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(70, 56, 40), 2);
   disc(cr, x, y - 1, 1.8);
   set(cr, kGold);
   cairo_fill(cr);
@@ -962,11 +926,7 @@ void flag_pic(cairo_t* cr, double x, double y, double w, double h, Rgb col, bool
   cairo_line_to(cr, x + w, y + h);
   cairo_curve_to(cr, x + w * 0.65, y + h + 3, x + w * 0.35, y + h - 3, x + 1, y + h);
   cairo_close_path(cr);
-  set(cr, col);
-  cairo_fill_preserve(cr);
-  set(cr, shade(col, 0.45));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, shade(col, 0.45), 1);
   if (star_on) {
     star(cr, x + w * 0.5, y + h * 0.5, h * 0.33, h * 0.14);
     set(cr, kWhite);
@@ -1007,9 +967,7 @@ void token(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb edge) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, edge);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 1.6);
 }
 
 void rock(cairo_t* cr, double x, double y, double r, Rng& rng) {
@@ -1029,9 +987,7 @@ void rock(cairo_t* cr, double x, double y, double r, Rng& rng) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(50, 48, 44));
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(50, 48, 44), 0.9);
 }
 
 // Ground pictures 14..95: features laid over the hex tile.  Each kind comes
@@ -1086,17 +1042,11 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_fill(cr);
       line(cr, 43, 6, 43, 14);
       line(cr, 39.5, 9, 46.5, 9);
-      set(cr, rgb(60, 60, 64));
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
+      stroke_in(cr, rgb(60, 60, 64), 1.6);
       break;
     case FMill: {
       disc(cr, cx, cy + 4, 8);
-      set(cr, rgb(220, 210, 190));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(110, 100, 86));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(220, 210, 190), rgb(110, 100, 86), 1);
       double a0 = var * 0.3;
       for (int i = 0; i < 4; ++i) {
         double a = a0 + i * kPi / 2;
@@ -1117,11 +1067,7 @@ void draw_feature(cairo_t* cr, int g) {
         cairo_line_to(cr, x + 6, y);
         cairo_line_to(cr, x + 12, y + 12);
         cairo_close_path(cr);
-        set(cr, rgb(226, 218, 190));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(120, 110, 90));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(226, 218, 190), rgb(120, 110, 90), 1);
       }
       disc(cr, 40, 42, 3);
       set(cr, rgb(240, 130, 40));
@@ -1158,11 +1104,7 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_rotate(cr, a);
       for (int i = -5; i < 5; ++i) {
         cairo_rectangle(cr, i * 5, -3, 4.5, 6);
-        set(cr, rgb(160, 154, 144));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(90, 86, 80));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(160, 154, 144), rgb(90, 86, 80), 0.7);
       }
       cairo_restore(cr);
       break;
@@ -1188,11 +1130,7 @@ void draw_feature(cairo_t* cr, int g) {
       for (int i = 0; i < 3 + var; ++i) {
         double x = rng.range(12, 43), y = rng.range(12, 43);
         disc(cr, x, y, 5);
-        set(cr, rgb(222, 190, 90));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(160, 130, 50));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(222, 190, 90), rgb(160, 130, 50), 1);
         disc(cr, x, y, 2);
         cairo_stroke(cr);
       }
@@ -1205,9 +1143,7 @@ void draw_feature(cairo_t* cr, int g) {
       cairo_fill(cr);
       for (double x = 11; x < 46; x += 4) {
         line(cr, x, 12, x, 43);
-        set(cr, shade(cc[var], 0.7));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        stroke_in(cr, shade(cc[var], 0.7), 1.2);
       }
       break;
     }
@@ -1294,9 +1230,7 @@ void draw_ground(cairo_t* cr, int g) {
     cairo_fill_preserve(cr);
     double dash[] = {3, 2};
     cairo_set_dash(cr, dash, 2, 0);
-    set(cr, rgb(100, 90, 70));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(100, 90, 70), 1.2);
     cairo_set_dash(cr, nullptr, 0, 0);
     set(cr, rgb(70, 60, 40));
     font(cr, 9);
@@ -1356,11 +1290,7 @@ void draw_ground(cairo_t* cr, int g) {
   }
   if (g == 96) {  // fast ground
     rounded(cr, 4, 10, 47, 35, 6);
-    set(cr, rgb(226, 206, 120), 0.85);
-    cairo_fill_preserve(cr);
-    set(cr, rgb(140, 110, 40));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fill_stroke(cr, rgb(226, 206, 120), rgb(140, 110, 40), 1.2, 0.85);
     set(cr, rgb(120, 80, 10));
     cairo_set_line_width(cr, 3);
     for (int i = 0; i < 3; ++i) {
@@ -1385,9 +1315,7 @@ void draw_ground(cairo_t* cr, int g) {
     set(cr, rgb(240, 200, 40));
     cairo_paint(cr);
     for (int i = -6; i < 8; ++i) line(cr, i * 9, 0, i * 9 + 55, 55);
-    set(cr, rgb(40, 30, 10));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(40, 30, 10), 3.5);
     cairo_restore(cr);
     if (g == 97) {
       for (int i = 0; i < 5; ++i) rock(cr, rng.range(12, 43), rng.range(12, 38), rng.range(6, 9), rng);
@@ -1408,11 +1336,7 @@ void draw_ground(cairo_t* cr, int g) {
         cairo_translate(cr, cx, 16 + i * 9);
         cairo_rotate(cr, (i - 1) * 0.25);
         rounded(cr, -20, -3.5, 40, 7, 3.5);
-        set(cr, rgb(130, 88, 50));
-        cairo_fill_preserve(cr);
-        set(cr, rgb(70, 46, 24));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fill_stroke(cr, rgb(130, 88, 50), rgb(70, 46, 24), 1);
         cairo_restore(cr);
       }
     }
@@ -1423,18 +1347,7 @@ void draw_ground(cairo_t* cr, int g) {
   draw_feature(cr, g);
 }
 
-void gen_ground() {
-  Canvas c(550, 550, true);
-  for (int g = 0; g < 100; ++g) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 55 * (g % 10), 55 * (g / 10));
-    cairo_rectangle(c.cr, 0, 0, 55, 55);
-    cairo_clip(c.cr);
-    draw_ground(c.cr, g);
-    cairo_restore(c.cr);
-  }
-  c.save("userstuff/55x55ground.PNG");
-}
+void gen_ground() { gen_strip("userstuff/55x55ground.PNG", 55, 55, 10, 100, draw_ground); }
 
 // ---------------------------------------------------------------- hex grid
 
@@ -1462,37 +1375,34 @@ void gen_basehex() {
   c.save("grafix/basehex.PNG");
 }
 
-// Right edge of the last (odd) window column: its two right-hand edges.
-void gen_basehex2() {
-  Canvas c(84, 64, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 62, 0);
-  cairo_line_to(cr, 82, 31);
-  cairo_line_to(cr, 62, 62);
-  grid_stroke(cr);
-  c.save("grafix/basehex2.PNG");
-}
+// The right-hand edge pieces of the grid, each an open polyline:
+// - basehex2: right edge of the last (odd) window column, its two right-hand
+//   edges;
+// - basehex4: top corner piece, the lower right edge of the hex above the
+//   window's last column (the part above the board edge is left empty);
+// - basehex3: bottom corner piece, the right edges of the last column's
+//   bottom hex, down to the edge of the board.
+struct GridPiece {
+  const char* path;
+  int w, h;
+  int points;
+  double xy[3][2];
+};
 
-// Top corner piece: the lower right edge of the hex above the window's
-// last column; the part above the board edge is left empty.
-void gen_basehex4() {
-  Canvas c(84, 64, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 80, 30);
-  cairo_line_to(cr, 60, 61);
-  grid_stroke(cr);
-  c.save("grafix/basehex4.PNG");
-}
+const GridPiece kGridPieces[] = {
+    {"grafix/basehex2.PNG", 84, 64, 3, {{62, 0}, {82, 31}, {62, 62}}},
+    {"grafix/basehex4.PNG", 84, 64, 2, {{80, 30}, {60, 61}}},
+    {"grafix/basehex3.PNG", 84, 29, 2, {{62, 0}, {82, 31}}},
+};
 
-// Bottom corner piece: the right edges of the last column's bottom hex,
-// down to the edge of the board.
-void gen_basehex3() {
-  Canvas c(84, 29, true);
-  cairo_t* cr = c.cr;
-  cairo_move_to(cr, 62, 0);
-  cairo_line_to(cr, 82, 31);
-  grid_stroke(cr);
-  c.save("grafix/basehex3.PNG");
+void gen_grid_pieces() {
+  for (const GridPiece& p : kGridPieces) {
+    Canvas c(p.w, p.h, true);
+    cairo_move_to(c.cr, p.xy[0][0], p.xy[0][1]);
+    for (int i = 1; i < p.points; ++i) cairo_line_to(c.cr, p.xy[i][0], p.xy[i][1]);
+    grid_stroke(c.cr);
+    c.save(p.path);
+  }
 }
 
 // Minimap grid cells: two map columns each, opaque.
@@ -1503,11 +1413,7 @@ void gen_minicell(int w, int h, const char* path) {
   cairo_paint(cr);
   double hw = w / 3.0, hh = h / 2.0;  // column step w/2 = 3/4 of a hex width
   hex_path(cr, hw + 1, hh, hw, hh);
-  set(cr, rgb(52, 74, 50));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(86, 112, 80));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(52, 74, 50), rgb(86, 112, 80), 1);
   line(cr, 2 * hw + 1, hh, w + 1, hh);
   cairo_stroke(cr);
   c.save(path);
@@ -1527,11 +1433,8 @@ void gen_side_marker(bool enemy, const char* path) {
   } else {
     cairo_rectangle(cr, 1, 1.5, 8, 7);
   }
-  set(cr, enemy ? rgb(236, 60, 44) : rgb(70, 130, 240));
-  cairo_fill_preserve(cr);
-  set(cr, enemy ? rgb(90, 10, 4) : rgb(10, 30, 90));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, enemy ? rgb(236, 60, 44) : rgb(70, 130, 240),
+              enemy ? rgb(90, 10, 4) : rgb(10, 30, 90), 1);
   c.save(path);
 }
 
@@ -1539,15 +1442,9 @@ void gen_small_flag(bool enemy, const char* path) {
   Canvas c(8, 10, true);
   cairo_t* cr = c.cr;
   line(cr, 1, 0.5, 1, 10);
-  set(cr, rgb(240, 230, 200));
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(240, 230, 200), 1.4);
   cairo_rectangle(cr, 1.6, 0.6, 6, 5);
-  set(cr, enemy ? rgb(240, 50, 36) : rgb(60, 130, 250));
-  cairo_fill_preserve(cr);
-  set(cr, kWhite, 0.9);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, enemy ? rgb(240, 50, 36) : rgb(60, 130, 250), kWhite, 0.8, 1.0, 0.9);
   c.save(path);
 }
 
@@ -1555,13 +1452,9 @@ void gen_window_outline(int w, int h, double lw, const char* path) {
   Canvas c(w, h, true);
   cairo_t* cr = c.cr;
   cairo_rectangle(cr, lw / 2 + 0.5, lw / 2 + 0.5, w - lw - 1, h - lw - 1);
-  set(cr, kInk, 0.6);
-  cairo_set_line_width(cr, lw + 2);
-  cairo_stroke(cr);
+  stroke_in(cr, kInk, lw + 2, 0.6);
   cairo_rectangle(cr, lw / 2 + 0.5, lw / 2 + 0.5, w - lw - 1, h - lw - 1);
-  set(cr, rgb(255, 230, 60));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(255, 230, 60), lw);
   c.save(path);
 }
 
@@ -1595,9 +1488,7 @@ void gen_shooter_mark(int size, const char* path) {
   brackets();
   cairo_stroke(cr);
   brackets();
-  set(cr, rgb(255, 220, 40));
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(255, 220, 40), lw);
   if (size > 30) {
     font(cr, 8);
     text_halo(cr, "FIRE", s / 2, s - 10, rgb(255, 220, 40), kInk);
@@ -1638,9 +1529,7 @@ void gen_hover_mark(bool attacker, const char* path) {
   cairo_t* cr = c.cr;
   if (attacker) {
     rounded(cr, 1.5, 1.5, 52, 52, 5);
-    set(cr, rgb(255, 80, 40));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(255, 80, 40), 3);
     rounded(cr, 8, 1, 39, 12, 3);
     set(cr, rgb(200, 30, 20), 0.92);
     cairo_fill(cr);
@@ -1665,11 +1554,7 @@ void gen_tag(const char* l1, const char* l2, Rgb col, const char* path) {
   double y0 = l2 ? 14 : 19;
   double hgt = l2 ? 27 : 17;
   rounded(cr, 1.5, y0, 52, hgt, 4);
-  set(cr, col, 0.92);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, kWhite, 1.5, 0.92);
   font(cr, 9);
   if (l2) {
     text_fit(cr, l1, 27.5, y0 + 8, 48, 9);
@@ -1746,9 +1631,7 @@ void gen_stone() {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(40, 40, 40));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(40, 40, 40), 1.2);
   set(cr, rgb(50, 50, 50));
   cairo_set_line_width(cr, 1.6);
   line(cr, 13.5, 8, 13.5, 19);
@@ -1772,13 +1655,9 @@ void gen_trench() {
     for (int i = 0; i < 8; ++i) cairo_line_to(cr, 51 - (i % 2) * 4, 43 - i * 4.5);
   };
   path();
-  set(cr, rgb(70, 46, 24));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(70, 46, 24), 6);
   path();
-  set(cr, rgb(160, 120, 70));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(160, 120, 70), 3);
   c.save("userstuff/trench.PNG");
 }
 
@@ -1795,9 +1674,7 @@ void d6_face(cairo_t* cr, int v) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(60, 60, 60));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(60, 60, 60), 1.2);
   static const int pips[7][6][2] = {
       {},
       {{1, 1}},
@@ -1833,41 +1710,30 @@ void d10_face(cairo_t* cr, int v, Rgb col) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, shade(col, 0.45));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(col, 0.45), 1.2);
   // facet lines
   line(cr, 4, 20, 14, 25);
   line(cr, 46, 20, 36, 25);
   line(cr, 14, 25, 25, 45);
   line(cr, 36, 25, 25, 45);
   line(cr, 14, 25, 36, 25);
-  set(cr, shade(col, 0.55), 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  stroke_in(cr, shade(col, 0.55), 0.8, 0.6);
   font(cr, v == 10 ? 12 : 14);
   text_halo(cr, std::to_string(v), 25, 17, kWhite, shade(col, 0.4), Center, 2.5);
 }
 
-void gen_dice() {
-  // 26 frames: 0..9 the first d10 (1..10), 10..15 a d6 (1..6),
-  // 16..25 the second d10 (1..10).
-  Canvas c(650, 94, true);
-  for (int f = 0; f < 26; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 50 * (f % 13), 47 * (f / 13));
-    cairo_rectangle(c.cr, 0, 0, 50, 47);
-    cairo_clip(c.cr);
-    if (f < 10)
-      d10_face(c.cr, f + 1, rgb(40, 130, 70));
-    else if (f < 16)
-      d6_face(c.cr, f - 9);
-    else
-      d10_face(c.cr, f - 15, rgb(190, 110, 30));
-    cairo_restore(c.cr);
-  }
-  c.save("grafix/mydice.PNG");
+// 26 frames: 0..9 the first d10 (1..10), 10..15 a d6 (1..6),
+// 16..25 the second d10 (1..10).
+void dice_face(cairo_t* cr, int f) {
+  if (f < 10)
+    d10_face(cr, f + 1, rgb(40, 130, 70));
+  else if (f < 16)
+    d6_face(cr, f - 9);
+  else
+    d10_face(cr, f - 15, rgb(190, 110, 30));
 }
+
+void gen_dice() { gen_strip("grafix/mydice.PNG", 50, 47, 13, 26, dice_face); }
 
 // ------------------------------------------------------------------ cards
 
@@ -1919,11 +1785,7 @@ void draw_card(cairo_t* cr, int f) {
   int suit = f / 13, rank = f % 13;
   static const char* names[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   rounded(cr, 0.5, 0.5, 38, 51, 3.5);
-  set(cr, rgb(252, 252, 248));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(60, 60, 60));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(252, 252, 248), rgb(60, 60, 60), 1);
   Rgb col = (suit == 1 || suit == 2) ? rgb(200, 20, 24) : rgb(16, 16, 20);
   set(cr, col);
   font(cr, rank == 9 ? 9 : 10);
@@ -1933,11 +1795,7 @@ void draw_card(cairo_t* cr, int f) {
   set(cr, col);
   if (rank >= 10) {
     rounded(cr, 10, 12, 19, 28, 2);
-    set(cr, suit == 1 || suit == 2 ? rgb(250, 226, 200) : rgb(220, 226, 246));
-    cairo_fill_preserve(cr);
-    set(cr, col);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fill_stroke(cr, suit == 1 || suit == 2 ? rgb(250, 226, 200) : rgb(220, 226, 246), col, 0.8);
     font(cr, 15);
     text(cr, names[rank], 19.5, 26);
   } else if (rank == 0) {
@@ -1975,16 +1833,7 @@ void draw_card(cairo_t* cr, int f) {
 }
 
 void gen_cards() {
-  Canvas c(507, 208, true);  // 13 columns x 4 rows of 39 x 52
-  for (int f = 0; f < 52; ++f) {
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 39 * (f % 13), 52 * (f / 13));
-    cairo_rectangle(c.cr, 0, 0, 39, 52);
-    cairo_clip(c.cr);
-    draw_card(c.cr, f);
-    cairo_restore(c.cr);
-  }
-  c.save("grafix/packofcards.PNG");
+  gen_strip("grafix/packofcards.PNG", 39, 52, 13, 52, draw_card);  // 13 x 4 cards
 }
 
 // ------------------------------------------------------------ icon helpers
@@ -1996,16 +1845,10 @@ void icon_chit(cairo_t* cr, double x, double y, double w, double h) {
   set(cr, kEnemy);
   cairo_fill(cr);
   rounded(cr, cx - s / 2 + 3, cy - s / 2 + 1, s, s, 2);
-  set(cr, kFriend);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, kFriend, kWhite, 0.8);
   double bx = cx + 3, by = cy + 1, bw = s * 0.32, bh = s * 0.22;
   cairo_rectangle(cr, bx - bw, by - bh, 2 * bw, 2 * bh);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, kWhite, 1);
   line(cr, bx - bw, by - bh, bx + bw, by + bh);
   line(cr, bx - bw, by + bh, bx + bw, by - bh);
   cairo_stroke(cr);
@@ -2014,11 +1857,7 @@ void icon_chit(cairo_t* cr, double x, double y, double w, double h) {
 void icon_ground(cairo_t* cr, double x, double y, double w, double h) {
   double cx = x + w / 2, cy = y + h / 2;
   hex_path(cr, cx, cy, h * 0.75, h * 0.5);
-  set(cr, rgb(120, 160, 80));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(40, 70, 30));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(120, 160, 80), rgb(40, 70, 30), 0.8);
   tree(cr, cx - 4, cy - 1, 3.2, rgb(40, 100, 40));
   flag_pic(cr, cx + 3, cy - h * 0.4, 6, 4, rgb(236, 196, 72), false);
 }
@@ -2029,11 +1868,7 @@ void icon_eye(cairo_t* cr, double x, double y, double w, double h, bool on) {
   cairo_curve_to(cr, cx - 5, cy - 7, cx + 5, cy - 7, cx + 11, cy);
   cairo_curve_to(cr, cx + 5, cy + 7, cx - 5, cy + 7, cx - 11, cy);
   cairo_close_path(cr);
-  set(cr, on ? kWhite : rgb(170, 170, 170));
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, on ? kWhite : rgb(170, 170, 170), kInk, 1);
   disc(cr, cx, cy, 3.5);
   set(cr, on ? rgb(40, 110, 200) : rgb(100, 100, 100));
   cairo_fill(cr);
@@ -2042,9 +1877,7 @@ void icon_eye(cairo_t* cr, double x, double y, double w, double h, bool on) {
   cairo_fill(cr);
   if (!on) {
     line(cr, cx - 10, cy + 6, cx + 10, cy - 6);
-    set(cr, rgb(230, 40, 30));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(230, 40, 30), 2);
   }
 }
 
@@ -2070,22 +1903,14 @@ void icon_dozer(cairo_t* cr, double x, double y, double w, double h, Rgb body) {
 void icon_bang(cairo_t* cr, double x, double y, double w, double h, Rgb col) {
   double cx = x + w / 2, cy = y + h / 2;
   star(cr, cx, cy, std::min(w, h) * 0.5, std::min(w, h) * 0.22, 9);
-  set(cr, col);
-  cairo_fill_preserve(cr);
-  set(cr, shade(col, 0.5));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, col, shade(col, 0.5), 0.8);
 }
 
 void icon_card(cairo_t* cr, double x, double y, double w, double h, bool shown) {
   double cw = h * 0.72, ch = h;
   double cx = x + w / 2 - cw / 2;
   rounded(cr, cx - 3, y + 1, cw, ch - 1, 1.5);
-  set(cr, rgb(60, 80, 160));
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(60, 80, 160), kWhite, 0.8);
   rounded(cr, cx + 3, y, cw, ch - 1, 1.5);
   set(cr, shown ? rgb(255, 255, 250) : rgb(70, 90, 170));
   cairo_fill_preserve(cr);
@@ -2113,12 +1938,75 @@ ButtonStyle style(Rgb face, bool lit = false, bool dim = false) {
   return s;
 }
 
-void gen_button(const char* path, int w, int h, const std::string& label, ButtonStyle st,
-                const std::function<void(cairo_t*, double, double, double, double)>& icon = nullptr,
-                double size = 8.5) {
-  Canvas c(w, h, true);
-  button(c, label, st, icon, size);
-  c.save(path);
+// The panel's plain buttons: one picture each, a label under an optional icon.
+struct ButtonPic {
+  const char* path;
+  int w, h;
+  const char* label;
+  ButtonStyle style;
+  Icon icon;
+  double size;
+};
+
+const ButtonPic kButtons[] = {
+    {"grafix/select.PNG", 44, 28, "CHITS", style(kBtnBlue), icon_chit, 8.5},
+    {"grafix/groundicon.PNG", 44, 28, "GROUND", style(kBtnGreen), icon_ground, 8.5},
+    {"grafix/eyeicon.PNG", 44, 28, "ART OFF", style(kBtnGrey),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, false); }, 8.5},
+    {"grafix/eyeicon2.PNG", 44, 28, "ART ON", style(kBtnAmber, true),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, true); }, 8.5},
+    {"grafix/doze.PNG", 44, 28, "DOZER ON", style(kBtnAmber, true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_dozer(cr, x, y, w, h, rgb(250, 200, 40));
+     }, 8.5},
+    {"grafix/dozer.PNG", 44, 28, "DOZER", style(kBtnGrey),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_dozer(cr, x, y, w, h, rgb(200, 170, 60));
+     }, 8.5},
+    {"grafix/bang1.PNG", 45, 28, "STRIKE", style(kBtnRed),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(250, 170, 40));
+     }, 8.5},
+    {"grafix/bang2.PNG", 45, 28, "AIM!", style(rgb(220, 80, 30), true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(255, 240, 80));
+     }, 8.5},
+    {"grafix/bang4.PNG", 45, 28, "NO STRIKE", style(kBtnGrey, false, true),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       icon_bang(cr, x, y, w, h, rgb(140, 140, 140));
+     }, 7.5},
+    {"grafix/endturn.PNG", 45, 28, "COUNT", style(kBtnBlue),
+     [](cairo_t* cr, double x, double y, double w, double h) {
+       font(cr, 9);
+       set(cr, rgb(255, 220, 120));
+       text(cr, "ART #", x + w / 2, y + h / 2);
+     }, 8.5},
+    {"grafix/addtrench.PNG", 88, 20, "ADD TRENCH", style(rgb(120, 90, 50)), nullptr, 8.5},
+    {"grafix/minimap.PNG", 40, 20, "MAP", style(kBtnGreen), nullptr, 8.5},
+    {"grafix/minimap2.PNG", 40, 20, "MAP", style(kBtnGreen, true), nullptr, 8.5},
+    {"grafix/remtrench.PNG", 88, 20, "REMOVE TRENCH", style(rgb(100, 80, 60)), nullptr, 8.5},
+    {"grafix/deltrench.PNG", 88, 20, "DELETE TRENCH", style(rgb(100, 60, 50)), nullptr, 8.5},
+    {"grafix/reseturn.PNG", 75, 18, "RESET TURN", style(kBtnGrey), nullptr, 8},
+    {"grafix/moveme.PNG", 75, 18, "MOVE FOR ME", style(rgb(110, 70, 140)), nullptr, 8},
+    {"grafix/cardbutt.PNG", 45, 30, "CARD", style(kBtnBlue),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, false); }, 8.5},
+    {"grafix/cardbutt2.PNG", 45, 30, "CARD", style(kBtnBlue, true),
+     [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, true); }, 8.5},
+    {"grafix/done.PNG", 45, 30, "DONE", style(rgb(40, 150, 60), true), nullptr, 10},
+    {"grafix/batdone.PNG", 62, 28, "DONE", style(rgb(40, 150, 60), true), nullptr, 10},
+    {"grafix/notdone.PNG", 62, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 9},
+    {"grafix/notdone2.PNG", 44, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 8},
+    {"grafix/save.PNG", 45, 30, "SAVE", style(kBtnBlue), nullptr, 10},
+    {"grafix/load.PNG", 45, 29, "LOAD", style(kBtnBlue), nullptr, 10},
+    {"grafix/report.PNG", 62, 28, "REPORT", style(rgb(90, 80, 50)), nullptr, 10},
+};
+
+void gen_buttons() {
+  for (const ButtonPic& b : kButtons) {
+    Canvas c(b.w, b.h, true);
+    button(c, b.label, b.style, b.icon, b.size);
+    c.save(b.path);
+  }
 }
 
 // A tall narrow button with its label written downwards.
@@ -2135,11 +2023,7 @@ void gen_vbutton(const char* path, int w, int h, const std::string& label, Butto
   cairo_restore(cr);
   if (!state.empty()) {
     disc(cr, w / 2.0, h - 7, 4);
-    set(cr, st.lit ? rgb(120, 255, 120) : rgb(60, 60, 60));
-    cairo_fill_preserve(cr);
-    set(cr, kInk, 0.8);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    fill_stroke(cr, st.lit ? rgb(120, 255, 120) : rgb(60, 60, 60), kInk, 0.8, 1.0, 0.8);
   }
   c.save(path);
 }
@@ -2150,13 +2034,9 @@ void gen_lamp(bool on, const char* path) {
   // a lit (or dark) frame round the cell: the toggle's own label shows
   // through the open middle
   rounded(cr, 1.5, 1.5, 17, 17, 4);
-  set(cr, on ? rgb(40, 120, 40) : rgb(80, 30, 30));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, on ? rgb(40, 120, 40) : rgb(80, 30, 30), 3);
   rounded(cr, 1.5, 1.5, 17, 17, 4);
-  set(cr, on ? rgb(120, 255, 110) : rgb(190, 70, 60));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  stroke_in(cr, on ? rgb(120, 255, 110) : rgb(190, 70, 60), 1.5);
   // corner jewel
   disc(cr, 16, 4, 2.6);
   set(cr, on ? rgb(200, 255, 190) : rgb(120, 40, 36));
@@ -2175,11 +2055,7 @@ void gen_deq(bool active, const char* path) {
     for (int i = 0; i < 4; ++i) {
       double x = 4 + 21 * i;
       rounded(cr, x + 0.5, 4.5, 19, 19, 3);
-      set(cr, rgb(40, 30, 26));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(230, 180, 120));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(40, 30, 26), rgb(230, 180, 120), 1);
       set(cr, kWhite);
       text_fit(cr, labels[i], x + 10, 14, 16, 7.5);
     }
@@ -2193,11 +2069,8 @@ void gen_deq(bool active, const char* path) {
   }
   // master switch bar
   rounded(cr, 88.5, 4.5, 5, 20, 1.5);
-  set(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72));
-  cairo_fill_preserve(cr);
-  set(cr, active ? rgb(255, 220, 160) : rgb(150, 150, 150));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, active ? rgb(255, 130, 50) : rgb(70, 70, 72),
+              active ? rgb(255, 220, 160) : rgb(150, 150, 150), 1);
   c.save(path);
 }
 
@@ -2206,11 +2079,7 @@ void gen_dial(bool computer, const char* path) {
   Canvas c(115, 51, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 114, 50, 6);
-  set(cr, rgb(54, 60, 72));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(20, 24, 30));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(54, 60, 72), rgb(20, 24, 30), 1);
   font(cr, 9.5);
   set(cr, computer ? rgb(255, 150, 130) : kWhite);
   text(cr, computer ? "CPU TURN" : "END TURN", 34, 10);
@@ -2233,9 +2102,7 @@ void gen_dial(bool computer, const char* path) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set(cr, rgb(20, 20, 20));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(20, 20, 20), 1.2);
   // pointer
   double a = computer ? -kPi / 2 - 0.55 : -kPi / 2 + 0.55;
   line(cr, kx, ky, kx + 15 * std::cos(a), ky + 15 * std::sin(a));
@@ -2253,11 +2120,7 @@ void gen_posture_dial(bool defensive, const char* path) {
   Canvas c(81, 30, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 80, 29, 5);
-  set(cr, rgb(54, 60, 72));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(20, 24, 30));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(54, 60, 72), rgb(20, 24, 30), 1);
   double kx = 17, ky = 15;
   disc(cr, kx, ky, 12);
   Rgb kc = defensive ? rgb(70, 110, 170) : rgb(200, 76, 46);
@@ -2297,9 +2160,7 @@ void gen_delay_row() {
   for (int k = 1; k <= 10; ++k) {
     double x = 110 + 8 * k;  // dot k at screen x 440 + 8k, y 759
     cairo_rectangle(cr, x + 0.5, 1.5, 4, 4);
-    set(cr, rgb(120, 130, 140));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(120, 130, 140), 1);
   }
   c.save("grafix/delay.PNG");
 }
@@ -2317,11 +2178,7 @@ void gen_cup(bool open, const char* path) {
   cairo_line_to(cr, cx + 6, cy + 11);
   cairo_line_to(cr, cx - 6, cy + 11);
   cairo_close_path(cr);
-  set(cr, rgb(70, 40, 20));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(220, 180, 120));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(70, 40, 20), rgb(220, 180, 120), 1);
   if (open) {
     // dice tumbled out
     rounded(cr, 20, 3, 8, 8, 2);
@@ -2350,11 +2207,7 @@ void gen_trash() {
   cairo_line_to(cr, cx + 8, 33);
   cairo_line_to(cr, cx - 8, 33);
   cairo_close_path(cr);
-  set(cr, rgb(190, 196, 200));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(40, 44, 50));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(190, 196, 200), rgb(40, 44, 50), 1);
   cairo_rectangle(cr, cx - 12, 8, 24, 3);
   set(cr, rgb(150, 156, 160));
   cairo_fill(cr);
@@ -2379,8 +2232,6 @@ void gen_back() {
   for (int half = 0; half < 2; ++half) {
     cairo_save(cr);
     cairo_translate(cr, half * 22, 0);
-    Canvas* dummy = nullptr;
-    (void)dummy;
     rounded(cr, 0.5, 0.5, 21, 27, 4);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 28);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.52, 0.66);
@@ -2388,9 +2239,7 @@ void gen_back() {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    set(cr, rgb(20, 24, 34));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke_in(cr, rgb(20, 24, 34), 1);
     // arrow
     double ax = 11, ay = 10;
     if (half == 0) {
@@ -2420,22 +2269,14 @@ void gen_bulldoze_cursor() {
   cairo_line_to(cr, 9, 3.5);
   cairo_line_to(cr, 3.5, 9);
   cairo_close_path(cr);
-  set(cr, kWhite);
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, kWhite, kInk, 0.8);
   cairo_save(cr);
   cairo_translate(cr, 4, 4);
   rounded(cr, 5, 14, 22, 7, 3.5);
   set(cr, rgb(50, 50, 54));
   cairo_fill(cr);
   cairo_rectangle(cr, 8, 7, 14, 8);
-  set(cr, rgb(240, 190, 40));
-  cairo_fill_preserve(cr);
-  set(cr, kInk);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(240, 190, 40), kInk, 0.8);
   cairo_rectangle(cr, 11, 2, 7, 6);
   set(cr, rgb(210, 160, 30));
   cairo_fill_preserve(cr);
@@ -2463,11 +2304,7 @@ void gen_progress() {
   Canvas c(13, 13, true);
   cairo_t* cr = c.cr;
   rounded(cr, 0.5, 0.5, 12, 12, 2.5);
-  set(cr, rgb(220, 50, 36));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(90, 10, 4));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(220, 50, 36), rgb(90, 10, 4), 1);
   c.save("grafix/red2.PNG");
 }
 
@@ -2477,9 +2314,7 @@ void gen_plate() {
   set(cr, rgb(16, 18, 22));
   cairo_paint(cr);
   cairo_rectangle(cr, 0.5, 0.5, 74, 17);
-  set(cr, rgb(110, 120, 130));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 130), 1);
   c.save("grafix/tblack.PNG");
 }
 
@@ -2487,11 +2322,7 @@ void gen_info_icon() {
   Canvas c(32, 32, true);
   cairo_t* cr = c.cr;
   disc(cr, 16, 16, 14);
-  set(cr, kBtnBlue);
-  cairo_fill_preserve(cr);
-  set(cr, kWhite);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fill_stroke(cr, kBtnBlue, kWhite, 2);
   font(cr, 18);
   text(cr, "i", 16, 16);
   c.save("grafix/info.PNG");
@@ -2508,13 +2339,9 @@ void sheet(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb edge) {
   cairo_paint(cr);
   cairo_pattern_destroy(p);
   cairo_rectangle(cr, 1.5, 1.5, w - 3, h - 3);
-  set(cr, edge);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 3);
   cairo_rectangle(cr, 5.5, 5.5, w - 11, h - 11);
-  set(cr, edge, 0.5);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, edge, 1, 0.5);
 }
 
 void gen_reported() {
@@ -2525,11 +2352,7 @@ void gen_reported() {
   // panels behind the text blocks (screen coordinates minus (22, 20))
   auto box = [&](double x, double y, double w, double h, Rgb col) {
     rounded(cr, x, y, w, h, 6);
-    set(cr, col, 0.55);
-    cairo_fill_preserve(cr);
-    set(cr, rgb(120, 130, 150), 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fill_stroke(cr, col, rgb(120, 130, 150), 1, 0.55, 0.6);
   };
   // (sheet coordinates: screen minus (22, 20))
   box(1, 44, 382, 250, rgb(30, 60, 110));     // friendly forces, screen y 64..314
@@ -2539,9 +2362,7 @@ void gen_reported() {
   box(460, 520, 430, 156, rgb(70, 64, 40));   // markers, screen y 540..696
   // frame for the small map (screen 409..889 x 205..535)
   cairo_rectangle(cr, 409 - 22 - 3.5, 205 - 20 - 3.5, 480 + 7, 335 + 7);
-  set(cr, rgb(160, 170, 190));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(160, 170, 190), 2);
   font(cr, 11);
   set(cr, rgb(240, 210, 110));
   text(cr, "BATTLE REPORT", 960, 10, Right);
@@ -2564,9 +2385,7 @@ void gen_cpu_screen() {
   set(cr, rgb(50, 60, 90));
   cairo_fill(cr);
   cairo_rectangle(cr, 409 - 22 - 3.5, 335 - 20 - 3.5, 480 + 7, 335 + 7);
-  set(cr, rgb(170, 160, 200));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(170, 160, 200), 2);
   font(cr, 11);
   set(cr, rgb(240, 210, 110));
   text(cr, "MOVE FOR ME", 960, 10, Right);
@@ -2662,16 +2481,10 @@ void gen_palette_backdrop() {
   for (int r = 0; r < 10; ++r)
     for (int col = 0; col < 10; ++col) {
       cairo_rectangle(cr, 55 * col + 0.5, 55 * r + 0.5, 54, 54);
-      set(cr, (r + col) % 2 ? rgb(112, 140, 88) : rgb(120, 148, 94));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(50, 60, 46));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, (r + col) % 2 ? rgb(112, 140, 88) : rgb(120, 148, 94), rgb(50, 60, 46), 1);
     }
   cairo_rectangle(cr, 1, 1, 558, 558);
-  set(cr, rgb(200, 190, 150));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(200, 190, 150), 2);
   c.save("grafix/bacdrop.PNG");
 }
 
@@ -2685,11 +2498,7 @@ void gen_tile_backdrop() {
   for (int r = 0; r < 8; ++r)
     for (int col = 0; col < 12; ++col) {
       cairo_rectangle(cr, 80 * col + 0.5, 64 * r + 0.5, 79, 63);
-      set(cr, rgb(50, 56, 66));
-      cairo_fill_preserve(cr);
-      set(cr, rgb(80, 88, 100));
-      cairo_set_line_width(cr, 1);
-      cairo_stroke(cr);
+      fill_stroke(cr, rgb(50, 56, 66), rgb(80, 88, 100), 1);
     }
   set(cr, rgb(240, 220, 150));
   font(cr, 18);
@@ -2704,9 +2513,8 @@ void gen_tile_backdrop() {
 
 // ---------------------------------------------------------------- board
 
-void board_frame(cairo_t* cr, bool opaque_only_frame) {
+void board_frame(cairo_t* cr) {
   // wooden frame round the board area 22..1002 x 20..700
-  (void)opaque_only_frame;
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 20);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.22, 0.27);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.13, 0.14, 0.18);
@@ -2720,9 +2528,7 @@ void board_frame(cairo_t* cr, bool opaque_only_frame) {
   cairo_fill(cr);
   // bevel lines at the board edge
   cairo_rectangle(cr, 21.5, 19.5, 981, 681);
-  set(cr, rgb(12, 14, 18));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(12, 14, 18), 1);
   cairo_rectangle(cr, 20.5, 18.5, 983, 683);
   set(cr, rgb(90, 100, 116));
   cairo_stroke(cr);
@@ -2732,11 +2538,7 @@ void board_frame(cairo_t* cr, bool opaque_only_frame) {
 void well(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
           double size = 8, Rgb col = rgb(230, 230, 230)) {
   rounded(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3);
-  set(cr, rgb(24, 28, 34));
-  cairo_fill_preserve(cr);
-  set(cr, rgb(100, 110, 124));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fill_stroke(cr, rgb(24, 28, 34), rgb(100, 110, 124), 1);
   if (!label.empty()) {
     set(cr, col);
     text_fit(cr, label, x + w / 2, y + h / 2, w - 3, size);
@@ -2767,7 +2569,7 @@ void gen_board() {
   speckle(cr, rng, 1024, 768, rgb(84, 120, 60), 5000, 0.5, 1.2, 0.45);
   speckle(cr, rng, 1024, 768, rgb(140, 170, 100), 3000, 0.5, 1.0, 0.4);
   cairo_restore(cr);
-  board_frame(cr, false);
+  board_frame(cr);
   // panel strip
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 768);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
@@ -2777,9 +2579,7 @@ void gen_board() {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   line(cr, 0, 702.5, 1024, 702.5);
-  set(cr, rgb(110, 120, 136));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 136), 1);
   // wells under the pictured controls, so a missing picture still shows
   // where its button is
   well(cr, 4, 705, 16, 58, "");
@@ -2829,9 +2629,7 @@ void gen_board() {
   cairo_set_source(cr, ip);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(ip);
-  set(cr, rgb(20, 26, 40));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(20, 26, 40), 1);
   set(cr, kWhite);
   font(cr, 9);
   text(cr, "INFO", 787, 717);
@@ -2863,7 +2661,7 @@ void gen_screened() {
   cairo_rectangle(cr, 22, 20, 980, 680);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
-  board_frame(cr, true);
+  board_frame(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 705);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.21, 0.24, 0.29);
@@ -2872,9 +2670,7 @@ void gen_screened() {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   line(cr, 0, 702.5, 1024, 702.5);
-  set(cr, rgb(110, 120, 136));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroke_in(cr, rgb(110, 120, 136), 1);
   cairo_restore(cr);
   c.save("grafix/screened.PNG");
 }
@@ -2904,78 +2700,27 @@ void gen_interface() {
   gen_plate();
   gen_dot(6, rgb(255, 90, 40), "grafix/fdot.PNG");
   gen_dot(6, rgb(90, 230, 90), "grafix/mdot.PNG");
-  gen_basehex2();
-  gen_basehex4();
-  gen_basehex3();
+  gen_grid_pieces();
   gen_info_screen();
   gen_cpu_screen();
-  gen_button("grafix/select.PNG", 44, 28, "CHITS", style(kBtnBlue), icon_chit);
-  gen_button("grafix/groundicon.PNG", 44, 28, "GROUND", style(kBtnGreen), icon_ground);
-  gen_button("grafix/eyeicon.PNG", 44, 28, "ART OFF", style(kBtnGrey),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, false); });
-  gen_button("grafix/eyeicon2.PNG", 44, 28, "ART ON", style(kBtnAmber, true),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_eye(cr, x, y, w, h, true); });
+  gen_buttons();
   gen_numerals(false, "grafix/1to15.PNG");
   gen_numerals(true, "grafix/1to15enemy.PNG");
   gen_dice();
   gen_cup(false, "grafix/cup.PNG");
   gen_cup(true, "grafix/cup2.PNG");
   gen_trash();
-  gen_button("grafix/doze.PNG", 44, 28, "DOZER ON", style(kBtnAmber, true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_dozer(cr, x, y, w, h, rgb(250, 200, 40));
-             });
-  gen_button("grafix/dozer.PNG", 44, 28, "DOZER", style(kBtnGrey),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_dozer(cr, x, y, w, h, rgb(200, 170, 60));
-             });
   gen_deq(false, "grafix/deq1.PNG");
   gen_deq(true, "grafix/deq2.PNG");
   gen_bulldoze_cursor();
   gen_bones();
   gen_stone();
   gen_back();
-  gen_button("grafix/bang1.PNG", 45, 28, "STRIKE", style(kBtnRed),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(250, 170, 40));
-             });
-  gen_button("grafix/bang2.PNG", 45, 28, "AIM!", style(rgb(220, 80, 30), true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(255, 240, 80));
-             });
   gen_strike_cursor();
-  gen_button("grafix/bang4.PNG", 45, 28, "NO STRIKE", style(kBtnGrey, false, true),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               icon_bang(cr, x, y, w, h, rgb(140, 140, 140));
-             }, 7.5);
-  gen_button("grafix/endturn.PNG", 45, 28, "COUNT", style(kBtnBlue),
-             [](cairo_t* cr, double x, double y, double w, double h) {
-               font(cr, 9);
-               set(cr, rgb(255, 220, 120));
-               text(cr, "ART #", x + w / 2, y + h / 2);
-             });
-  gen_button("grafix/addtrench.PNG", 88, 20, "ADD TRENCH", style(rgb(120, 90, 50)));
-  gen_button("grafix/minimap.PNG", 40, 20, "MAP", style(kBtnGreen));
-  gen_button("grafix/minimap2.PNG", 40, 20, "MAP", style(kBtnGreen, true));
-  gen_button("grafix/remtrench.PNG", 88, 20, "REMOVE TRENCH", style(rgb(100, 80, 60)));
-  gen_button("grafix/deltrench.PNG", 88, 20, "DELETE TRENCH", style(rgb(100, 60, 50)));
   gen_palette_backdrop();
   gen_lamp(true, "grafix/on.PNG");
   gen_lamp(false, "grafix/off.PNG");
-  gen_button("grafix/reseturn.PNG", 75, 18, "RESET TURN", style(kBtnGrey), nullptr, 8);
-  gen_button("grafix/moveme.PNG", 75, 18, "MOVE FOR ME", style(rgb(110, 70, 140)), nullptr, 8);
   gen_cards();
-  gen_button("grafix/cardbutt.PNG", 45, 30, "CARD", style(kBtnBlue),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, false); });
-  gen_button("grafix/cardbutt2.PNG", 45, 30, "CARD", style(kBtnBlue, true),
-             [](cairo_t* cr, double x, double y, double w, double h) { icon_card(cr, x, y, w, h, true); });
-  gen_button("grafix/done.PNG", 45, 30, "DONE", style(rgb(40, 150, 60), true), nullptr, 10);
-  gen_button("grafix/batdone.PNG", 62, 28, "DONE", style(rgb(40, 150, 60), true), nullptr, 10);
-  gen_button("grafix/notdone.PNG", 62, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 9);
-  gen_button("grafix/notdone2.PNG", 44, 28, "NOT DONE", style(rgb(180, 50, 40), true), nullptr, 8);
-  gen_button("grafix/save.PNG", 45, 30, "SAVE", style(kBtnBlue), nullptr, 10);
-  gen_button("grafix/load.PNG", 45, 29, "LOAD", style(kBtnBlue), nullptr, 10);
-  gen_button("grafix/report.PNG", 62, 28, "REPORT", style(rgb(90, 80, 50)), nullptr, 10);
   gen_reported();
   gen_dial(true, "grafix/dial1.PNG");
   gen_dial(false, "grafix/dial2.PNG");
