@@ -80,29 +80,24 @@ constexpr int kEngageLayer[kHexDirs] = {6, 7, 9, 8, 10, 11};
 constexpr bool never_strikes_friendly(i32 code) { return code >= 36 && code <= 41; }
 constexpr bool strikes_enemy(i32 code) { return code >= 56 && code <= 99; }
 
+// One blow of the melee: the target loses a point of strength and the
+// attacker has struck; a target left with none dies under `mark`.
+void strike(Hex& attacker, Hex& target, i32 mark) {
+  lower(target[L_STR]);
+  attacker[L_STRUCK] = 1;
+  if (target[L_STR] < 1) combat_detail::kill(target, mark, clr::melee_kill);
+}
+
 // One engaged pair: the friendly hex S and the enemy hex N, flag layer f.
 void fightpair(GameState& g, Hex& S, Hex& N, int f) {
   const int m = g.rnd(1, 10);
   N[f] = 1;
   S[f] = 1;
-  // The friendly chit strikes first.
-  if (m > 3 && !never_strikes_friendly(S[L_CHIT]) && S[L_STRUCK] == 0) {
-    lower(N[L_STR]);
-    S[L_STRUCK] = 1;
-    if (N[L_STR] < 1) {
-      N[L_MARK] = 2;  // crossbones
-      clear_layers(N, clr::melee_kill);
-    }
-  }
-  // Then the enemy chit, if it is still there.
-  if (strikes_enemy(N[L_CHIT]) && combat_detail::friendly(S[L_CHIT]) && m < 7 && N[L_STRUCK] == 0) {
-    lower(S[L_STR]);
-    N[L_STRUCK] = 1;
-    if (S[L_STR] < 1) {
-      S[L_MARK] = 3;  // stone
-      clear_layers(S, clr::melee_kill);
-    }
-  }
+  // The friendly chit strikes first (crossbones on a kill).
+  if (m > 3 && !never_strikes_friendly(S[L_CHIT]) && S[L_STRUCK] == 0) strike(S, N, 2);
+  // Then the enemy chit, if it is still there (stone on a kill).
+  if (strikes_enemy(N[L_CHIT]) && combat_detail::friendly(S[L_CHIT]) && m < 7 && N[L_STRUCK] == 0)
+    strike(N, S, 3);
 }
 
 // Every friendly chit fights the enemy chits around it. The source hex is

@@ -35,10 +35,8 @@ void volley(GameState& g, int threshold, Resolve&& resolve) {
   }
 }
 
-void kill_with_crossbones(Hex& h) {
-  h[L_MARK] = 2;
-  clear_layers(h, clr::fire_kill);
-}
+// Fire kills leave crossbones.
+void kill_with_crossbones(Hex& h) { combat_detail::kill(h, 2, clr::fire_kill); }
 
 // ---- step-down: a hit moves the code one place along its step range ----
 struct StepRange {
@@ -76,10 +74,7 @@ void class_boundary(GameState& g, ClassStep step) {
     }
     if (step == ClassStep::Enemy && enemy(h[L_CHIT])) h[L_CHIT] += 1;
     for (i32 v : kEnemyRemoval) {
-      if (h[L_CHIT] == v) {
-        h[L_MARK] = 2;
-        clear_layers(h, kEnemyRemovalClear);
-      }
+      if (h[L_CHIT] == v) combat_detail::kill(h, 2, kEnemyRemovalClear);
     }
   });
 }

@@ -85,7 +85,8 @@ constexpr ShooterClass kShooters[] = {
     {95, 98, 75, &G::osk},     // skirmishers (99 never shoots)
 };
 
-// Every shooter hex of the class in reach of target hex (tc, tr).
+// Every shooter hex of the class in reach of target hex (tc, tr); the
+// class's permit is checked by the caller.
 void fire_at(GameState& g, const ShooterClass& k, int tc, int tr) {
   i32* t = g.store[tc][tr];
   for (int sc = 0; sc < VIEWCOLS; ++sc)
@@ -94,7 +95,7 @@ void fire_at(GameState& g, const ShooterClass& k, int tc, int tr) {
       const i32 code = s[L_CHIT];
       if (code < k.lo || code > k.hi) continue;
       const i32 dx = s[L_X] - t[L_X];
-      if (!(dx < k.reach && dx > -k.reach) || g.*k.permit != 1) continue;
+      if (!(dx < k.reach && dx > -k.reach)) continue;
       const i32 dy = s[L_Y] - t[L_Y];
       if (!(dy < k.reach && dy > -k.reach)) continue;
       if (s[L_SHOOTER] == 0 && t[L_TARGET] == 0) t[L_TARGET] = code;
@@ -105,8 +106,10 @@ void fire_at(GameState& g, const ShooterClass& k, int tc, int tr) {
 }
 
 // One class sub-pass: the target hexes in scan order `hv`, each code read
-// once when the hex is reached.
+// once when the hex is reached. A class without its permit fires at
+// nothing, and no volley changes a permit, so its sub-pass is skipped.
 void sub_pass(GameState& g, const ShooterClass& k) {
+  if (g.*k.permit != 1) return;
   auto visit = [&](int c, int r) {
     const i32 code = g.store[c][r][L_CHIT];
     if (code > 1 && code < 46) fire_at(g, k, c, r);

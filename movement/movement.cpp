@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "combat/neighbours.h"
+
 namespace sk {
 
 namespace {
@@ -35,10 +37,7 @@ constexpr MoverRow kRows[kMoverCount] = {
 };
 
 enum class Sweep { Left, Right, Up, Down };
-
-// Sideways neighbours through the column slot interleave; -1 = none.
-constexpr int left_slot(int s) { return s == 0 ? -1 : s < 8 ? s + 7 : s - 8; }
-constexpr int right_slot(int s) { return s == 15 ? -1 : s < 8 ? s + 8 : s - 7; }
+constexpr HexDir kSweepDir[4] = {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN};
 
 // The window's hexes as bits, numbered slot by slot, row by row: the order
 // in which a sweep visits them and in which the goal search keeps the last
@@ -87,20 +86,14 @@ constexpr SweepTable make_sweep_table() {
     for (int s = 0; s < VIEWCOLS; ++s)
       for (int r = 0; r < VIEWROWS; ++r) {
         const int i = s * VIEWROWS + r;
-        int ns = s, nr = r;
-        switch (dir) {
-          case Sweep::Left: ns = left_slot(s); break;
-          case Sweep::Right: ns = right_slot(s); break;
-          case Sweep::Up: nr = r - 1; break;
-          case Sweep::Down: nr = r + 1; break;
-        }
-        const bool rows_ok = !(vertical && (nr < 0 || nr > 9));
-        t.to[d][i] = static_cast<std::int16_t>(rows_ok && ns >= 0 ? ns * VIEWROWS + nr : -1);
+        const HexCell n = neighbour(s, r, kSweepDir[d]);
+        const bool rows_ok = !vertical || (n.ok && n.r <= 9);
+        t.to[d][i] = static_cast<std::int16_t>(rows_ok && n.ok ? n.s * VIEWROWS + n.r : -1);
         if (!rows_ok) continue;
         t.within[d][0].put(i, true);
-        if (!vertical && ns >= 8 && r == 10) continue;
+        if (!vertical && n.ok && odd_slot(n.s) && r == 10) continue;
         t.within[d][1].put(i, true);
-        if (dir == Sweep::Down && s >= 8 && nr == 9) continue;
+        if (dir == Sweep::Down && odd_slot(s) && n.r == 9) continue;
         t.within[d][2].put(i, true);
       }
   }
