@@ -91,7 +91,7 @@ TEST(ShellHover, MovedFiredAndCpuHelpLines) {
   t.set(5, 5, L_CHIT, 12);
   t.set(5, 5, L_STR, 7);
   t.set(5, 5, L_MOVES, 2);
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   EXPECT_EQ(one(t.texts_at(870, 710)), "Moved 2");
   EXPECT_EQ(one(t.texts_at(870, 722)), "Not Fired");
   EXPECT_EQ(one(t.texts_at(870, 734)), "STR 7");
@@ -105,11 +105,11 @@ TEST(ShellHover, MovedFiredAndCpuHelpLines) {
   t.set(5, 5, L_MOVES, 0);
   t.set(5, 5, L_SHOTS, 3);
   t.s.aicon = 1;
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   EXPECT_EQ(one(t.texts_at(870, 710)), "CPU Help");
   EXPECT_EQ(one(t.texts_at(870, 722)), "Fired 3");
   t.set(5, 5, L_SHOTS, 0);
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   std::vector<int> ys;
   for (const DrawCall& c : t.draws())
     if (c.kind == DrawCall::Text && c.text == "CPU Help") ys.push_back(c.y);
@@ -127,7 +127,7 @@ TEST(ShellHover, LabelsAndTheShooterOfAMarkedChit) {
     t.set(3, 6, L_CHIT, code);
     t.set(3, 6, L_STR, 4);
     t.set(3, 6, L_MOVES, 1);
-    t.idle(t.on(3, 6, 21).first, t.on(3, 6, 21).second);
+    t.hover(3, 6);
     EXPECT_EQ(one(t.texts_at(870, 746)), label) << code;
     EXPECT_EQ(one(t.texts_at(870, 734)), "STR 4") << code;
     EXPECT_EQ(t.texts_at(870, 710).size(), code < 50 ? 1u : 0u) << code;
@@ -137,7 +137,7 @@ TEST(ShellHover, LabelsAndTheShooterOfAMarkedChit) {
   Shell t;
   t.set(3, 6, L_CHIT, 8);
   t.set(3, 6, L_TARGET, 60);
-  t.idle(t.on(3, 6, 21).first, t.on(3, 6, 21).second);
+  t.hover(3, 6);
   EXPECT_EQ(t.s.drawsaveload, 1);
   const auto chits = panel_chits(t);
   ASSERT_GE(chits.size(), 2u);
