@@ -39,7 +39,10 @@ void fill_contact(GameState& g) {
   g.oart = 1;
 }
 
-void BM_BattleitFullWindow(benchmark::State& st) {
+// Each iteration starts from the same contact window; `melee` runs after the
+// copy (a no-op measures the copy alone).
+template <class Melee>
+void run_contact_window(benchmark::State& st, Melee melee) {
   plat::NullPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   fill_contact(*g);
@@ -47,23 +50,21 @@ void BM_BattleitFullWindow(benchmark::State& st) {
   std::memcpy(start, g->store, sizeof start);
   for (auto _ : st) {
     std::memcpy(g->store, start, sizeof start);
-    g->cbt = 5;
-    battleit(*g);
+    melee(*g);
     benchmark::DoNotOptimize(g->store[0][0][L_STR]);
   }
+}
+
+void BM_BattleitFullWindow(benchmark::State& st) {
+  run_contact_window(st, [](GameState& g) {
+    g.cbt = 5;
+    battleit(g);
+  });
 }
 BENCHMARK(BM_BattleitFullWindow);
 
 void BM_WindowCopyOnly(benchmark::State& st) {
-  plat::NullPlatform p;
-  auto g = make_state(Edition::Advanced, &p);
-  fill_contact(*g);
-  WinArray start;
-  std::memcpy(start, g->store, sizeof start);
-  for (auto _ : st) {
-    std::memcpy(g->store, start, sizeof start);
-    benchmark::DoNotOptimize(g->store[0][0][L_STR]);
-  }
+  run_contact_window(st, [](GameState&) {});
 }
 BENCHMARK(BM_WindowCopyOnly);
 

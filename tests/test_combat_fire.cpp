@@ -37,6 +37,43 @@ struct FireCase {
   bool hit;
 };
 
+// Runs every case on each of the given hexes: sets the hex and the fire
+// variables up, scripts the volley, resolves, checks what both resolutions
+// share, then hands a hit to `on_hit`; a miss must leave the window alone.
+template <class OnHit>
+void run_fire_cases(const std::vector<FireCase>& cases, std::initializer_list<std::pair<int, int>> hexes,
+                    void (*resolve)(GameState&), int tggyyt_on_hit, OnHit on_hit) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto [s, r] : hexes) {
+      Fixture f;
+      f.put(s, r, c.code, c.str);
+      i32* h = f.hex(s, r);
+      h[L_TARGET] = c.target;
+      h[L_TRENCH] = c.trench;
+      h[L_ACTED] = c.acted;
+      f.g->deq2 = c.deq2;
+      f.g->fir = 3;
+      f.g->tggyyt = 1;
+      std::vector<int> sc = c.draws == 177 ? volley_script(c.volley, 20, {{index_of(s, r), c.save}})
+                                           : std::vector<int>(c.draws, c.volley);
+      f.script(sc);
+      const Window before = f.snap();
+      resolve(*f.g);
+      EXPECT_EQ(f.draws(), c.draws);
+      EXPECT_TRUE(f.script_used_up());
+      if (c.draws) expect_volley_bounds(f);
+      EXPECT_EQ(f.g->fir, 0);
+      EXPECT_EQ(f.g->tggyyt, c.hit ? tggyyt_on_hit : 1);
+      if (c.hit) {
+        on_hit(c, f, h, before);
+      } else {
+        EXPECT_TRUE(diff(before, f.snap()).empty());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 TEST(Fireit, PlayersShot) {
@@ -53,39 +90,14 @@ TEST(Fireit, PlayersShot) {
       {"acted flag 2 is hit like any", 2, 1, 20, 0, 80, 4, 1, 2, 177, true},
       {"other switch values go on", 7, 1, 20, 0, 80, 4, 1, 0, 177, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (auto [s, r] : {std::pair{3, 4}, std::pair{15, 10}}) {
-      Fixture f;
-      f.put(s, r, c.code, c.str);
-      i32* h = f.hex(s, r);
-      h[L_TARGET] = c.target;
-      h[L_TRENCH] = c.trench;
-      h[L_ACTED] = c.acted;
-      f.g->deq2 = c.deq2;
-      f.g->fir = 3;
-      f.g->tggyyt = 1;
-      std::vector<int> sc = c.draws == 177 ? volley_script(c.volley, 20, {{index_of(s, r), c.save}})
-                                           : std::vector<int>(c.draws, c.volley);
-      f.script(sc);
-      const Window before = f.snap();
-      fireit(*f.g);
-      EXPECT_EQ(f.draws(), c.draws);
-      EXPECT_TRUE(f.script_used_up());
-      if (c.draws) expect_volley_bounds(f);
-      EXPECT_EQ(f.g->fir, 0);
-      EXPECT_EQ(f.g->tggyyt, c.hit ? 2 : 1);
-      if (c.hit) {
-        EXPECT_EQ(h[L_STR], c.str - 1);
-        EXPECT_EQ(h[L_TARGET], 1);
-        EXPECT_EQ(f.g->tgxt2, h[L_X]);
-        EXPECT_EQ(f.g->tgyt2, h[L_Y]);
-        EXPECT_EQ(diff(before, f.snap()).size(), 1u);
-      } else {
-        EXPECT_TRUE(diff(before, f.snap()).empty());
-      }
-    }
-  }
+  run_fire_cases(cases, {{3, 4}, {15, 10}}, fireit, 2,
+                 [](const FireCase& c, Fixture& f, const i32* h, const Window& before) {
+                   EXPECT_EQ(h[L_STR], c.str - 1);
+                   EXPECT_EQ(h[L_TARGET], 1);
+                   EXPECT_EQ(f.g->tgxt2, h[L_X]);
+                   EXPECT_EQ(f.g->tgyt2, h[L_Y]);
+                   EXPECT_EQ(diff(before, f.snap()).size(), 1u);
+                 });
 }
 
 TEST(Fireit, KillLeavesCrossbonesAndTheHex) {
@@ -133,38 +145,13 @@ TEST(Fireit2, ComputersVolley) {
       {"acted 2 is passed over", 2, 1, 20, 0, 10, 3, 80, 2, 177, false},
       {"an enemy chit is hit too", 2, 1, 20, 0, 70, 3, 80, 0, 177, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (auto [s, r] : {std::pair{0, 0}, std::pair{8, 10}}) {
-      Fixture f;
-      f.put(s, r, c.code, c.str);
-      i32* h = f.hex(s, r);
-      h[L_TARGET] = c.target;
-      h[L_TRENCH] = c.trench;
-      h[L_ACTED] = c.acted;
-      f.g->deq2 = c.deq2;
-      f.g->fir = 3;
-      f.g->tggyyt = 1;
-      std::vector<int> sc = c.draws == 177 ? volley_script(c.volley, 20, {{index_of(s, r), c.save}})
-                                           : std::vector<int>(c.draws, c.volley);
-      f.script(sc);
-      const Window before = f.snap();
-      fireit2(*f.g);
-      EXPECT_EQ(f.draws(), c.draws);
-      EXPECT_TRUE(f.script_used_up());
-      if (c.draws) expect_volley_bounds(f);
-      EXPECT_EQ(f.g->fir, 0);
-      EXPECT_EQ(f.g->tggyyt, 1);
-      if (c.hit) {
-        EXPECT_EQ(h[L_STR], c.str - 1);
-        EXPECT_EQ(h[L_ACTED], 2);
-        EXPECT_EQ(h[L_TARGET], c.target);
-        EXPECT_EQ(diff(before, f.snap()).size(), c.acted == 2 ? 1u : 2u);
-      } else {
-        EXPECT_TRUE(diff(before, f.snap()).empty());
-      }
-    }
-  }
+  run_fire_cases(cases, {{0, 0}, {8, 10}}, fireit2, 1,
+                 [](const FireCase& c, Fixture& f, const i32* h, const Window& before) {
+                   EXPECT_EQ(h[L_STR], c.str - 1);
+                   EXPECT_EQ(h[L_ACTED], 2);
+                   EXPECT_EQ(h[L_TARGET], c.target);
+                   EXPECT_EQ(diff(before, f.snap()).size(), c.acted == 2 ? 1u : 2u);
+                 });
 }
 
 TEST(Fireit2, OneVolleyHitsEveryPendingTargetOnce) {

@@ -75,6 +75,13 @@ void arm(GameState& g) {
   g.fir = 7;
 }
 
+// Arms window `i` of the table to run, its top-left hex a defensive posture.
+void arm_window(GameState& g, int i) {
+  arm(g);
+  g.alloy = i;
+  g.bigstore[kRows[i].left][kRows[i].top][L_GROUND] = 11;
+}
+
 }  // namespace
 
 TEST(ComputerTable, EveryWindowCompletesAsItsRowSays) {
@@ -83,9 +90,7 @@ TEST(ComputerTable, EveryWindowCompletesAsItsRowSays) {
     const Row& w = kRows[i];
     Fixture f;
     GameState& g = *f.g;
-    arm(g);
-    g.alloy = i;
-    g.bigstore[w.left][w.top][L_GROUND] = 11;  // defensive posture hex
+    arm_window(g, i);
     RangeRandom& rr = f.ranged();
     rr.q[{1, 20}] = {i == 0 ? 18 : 15, 17};   // highest non-hesitating draw; fire kept
     rr.q[{1, 3}] = {2};
@@ -124,9 +129,7 @@ TEST(ComputerTable, HesitationAboveTheThreshold) {
     const Row& w = kRows[i];
     Fixture f;
     GameState& g = *f.g;
-    arm(g);
-    g.alloy = i;
-    g.bigstore[w.left][w.top][L_GROUND] = 11;
+    arm_window(g, i);
     g.bigstore[w.left + 3][w.top][L_ACTED] = 2;  // window column 3: not held
     g.bigstore[w.left + 4][w.top][L_ACTED] = 2;  // window column 4: held
     RangeRandom& rr = f.ranged();

@@ -152,13 +152,17 @@ TEST(PlatformRandom, BoundsInEitherOrderOneStepPerDraw) {
   }
   EXPECT_EQ(seen.size(), 5u);
   EXPECT_EQ(r.draw(-4, -4), -4);
-  const int wide = r.draw(INT_MAX, INT_MIN);
-  (void)wide;
-  // The bounds of one draw never change how far the sequence moves.
-  plat::DefaultRandom x, y;
+  // The bounds of one draw, the whole int range included, never change how
+  // far the sequence moves.
+  plat::DefaultRandom x, y, wide;
   x.draw(0, 1);
   y.draw(-1000000, 1000000);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(x.draw(1, 6), y.draw(1, 6));
+  wide.draw(INT_MAX, INT_MIN);
+  for (int i = 0; i < 20; ++i) {
+    const int v = x.draw(1, 6);
+    EXPECT_EQ(v, y.draw(1, 6));
+    EXPECT_EQ(v, wide.draw(1, 6));
+  }
   // Never seeded: two fresh platforms draw the same sequence.
   HeadlessPlatform p, q;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(p.rand_range(0, 99), q.rand_range(0, 99));

@@ -55,6 +55,11 @@ struct Shell {
   std::pair<int, int> on(int slot, int row, int yoff = 31) {
     return {s.store[slot][row][L_X] + 20, s.store[slot][row][L_Y] + yoff + 5};
   }
+  // One idle frame with the mouse hovering over window cell (slot, row).
+  void hover(int slot, int row) {
+    const auto [x, y] = on(slot, row, 21);
+    idle(x, y);
+  }
 
   const std::vector<DrawCall>& draws() const { return p.frame_draws(); }
   int pic(std::int32_t Pictures::*h) const { return s.pic.*h; }

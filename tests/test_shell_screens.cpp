@@ -52,25 +52,32 @@ TEST(ShellReport, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
   t.idle();
   // Strength part over the after-turn codes (a moved chit counts against
   // its new hex's empty past), plus the drop in the number of chits.
-  EXPECT_EQ(one(t.texts_at(28, 88)), " Casualties ThisTurn = 0");
-  EXPECT_EQ(one(t.texts_at(28, 100)), " Artilary Casualties ThisTurn = 0");
-  EXPECT_EQ(one(t.texts_at(28, 112)), " Skirmisher Casualties ThisTurn = -3");
-  EXPECT_EQ(one(t.texts_at(28, 124)), " Infantry Casualties ThisTurn = 2");
-  EXPECT_EQ(one(t.texts_at(28, 136)), " Cavalry Casualties ThisTurn = 1");
-  EXPECT_EQ(one(t.texts_at(28, 148)), " Special Casualties ThisTurn = 0");
+  struct Line {
+    int x, y;
+    const char* text;
+  };
+  const Line lines[] = {
+      {28, 88, " Casualties ThisTurn = 0"},
+      {28, 100, " Artilary Casualties ThisTurn = 0"},
+      {28, 112, " Skirmisher Casualties ThisTurn = -3"},
+      {28, 124, " Infantry Casualties ThisTurn = 2"},
+      {28, 136, " Cavalry Casualties ThisTurn = 1"},
+      {28, 148, " Special Casualties ThisTurn = 0"},
+      {28, 168, " Overall Strength = 6"},
+      {28, 194, " Skirmisher Overall Strength = 3"},
+      {428, 88, " Overall Strength = 10"},
+      {428, 148, " Infantry Overall Strength = 10"},
+      {428, 172, " Successfull Artilary strikes = 1"},
+      {28, 250, " Ranged Fire Shots Recived On Target = 1"},
+      {28, 276, " Friendly Entrenched Forces = 1"},
+      {428, 184, " Enemy Entrenched Forces = 0"},
+      {488, 544, "Markers: Agressive control points = 21"},
+      {488, 616, "Markers: Cavalry 1-5 control points = 1"},
+      {28, 376, " Friendly Victory Flags = 1"},
+      {28, 455, " Score Friendly = 31 Enemy = 10 Turn = 0"},
+  };
+  for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
   EXPECT_EQ(t.s.ttot, 0);
-  EXPECT_EQ(one(t.texts_at(28, 168)), " Overall Strength = 6");
-  EXPECT_EQ(one(t.texts_at(28, 194)), " Skirmisher Overall Strength = 3");
-  EXPECT_EQ(one(t.texts_at(428, 88)), " Overall Strength = 10");
-  EXPECT_EQ(one(t.texts_at(428, 148)), " Infantry Overall Strength = 10");
-  EXPECT_EQ(one(t.texts_at(428, 172)), " Successfull Artilary strikes = 1");
-  EXPECT_EQ(one(t.texts_at(28, 250)), " Ranged Fire Shots Recived On Target = 1");
-  EXPECT_EQ(one(t.texts_at(28, 276)), " Friendly Entrenched Forces = 1");
-  EXPECT_EQ(one(t.texts_at(428, 184)), " Enemy Entrenched Forces = 0");
-  EXPECT_EQ(one(t.texts_at(488, 544)), "Markers: Agressive control points = 21");
-  EXPECT_EQ(one(t.texts_at(488, 616)), "Markers: Cavalry 1-5 control points = 1");
-  EXPECT_EQ(one(t.texts_at(28, 376)), " Friendly Victory Flags = 1");
-  EXPECT_EQ(one(t.texts_at(28, 455)), " Score Friendly = 31 Enemy = 10 Turn = 0");
   EXPECT_EQ(t.of(&Pictures::reports).size(), 1u);
 }
 
@@ -91,7 +98,7 @@ TEST(ShellHover, MovedFiredAndCpuHelpLines) {
   t.set(5, 5, L_CHIT, 12);
   t.set(5, 5, L_STR, 7);
   t.set(5, 5, L_MOVES, 2);
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   EXPECT_EQ(one(t.texts_at(870, 710)), "Moved 2");
   EXPECT_EQ(one(t.texts_at(870, 722)), "Not Fired");
   EXPECT_EQ(one(t.texts_at(870, 734)), "STR 7");
@@ -105,11 +112,11 @@ TEST(ShellHover, MovedFiredAndCpuHelpLines) {
   t.set(5, 5, L_MOVES, 0);
   t.set(5, 5, L_SHOTS, 3);
   t.s.aicon = 1;
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   EXPECT_EQ(one(t.texts_at(870, 710)), "CPU Help");
   EXPECT_EQ(one(t.texts_at(870, 722)), "Fired 3");
   t.set(5, 5, L_SHOTS, 0);
-  t.idle(t.on(5, 5, 21).first, t.on(5, 5, 21).second);
+  t.hover(5, 5);
   std::vector<int> ys;
   for (const DrawCall& c : t.draws())
     if (c.kind == DrawCall::Text && c.text == "CPU Help") ys.push_back(c.y);
@@ -127,7 +134,7 @@ TEST(ShellHover, LabelsAndTheShooterOfAMarkedChit) {
     t.set(3, 6, L_CHIT, code);
     t.set(3, 6, L_STR, 4);
     t.set(3, 6, L_MOVES, 1);
-    t.idle(t.on(3, 6, 21).first, t.on(3, 6, 21).second);
+    t.hover(3, 6);
     EXPECT_EQ(one(t.texts_at(870, 746)), label) << code;
     EXPECT_EQ(one(t.texts_at(870, 734)), "STR 4") << code;
     EXPECT_EQ(t.texts_at(870, 710).size(), code < 50 ? 1u : 0u) << code;
@@ -137,7 +144,7 @@ TEST(ShellHover, LabelsAndTheShooterOfAMarkedChit) {
   Shell t;
   t.set(3, 6, L_CHIT, 8);
   t.set(3, 6, L_TARGET, 60);
-  t.idle(t.on(3, 6, 21).first, t.on(3, 6, 21).second);
+  t.hover(3, 6);
   EXPECT_EQ(t.s.drawsaveload, 1);
   const auto chits = panel_chits(t);
   ASSERT_GE(chits.size(), 2u);

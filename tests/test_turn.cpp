@@ -5,18 +5,13 @@
 #include "shell/shell.h"
 #include "shell/steps.h"
 #include "shell/turn.h"
+#include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 
 namespace {
 
-struct Fixture {
-  explicit Fixture(Edition ed = Edition::Advanced) : g(make_state(ed, &p)) {
-    startup(*g);
-  }
-  plat::NullPlatform p;
-  std::unique_ptr<GameState> g;
-};
+using Fixture = turnflow::Null;
 
 int mirror(int n) {
   if ((n >= 1 && n <= 35) || (n >= 65 && n <= 99)) return 100 - n;

@@ -54,7 +54,7 @@ inline std::deque<int> hesitate_at(int pass, int window, int times = 1) {
 // A game after start-up; the platform's random source is replaced first.
 template <class P>
 struct Game {
-  explicit Game(Edition ed, std::unique_ptr<plat::RandomSource> r = nullptr) {
+  explicit Game(Edition ed = Edition::Advanced, std::unique_ptr<plat::RandomSource> r = nullptr) {
     if (r) p.set_random(std::move(r));
     g = make_state(ed, &p);
     startup(*g);
