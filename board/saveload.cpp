@@ -1,7 +1,6 @@
 // Saved battles: the Save and Load buttons and the two files behind them.
 #include "board/saveload.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,38 +20,18 @@ const char* const kOptionsTemp = ".\\userstuff\\savedonoff.mrk.tmp";
 
 void complain(const std::string& what) { std::fprintf(stderr, "skirmora: %s\n", what.c_str()); }
 
-// A file written under a temporary name and put in place only when all of
-// it reached the disk, so a failed save never leaves half a file behind.
-class StagedFile {
- public:
-  StagedFile(const char* path, const char* temp) : path_(path), temp_(temp) {}
-
-  bool open() {
-    if (f_.open_write(temp_)) return true;
-    complain(std::string("cannot save ") + plat::native_path(path_) + ": " +
-             plat::native_path(temp_) + ": " + std::strerror(errno));
-    return false;
-  }
-  void put(i32 v) {
-    if (!f_.failed()) f_.write_i32(v);
-  }
-  // Flushes, closes and renames over the old file.
-  bool finish() {
-    const bool written = !f_.failed() && f_.close();
-    std::string why;
-    if (!written) why = std::string("could not write it whole: ") + std::strerror(errno);
-    if (written && plat::rename_file(temp_, path_, &why)) return true;
-    f_.close();
-    plat::remove_file(temp_);
-    complain(std::string("cannot save ") + plat::native_path(path_) + ": " + why);
-    return false;
-  }
-
- private:
-  const char* path_;
-  const char* temp_;
-  plat::File f_;
-};
+// Writes a file through its temporary twin, complaining on standard error
+// when it does not end up in place.
+plat::StagedWrite stage(const char* path, const char* temp, const i32* v, std::size_t n) {
+  std::string why;
+  const plat::StagedWrite r = plat::write_ints_staged(path, temp, v, n, &why);
+  if (r == plat::StagedWrite::Done) return r;
+  std::string what = "cannot save " + plat::native_path(path) + ": ";
+  if (r == plat::StagedWrite::OpenFailed) what += plat::native_path(temp) + ": ";
+  if (r == plat::StagedWrite::WriteFailed) what += "could not write it whole: ";
+  complain(what + why);
+  return r;
+}
 
 // A hex whose chit code no hex can hold loses its chit and everything that
 // goes with one; ground, goal claim, trench and tile stay.
@@ -77,33 +56,20 @@ bool options_usable(const i32* o) {
   return o[6] >= 0 && o[6] <= 2;
 }
 
-ReadResult read_ints(const char* path, i32* out, std::size_t n) {
-  plat::File f;
-  if (!f.open_read(path)) return ReadResult::Missing;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!f.read_i32(out[i])) return ReadResult::Short;
-  return ReadResult::Whole;
-}
-
 bool save_battle(GameState& g) {
-  StagedFile map(kSavedMapPath, kMapTemp);
-  const bool opened = map.open();
   g.fir = 0;
-  if (!opened) return false;
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = 0; k < LAYERS; ++k) map.put(g.bigstore[x][y][k]);
-  if (!map.finish()) return false;
+  if (stage(kSavedMapPath, kMapTemp, &g.bigstore[0][0][0], kMapInts) != plat::StagedWrite::Done)
+    return false;
   g.stim = 500;
 
-  StagedFile opt(kSavedOptionsPath, kOptionsTemp);
-  const bool opt_opened = opt.open();
-  g.fir = 0;
-  if (!opt_opened) return true;
+  // littlestore takes the options as they stand unless the record's file
+  // cannot even be opened.
+  i32 rec[kOptionInts];
+  std::memcpy(rec, g.littlestore, sizeof rec);
   const i32 vals[7] = {g.oart, g.ohunt, g.oinf, g.ocav, g.osk, g.eye, g.turn};
-  for (int s = 1; s <= 7; ++s) g.littlestore[s] = vals[s - 1];
-  for (int s = 0; s < kOptionInts; ++s) opt.put(g.littlestore[s]);
-  opt.finish();
+  for (int s = 1; s <= 7; ++s) rec[s] = vals[s - 1];
+  if (stage(kSavedOptionsPath, kOptionsTemp, rec, kOptionInts) != plat::StagedWrite::OpenFailed)
+    std::memcpy(g.littlestore, rec, sizeof rec);
   return true;
 }
 
@@ -130,15 +96,15 @@ bool take_loaded(GameState& g, const i32* map, const i32* o) {
 bool load_battle(GameState& g) {
   // Both files are read whole before anything of the game changes.
   std::vector<i32> map(kMapInts), opt(kOptionInts);
-  const ReadResult m = read_ints(kSavedMapPath, map.data(), map.size());
-  if (m == ReadResult::Short) complain("saved.mrk is not a whole saved map; nothing loaded");
-  const bool map_ok = m == ReadResult::Whole;
+  const plat::ReadResult m = plat::read_ints(kSavedMapPath, map.data(), map.size());
+  if (m == plat::ReadResult::Short) complain("saved.mrk is not a whole saved map; nothing loaded");
+  const bool map_ok = m == plat::ReadResult::Whole;
   bool opt_ok = false;
   if (map_ok) {
-    const ReadResult o = read_ints(kSavedOptionsPath, opt.data(), opt.size());
-    opt_ok = o == ReadResult::Whole && options_usable(opt.data());
-    if (o == ReadResult::Short) complain("savedonoff.mrk is not a whole option record; options not loaded");
-    if (o == ReadResult::Whole && !opt_ok)
+    const plat::ReadResult o = plat::read_ints(kSavedOptionsPath, opt.data(), opt.size());
+    opt_ok = o == plat::ReadResult::Whole && options_usable(opt.data());
+    if (o == plat::ReadResult::Short) complain("savedonoff.mrk is not a whole option record; options not loaded");
+    if (o == plat::ReadResult::Whole && !opt_ok)
       complain("savedonoff.mrk holds option values no game can have; options not loaded");
   }
   return take_loaded(g, map_ok ? map.data() : nullptr, opt_ok ? opt.data() : nullptr);

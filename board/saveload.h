@@ -41,9 +41,4 @@ bool take_loaded(GameState& g, const i32* map, const i32* options);
 // Whether an option record may be loaded: every toggle 0 or 1, eye 0..2.
 bool options_usable(const i32* options);
 
-// The first n integers of a file. Short: the file holds fewer (out then
-// holds nothing of use); Missing: it cannot be opened.
-enum class ReadResult { Whole, Short, Missing };
-ReadResult read_ints(const char* path, i32* out, std::size_t n);
-
 }  // namespace sk

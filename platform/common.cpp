@@ -205,6 +205,34 @@ bool rename_file(const std::string& from, const std::string& to, std::string* wh
 
 bool remove_file(const std::string& path) { return std::remove(native_path(path).c_str()) == 0; }
 
+ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n) {
+  File f;
+  if (!f.open_read(path)) return ReadResult::Missing;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!f.read_i32(out[i])) return ReadResult::Short;
+  return ReadResult::Whole;
+}
+
+StagedWrite write_ints_staged(const std::string& path, const std::string& temp,
+                              const std::int32_t* v, std::size_t n, std::string* why) {
+  File f;
+  if (!f.open_write(temp)) {
+    if (why) *why = std::strerror(errno);
+    return StagedWrite::OpenFailed;
+  }
+  for (std::size_t i = 0; i < n && !f.failed(); ++i) f.write_i32(v[i]);
+  StagedWrite r = StagedWrite::Done;
+  if (!f.failed() && f.close()) {
+    if (!rename_file(temp, path, why)) r = StagedWrite::RenameFailed;
+  } else {
+    if (why) *why = std::strerror(errno);
+    f.close();
+    r = StagedWrite::WriteFailed;
+  }
+  if (r != StagedWrite::Done) remove_file(temp);
+  return r;
+}
+
 void chdir_to_program_dir(const char* argv0) {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

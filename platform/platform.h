@@ -4,6 +4,7 @@
 // renderer, scripted input, recorded draw calls, scriptable random source).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +86,16 @@ bool read_all(const std::string& path, std::vector<unsigned char>& out);
 // Rename over an existing file; false with a reason on failure.
 bool rename_file(const std::string& from, const std::string& to, std::string* why = nullptr);
 bool remove_file(const std::string& path);
+// The first n integers of a file. Short: the file holds fewer (out then
+// holds nothing of use); Missing: it cannot be opened (errno tells why).
+enum class ReadResult { Whole, Short, Missing };
+ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n);
+// Writes n integers to `temp` and renames it over `path` only once all of
+// it reached the disk, so a failed write never leaves half a file behind.
+// On failure the temporary file is removed and *why holds the reason.
+enum class StagedWrite { Done, OpenFailed, WriteFailed, RenameFailed };
+StagedWrite write_ints_staged(const std::string& path, const std::string& temp,
+                              const std::int32_t* v, std::size_t n, std::string* why);
 // Make the program's own folder the working directory.
 void chdir_to_program_dir(const char* argv0);
 

@@ -18,7 +18,7 @@ const char* const kLine2 = "Press Escape to exit";
 namespace {
 
 const char* const kTempPath = ".\\userstuff\\saved.mrk.tmp";
-constexpr int MAPW = 51, MAPH = 36, LAYERS = 27;
+constexpr int MAPW = 51, MAPH = 36, LAYERS = 27, kMapInts = MAPW * MAPH * LAYERS;
 constexpr int kTileLayer = 25, kTile = 13, kTiledColumns = 48;
 
 // The map, [MAPW][MAPH][LAYERS], column outermost as in the file.
@@ -30,41 +30,32 @@ bool fail(std::string* why, const std::string& s) {
 }
 
 bool read_map(Map bigstore, std::string* why) {
-  plat::File f;
-  if (!f.open_read(kMapPath)) {
-    if (errno == ENOENT) return true;  // no saved map yet: the blank one
-    return fail(why, plat::native_path(kMapPath) + ": " + std::strerror(errno));
+  switch (plat::read_ints(kMapPath, &bigstore[0][0][0], kMapInts)) {
+    case plat::ReadResult::Whole:
+      return true;
+    case plat::ReadResult::Missing:
+      if (errno == ENOENT) return true;  // no saved map yet: the blank one
+      return fail(why, plat::native_path(kMapPath) + ": " + std::strerror(errno));
+    case plat::ReadResult::Short:
+      break;
   }
-  std::int32_t bt = 0;
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = 0; k < LAYERS; ++k) {
-        if (!f.read_i32(bt))
-          return fail(why, plat::native_path(kMapPath) +
-                               " is not a whole saved map (198288 bytes); left as it was");
-        bigstore[x][y][k] = bt;
-      }
-  return true;
+  return fail(why, plat::native_path(kMapPath) +
+                       " is not a whole saved map (198288 bytes); left as it was");
 }
 
 bool write_map(Map bigstore, std::string* why) {
-  plat::File f;
-  if (!f.open_write(kTempPath))
-    return fail(why, "cannot write " + plat::native_path(kTempPath) + ": " + std::strerror(errno));
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = 0; k < LAYERS; ++k) {
-        const std::int32_t bt = bigstore[x][y][k];
-        if (!f.failed()) f.write_i32(bt);
-      }
   std::string err;
-  if (!f.failed() && f.close()) {
-    if (plat::rename_file(kTempPath, kMapPath, &err)) return true;
-  } else {
-    err = std::string("cannot write ") + plat::native_path(kTempPath) + ": " + std::strerror(errno);
-    f.close();
+  switch (plat::write_ints_staged(kMapPath, kTempPath, &bigstore[0][0][0], kMapInts, &err)) {
+    case plat::StagedWrite::Done:
+      return true;
+    case plat::StagedWrite::OpenFailed:
+      return fail(why, "cannot write " + plat::native_path(kTempPath) + ": " + err);
+    case plat::StagedWrite::WriteFailed:
+      err = "cannot write " + plat::native_path(kTempPath) + ": " + err;
+      break;
+    case plat::StagedWrite::RenameFailed:
+      break;
   }
-  plat::remove_file(kTempPath);
   return fail(why, "cannot write " + plat::native_path(kMapPath) + ": " + err);
 }
 
