@@ -10,6 +10,7 @@ const int kPostureHexes[21][2] = {
     {24, 22}, {0, 6},   {0, 16},  {16, 6},  {16, 16}, {32, 6},  {32, 16}};
 
 int GameState::rnd(int a, int b) { return pf->rand_range(a, b); }
+void GameState::rnd_fill(int a, int b, int* out, int n) { pf->rand_fill(a, b, out, n); }
 
 std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf) {
   return std::make_unique<GameState>(ed, pf);
