@@ -25,8 +25,7 @@ void minimap_header(GameState& g) {
   p.draw(g.pic.bd, 0, 0);
   p.draw(g.pic.minimap, 720, 707);
   p.draw(g.pic.moveme, 640, 707);
-  p.draw_text(22, 710,
-              "MiniMap = " + std::to_string(g.mini2) + " MiniMaps are slow Press MAP & hold a second");
+  p.draw_text(22, 710, plat::Line() << "MiniMap = " << g.mini2 << " MiniMaps are slow Press MAP & hold a second");
   p.draw_text(22, 740,
               "Press RETURN to Exit miniMaps, OR Cycle Through 3 different Types Of minimap with the "
               "Map Button !USE CURSOR KEYS!");

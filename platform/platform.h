@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -131,6 +132,34 @@ struct DrawCall {
   bool operator==(const DrawCall&) const = default;
 };
 
+// A line of text put together without the heap, for draw_text: pieces
+// and numbers appended; what does not fit in 160 characters is dropped.
+class Line {
+ public:
+  Line& operator<<(std::string_view s) {
+    const std::size_t k = s.size() < sizeof buf_ - n_ ? s.size() : sizeof buf_ - n_;
+    for (std::size_t i = 0; i < k; ++i) buf_[n_ + i] = s[i];
+    n_ += k;
+    return *this;
+  }
+  Line& operator<<(const char* s) { return *this << std::string_view(s); }
+  Line& operator<<(long long v) {
+    char d[24];
+    int k = 0;
+    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do d[k++] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+    if (v < 0) d[k++] = '-';
+    while (k > 0 && n_ < sizeof buf_) buf_[n_++] = d[--k];
+    return *this;
+  }
+  Line& operator<<(int v) { return *this << static_cast<long long>(v); }
+  operator std::string_view() const { return std::string_view(buf_, n_); }
+
+ private:
+  char buf_[160];
+  std::size_t n_ = 0;
+};
+
 // ---------------------------------------------------------------- platform
 class Platform {
  public:
@@ -156,6 +185,9 @@ class Platform {
 
   // text: built-in 8 x 16 font, white
   virtual void draw_text(int x, int y, const std::string& s) = 0;
+  // The same from characters that are not a std::string (no heap).
+  void draw_text(int x, int y, std::string_view s) { draw_line(x, y, s); }
+  void draw_text(int x, int y, const char* s) { draw_line(x, y, s); }
 
   // input: every query pumps the window's events
   virtual int mouse_x() = 0;
@@ -202,6 +234,7 @@ class Platform {
   const std::vector<DrawCall>& current_draws() const { return current_; }
 
  protected:
+  virtual void draw_line(int x, int y, std::string_view s) { draw_text(x, y, std::string(s)); }
   void record(DrawCall c) {
     if (recording_) current_.push_back(std::move(c));
   }
@@ -227,10 +260,12 @@ class RecordingPlatform : public Platform {
   void draw(int handle, int x, int y, int frame = 0) override;
   void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
   void draw_text(int x, int y, const std::string& s) override;
+  using Platform::draw_text;
   void begin_layer() override;
   void end_layer() override;
 
  protected:
+  void draw_line(int x, int y, std::string_view s) override;
   // At present, before the frame's list becomes the last frame's.
   virtual void show() {}
   // The calls [begin, end) of the current frame drawn between

@@ -26,7 +26,9 @@ void RecordingPlatform::draw_scaled(int handle, int frame, int x, int y, int w, 
   add(DrawCall::Scaled, handle, frame, x, y, w, h);
 }
 
-void RecordingPlatform::draw_text(int x, int y, const std::string& s) {
+void RecordingPlatform::draw_text(int x, int y, const std::string& s) { draw_line(x, y, s); }
+
+void RecordingPlatform::draw_line(int x, int y, std::string_view s) {
   add(DrawCall::Text, 0, 0, x, y, 0, 0);
   std::string& t = current_.back().text;
   if (s.size() > kInline && !spare_text_.empty()) {
