@@ -30,16 +30,17 @@ void ComposingPlatform::flush() {
 }
 
 bool ComposingPlatform::compose_frame() {
-  const bool repeat = done_ == 0 && changes_last_ == canvas_.changes() && current_ == last_frame_;
+  const bool repeat = done_ == 0 && composed_with_ == canvas_.changes() && current_ == last_frame_;
   if (!repeat) compose(done_, current_.size());
   done_ = 0;
-  changes_last_ = changes_now_;
-  changes_now_ = canvas_.changes();
   ++(repeat ? repeated_ : composed_);
   return !repeat;
 }
 
 void ComposingPlatform::compose(std::size_t from, std::size_t to) {
+  // The pictures as this frame's composing finds them: a frame that repeats
+  // this one later is the same only if none has changed since.
+  if (from == 0) composed_with_ = canvas_.changes();
   if (from >= to) return;
   // Nothing drawn before a call that covers the whole screen shows.
   std::size_t start = from;

@@ -73,8 +73,8 @@ class ComposingPlatform : public RecordingPlatform {
   std::uint64_t uses_ = 0;
 
   std::size_t done_ = 0;  // calls of this frame composed so far
-  // The canvas's change count when this frame and the last one began.
-  std::uint64_t changes_now_ = ~0ULL, changes_last_ = ~0ULL;
+  // The canvas's change count when the last composed frame began composing.
+  std::uint64_t composed_with_ = ~0ULL;
   long long composed_ = 0, repeated_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace plat {
@@ -352,6 +353,48 @@ bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {
   if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
   const Picture* p = find(c.handle);
   return p && p->changed > since;
+}
+
+Fit fit(int ww, int wh) {
+  const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
+  const double s = sx < sy ? sx : sy;
+  const int w = static_cast<int>(std::floor(kScreenW * s)), h = static_cast<int>(std::floor(kScreenH * s));
+  return Fit{w, h, (ww - w) / 2, (wh - h) / 2, s};
+}
+
+int fit_axis(int rel, int shown, double s, int n) {
+  if (rel <= 0) return 0;
+  if (rel >= shown - 1) return n - 1;
+  const int v = static_cast<int>(std::floor(rel / s));
+  return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
+}
+
+void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                     std::vector<int>& cols, std::vector<int>& rows) {
+  const Fit f = fit(ww, wh);
+  if (f.shown_w <= 0 || f.shown_h <= 0) return;
+  if (cols.size() != static_cast<size_t>(f.shown_w) || rows.size() != static_cast<size_t>(f.shown_h)) {
+    cols.resize(static_cast<size_t>(f.shown_w));
+    rows.resize(static_cast<size_t>(f.shown_h));
+    for (int i = 0; i < f.shown_w; ++i) cols[static_cast<size_t>(i)] = fit_axis(i, f.shown_w, f.s, kScreenW);
+    for (int j = 0; j < f.shown_h; ++j) rows[static_cast<size_t>(j)] = fit_axis(j, f.shown_h, f.s, kScreenH);
+  }
+  for (int y = 0; y < wh; ++y) {
+    std::uint32_t* o = out + static_cast<std::ptrdiff_t>(y) * pitch;
+    const int j = y - f.top;
+    if (j < 0 || j >= f.shown_h) {
+      std::fill_n(o, ww, 0u);
+      continue;
+    }
+    std::fill_n(o, f.left, 0u);
+    std::fill_n(o + f.left + f.shown_w, ww - f.left - f.shown_w, 0u);
+    const std::uint32_t* src = frame + static_cast<size_t>(rows[static_cast<size_t>(j)]) * kScreenW;
+    std::uint32_t* dst = o + f.left;
+    if (f.shown_w == kScreenW)
+      std::memcpy(dst, src, kScreenW * sizeof(std::uint32_t));
+    else
+      for (int i = 0; i < f.shown_w; ++i) dst[i] = src[cols[static_cast<size_t>(i)]];
+  }
 }
 
 }  // namespace plat

@@ -33,31 +33,6 @@ int key_code(SDL_Keycode k) {
   }
 }
 
-// The window's picture area: the screen scaled by the largest factor that
-// fits, centred.
-struct Fit {
-  int shown_w, shown_h, left, top;
-  double s;
-};
-Fit fit(int ww, int wh) {
-  const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
-  const double s = sx < sy ? sx : sy;
-  const int w = static_cast<int>(std::floor(kScreenW * s)), h = static_cast<int>(std::floor(kScreenH * s));
-  return Fit{w, h, (ww - w) / 2, (wh - h) / 2, s};
-}
-
-// A window offset inside the picture area to a screen pixel. Clamped, and
-// the area's last pixel counts as the screen's last pixel, so every edge
-// can be reached even on a display smaller than the screen. The picture
-// is scaled by the same rule, so the pixel under the pointer is the pixel
-// the game is told about.
-int axis(int rel, int shown, double s, int n) {
-  if (rel <= 0) return 0;
-  if (rel >= shown - 1) return n - 1;
-  const int v = static_cast<int>(std::floor(rel / s));
-  return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
-}
-
 bool is_xrgb(const SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
   return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
@@ -154,35 +129,7 @@ class SdlPlatform : public ComposingPlatform {
       s = convert_;
     }
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-    const Fit f = fit(s->w, s->h);
-    if (f.shown_w <= 0 || f.shown_h <= 0) {
-      if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-      return;
-    }
-    if (cols_.size() != static_cast<size_t>(f.shown_w) || rows_.size() != static_cast<size_t>(f.shown_h)) {
-      cols_.resize(static_cast<size_t>(f.shown_w));
-      rows_.resize(static_cast<size_t>(f.shown_h));
-      for (int i = 0; i < f.shown_w; ++i) cols_[static_cast<size_t>(i)] = axis(i, f.shown_w, f.s, kScreenW);
-      for (int j = 0; j < f.shown_h; ++j) rows_[static_cast<size_t>(j)] = axis(j, f.shown_h, f.s, kScreenH);
-    }
-    auto* base = static_cast<unsigned char*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-      auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(y) * s->pitch);
-      const int j = y - f.top;
-      if (j < 0 || j >= f.shown_h) {
-        std::fill_n(out, s->w, 0u);
-        continue;
-      }
-      std::fill_n(out, f.left, 0u);
-      std::fill_n(out + f.left + f.shown_w, s->w - f.left - f.shown_w, 0u);
-      const std::uint32_t* src = &frame_[static_cast<size_t>(rows_[static_cast<size_t>(j)]) * kScreenW];
-      std::uint32_t* dst = out + f.left;
-      if (f.shown_w == kScreenW) {
-        std::memcpy(dst, src, kScreenW * sizeof(std::uint32_t));
-      } else {
-        for (int i = 0; i < f.shown_w; ++i) dst[i] = src[cols_[static_cast<size_t>(i)]];
-      }
-    }
+    scale_to_window(frame_.data(), static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, cols_, rows_);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (s != ws) SDL_BlitSurface(s, nullptr, ws, nullptr);
     SDL_UpdateWindowSurface(win_);
@@ -225,8 +172,8 @@ class SdlPlatform : public ComposingPlatform {
     SDL_GetWindowSize(win_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
     const Fit f = fit(ww, wh);
-    mx_ = axis(wx - f.left, f.shown_w, f.s, kScreenW);
-    my_ = axis(wy - f.top, f.shown_h, f.s, kScreenH);
+    mx_ = fit_axis(wx - f.left, f.shown_w, f.s, kScreenW);
+    my_ = fit_axis(wy - f.top, f.shown_h, f.s, kScreenH);
   }
 
   void pace() {
