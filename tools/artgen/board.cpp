@@ -30,15 +30,13 @@ void board_frame(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// A recessed well with a caption, for controls that have no picture.
-void well(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
-          double size = 8, Rgb col = rgb(230, 230, 230)) {
+// A recessed well under a control's picture, so that a missing picture
+// still shows where its button is.  Wells carry no label: every pictured
+// control draws its own, and the minimaps and the computer-turn screen
+// write their texts over this strip.
+void well(cairo_t* cr, double x, double y, double w, double h) {
   rounded(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3);
   fill_stroke(cr, rgb(24, 28, 34), rgb(100, 110, 124), 1);
-  if (!label.empty()) {
-    set(cr, col);
-    text_fit(cr, label, x + w / 2, y + h / 2, w - 3, size);
-  }
 }
 
 void gen_board() {
@@ -76,47 +74,40 @@ void gen_board() {
   cairo_pattern_destroy(p);
   line(cr, 0, 702.5, 1024, 702.5);
   stroke_in(cr, rgb(110, 120, 136), 1);
-  // wells under the pictured controls, so a missing picture still shows
-  // where its button is
-  well(cr, 4, 705, 16, 58, "");
-  well(cr, 22, 705, 44, 28, "CHITS");
-  well(cr, 70, 705, 44, 28, "GROUND");
-  well(cr, 118, 705, 44, 28, "ART");
-  well(cr, 166, 705, 44, 28, "DOZER");
-  well(cr, 214, 705, 45, 30, "CARD");
-  well(cr, 272, 705, 47, 56, "CLEAR");
-  well(cr, 22, 736, 44, 28, "BACK");
-  well(cr, 70, 736, 45, 28, "STRIKE");
-  well(cr, 118, 736, 45, 28, "COUNT");
-  well(cr, 957, 705, 45, 30, "SAVE");
-  well(cr, 957, 736, 45, 29, "LOAD");
-  well(cr, 1005, 705, 14, 58, "");
+  well(cr, 4, 705, 16, 58);
+  well(cr, 22, 705, 44, 28);
+  well(cr, 70, 705, 44, 28);
+  well(cr, 118, 705, 44, 28);
+  well(cr, 166, 705, 44, 28);
+  well(cr, 214, 705, 45, 30);
+  well(cr, 272, 705, 47, 56);
+  well(cr, 22, 736, 44, 28);
+  well(cr, 70, 736, 45, 28);
+  well(cr, 118, 736, 45, 28);
+  well(cr, 957, 705, 45, 30);
+  well(cr, 957, 736, 45, 29);
+  well(cr, 1005, 705, 14, 58);
   // fire switch with its four class toggles (the switch picture lies over
-  // this; the labels show the cells)
-  well(cr, 166, 736, 96, 29, "");
-  static const char* fl[4] = {"HUNT", "INF", "CAV", "SK"};
-  for (int i = 0; i < 4; ++i) well(cr, 170 + 21 * i, 740, 20, 20, fl[i], 7);
+  // this)
+  well(cr, 166, 736, 96, 29);
+  for (int i = 0; i < 4; ++i) well(cr, 170 + 21 * i, 740, 20, 20);
   // turn dial, report button, posture dial, delay row
-  well(cr, 330, 704, 115, 51, "");
-  font(cr, 7);
-  set(cr, rgb(220, 220, 220));
-  text(cr, "END TURN", 422, 727);
-  well(cr, 335, 724, 62, 28, "REPORT");
-  well(cr, 444, 725, 81, 30, "POSTURE");
-  well(cr, 330, 758, 228, 10, "");
+  well(cr, 330, 704, 115, 51);
+  well(cr, 335, 724, 62, 28);
+  well(cr, 444, 725, 81, 30);
+  well(cr, 330, 758, 228, 10);
   // card table and the switch next to it
-  well(cr, 530, 705, 39, 52, "");
-  set(cr, rgb(170, 180, 190));
-  font(cr, 7);
-  text(cr, "CARD", 549.5, 725);
-  text(cr, "TABLE", 549.5, 735);
-  well(cr, 573, 705, 20, 20, "SW", 7);
+  well(cr, 530, 705, 39, 52);
+  // the small switch has no picture: its label lives here
+  well(cr, 573, 705, 20, 20);
+  set(cr, rgb(230, 230, 230));
+  text_fit(cr, "SW", 583, 715, 17, 7);
   // dice cup and right panel
-  well(cr, 600, 704, 65, 31, "DICE");
-  well(cr, 640, 707, 75, 18, "MOVE FOR ME", 7);
-  well(cr, 640, 727, 75, 18, "RESET TURN", 7);
-  well(cr, 640, 747, 75, 18, "");
-  well(cr, 720, 707, 40, 20, "MAP");
+  well(cr, 600, 704, 65, 31);
+  well(cr, 640, 707, 75, 18);
+  well(cr, 640, 727, 75, 18);
+  well(cr, 640, 747, 75, 18);
+  well(cr, 720, 707, 40, 20);
   // the information toggle has no picture: its label lives here
   rounded(cr, 767.5, 707.5, 39, 19, 4);
   cairo_pattern_t* ip = cairo_pattern_create_linear(0, 707, 0, 727);
@@ -129,8 +120,8 @@ void gen_board() {
   set(cr, kWhite);
   font(cr, 9);
   text(cr, "INFO", 787, 717);
-  well(cr, 720, 727, 88, 20, "REMOVE TRENCH", 7);
-  well(cr, 720, 747, 88, 20, "ADD TRENCH", 7);
+  well(cr, 720, 727, 88, 20);
+  well(cr, 720, 747, 88, 20);
   // hover panel: the chit under the mouse, its strength and class
   rounded(cr, 808.5, 704.5, 146, 62, 4);
   set(cr, rgb(20, 24, 30));
@@ -140,9 +131,6 @@ void gen_board() {
   cairo_rectangle(cr, 809.5, 709.5, 56, 56);
   set(cr, rgb(60, 66, 78));
   cairo_stroke(cr);
-  font(cr, 6.5, false);
-  set(cr, rgb(150, 160, 170));
-  text(cr, "HOVER", 837.5, 736);
   c.save("userstuff/board.PNG");
 }
 

@@ -559,8 +559,10 @@ void gen_delay_row() {
   text(cr, "short", 115, 5, Right);
   text(cr, "long", 198, 5, Left);
   for (int k = 1; k <= 10; ++k) {
-    double x = 110 + 8 * k;  // dot k at screen x 440 + 8k, y 759
-    cairo_rectangle(cr, x + 0.5, 1.5, 4, 4);
+    // dot k answers to screen x 441 + 8k .. 445 + 8k, y 760 .. 764: its
+    // outline is the edge of those 5 x 5 pixels
+    double x = 111 + 8 * k;
+    cairo_rectangle(cr, x + 0.5, 2.5, 4, 4);
     stroke_in(cr, rgb(120, 130, 140), 1);
   }
   c.save("grafix/delay.PNG");
