@@ -7,6 +7,7 @@
 #include "shell/input.h"
 #include "shell/steps.h"
 #include "shell/turn.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -79,7 +80,7 @@ void end_player_turn(GameState& g, bool move_for_me) {
     }
   // 3, 4
   g.bbbb = 1;
-  g.turn += move_for_me ? 1 : 2;
+  g.turn = wrap_add(g.turn, move_for_me ? 1 : 2);
   if (!move_for_me) {
     // 5: the computer's turn; the step counter of the mid-turn clean-ups
     g.da = 1;
