@@ -148,6 +148,8 @@ class Platform {
   virtual int load_picture(const std::string& path, int flags) = 0;
   virtual int load_strip(const std::string& path, int cw, int ch, int first, int count,
                          int flags) = 0;
+  // A created picture is masked: a grab into it makes pure black transparent
+  // and every other pixel opaque.
   virtual int create_picture(int w, int h, int frames) = 0;
   virtual void grab(int handle, int x, int y, int frame) = 0;
   virtual void draw(int handle, int x, int y, int frame = 0) = 0;
