@@ -21,6 +21,9 @@
 #                   (default: 3 x the clean run + 20)
 #   MUT_TARGETS=... what to rebuild (default: skirmora_tests)
 #   MUT_JOBS=N      build jobs (default 3)
+#   MUT_FROM=FILE   only the faults listed in FILE, a list of survivors this
+#                   script wrote before (matched by line text, so edits
+#                   elsewhere in the file do not matter)
 #   MUT_LIST=1      only list the faults it would plant, build nothing
 #
 # The file is put back as it was when the run ends, also on Ctrl-C; the build
@@ -28,7 +31,7 @@
 # dirs do not meet; two runs on one build dir wait for each other.
 set -uo pipefail
 
-usage() { sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 [[ $# -ge 1 && $# -le 3 ]] || usage
 [[ "$1" == -h || "$1" == --help ]] && usage
 
@@ -51,9 +54,9 @@ BACKUP="$WORK/original"
 
 # ---- the mutant list: one mutated line per fault ----
 python3 - "$SRC" "$WORK" "${MUT_MAX:-0}" "${MUT_SEED:-1}" "${MUT_LINES:-}" \
-         "${MUT_KINDS:-cmp,logic,const,bool,neg,drop}" <<'PY' || { rm -rf "$WORK"; exit 2; }
+         "${MUT_KINDS:-cmp,logic,const,bool,neg,drop}" "${MUT_FROM:-}" <<'PY' || { rm -rf "$WORK"; exit 2; }
 import random, re, sys
-src, work, maxn, seed, lines, kinds = sys.argv[1:7]
+src, work, maxn, seed, lines, kinds, only = sys.argv[1:8]
 maxn = int(maxn); kinds = set(kinds.split(','))
 lo, hi = 1, 10**9
 if lines:
@@ -139,6 +142,12 @@ for ln, line in enumerate(text):
             and not re.match(r'(return|case|default|using|namespace|typedef)\b', cs)):
         add(ln, 'drop', line[:len(line) - len(line.lstrip())] + ';')
 
+if only:
+    rows, wanted = open(only, encoding='utf-8').read().split('\n'), set()
+    for a, b in zip(rows, rows[1:]):
+        if a.startswith('   - ') and b.startswith('   + '):
+            wanted.add((a[5:].strip(), b[5:].strip()))
+    mutants = [m for m in mutants if (text[m[0] - 1].strip(), m[2].strip()) in wanted]
 if maxn and len(mutants) > maxn:
     mutants = sorted(random.Random(seed).sample(mutants, maxn))
 with open(work + '/index', 'w') as idx:
