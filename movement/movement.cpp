@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
 
 namespace sk {
 
