@@ -91,9 +91,11 @@ bool mend(Rows& g, bool movable, int lowest) {
   // Above the band: shorten the part above the middle of the x-height.
   for (int guard = 0; top_row(g) < kTop && guard < kCellH; ++guard)
     take_out(g, row_to_take(g, top_row(g), 5), true);
-  // Below it: shorten what hangs under the baseline.
+  // Below it: shorten what hangs under the baseline; a capital with a tail
+  // (Q) gets a shorter body instead, so that it keeps the tail.
+  const int from = lowest < kBaseline ? kTop + 1 : kBaseline;
   for (int guard = 0; bottom_row(g) > lowest && guard < kCellH; ++guard)
-    take_out(g, row_to_take(g, kBaseline, bottom_row(g)), false);
+    take_out(g, row_to_take(g, from, bottom_row(g)), false);
   return top_row(g) >= kTop && bottom_row(g) <= lowest;
 }
 
