@@ -148,7 +148,7 @@ class Platform {
   virtual bool quit_requested() const = 0;
 
   // Waits until the button is up (or the game is being closed).
-  void wait_release(int button) {
+  virtual void wait_release(int button) {
     while (mouse_down(button) && !quit_requested()) wait_tick();
   }
 
