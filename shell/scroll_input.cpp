@@ -1,6 +1,4 @@
-// The frame's opening input: arrow keys, Return, the screen edges, and after
-// the board drawing the delay dots, the minimap hand-over, the overlay and
-// the title banner.
+// The frame's opening input: arrow keys, Return and the screen edges.
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/input.h"
@@ -61,25 +59,6 @@ void step_screen_edges(GameState& g) {
     e.scroll(g);
     while (coord(p, e.vertical) == e.value && !p.quit_requested()) p.wait_tick();
   }
-}
-
-// Dot k takes 440 + 8k < x < 446 + 8k, 759 < y < 765. No wait: a held button
-// sets the level again in every frame.
-void step_delay_dots(GameState& g) {
-  plat::Platform& p = *g.pf;
-  for (int k = 1; k <= 10; ++k)
-    if (left_in(p, 440 + 8 * k, 446 + 8 * k, 759, 765)) g.laggy = k;
-}
-
-void step_overlay(GameState& g) {
-  plat::Platform& p = *g.pf;
-  g.mini2 = g.minisel;
-  if (g.minisel == 0) p.draw(g.pic.screened, 0, 0, 0);
-  p.draw_text(22, 0,
-              g.advanced() ? "Advanced Skirmora v90.8 Created by Varnholt 480213 "
-                             "!MOUSE TAP & KEEP TAPPING THE EDGES TO MOVE AROUND THE MAP"
-                           : "Skirmora v9.8 Created by Varnholt 480213 "
-                             "- You May Also be interested in the AdvSkirmora(bigger Maps)");
 }
 
 }  // namespace sk

@@ -1,6 +1,6 @@
 // Melee between neighbouring hexes (battleline, and the second phase of
 // battleit), and the neighbour table it shares with the movement code.
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
 #include "test_combat_fixture.h"
 
 using namespace sk;

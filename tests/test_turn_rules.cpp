@@ -28,7 +28,7 @@ void click(plat::NullPlatform& p, int x, int y) {
 }
 
 // The nine sector origins, cbt1..cbt9 in order.
-constexpr int kSectors[9][2] = {{0, 0},  {0, 11},  {0, 22},  {16, 0}, {16, 11},
+constexpr int kSectorOrigins[9][2] = {{0, 0},  {0, 11},  {0, 22},  {16, 0}, {16, 11},
                                 {16, 22}, {32, 0}, {32, 11}, {32, 22}};
 i32 GameState::*const kSectorCount[9] = {&GameState::cbt1, &GameState::cbt2, &GameState::cbt3,
                                          &GameState::cbt4, &GameState::cbt5, &GameState::cbt6,
@@ -81,7 +81,7 @@ TEST(TurnRules, SectorArtilleryRecountAboveTwoLosesOne) {
   Null t(Edition::Standard);
   GameState& g = *t.g;
   for (const Case& c : cases) {
-    const int x0 = kSectors[c.sector - 1][0], y0 = kSectors[c.sector - 1][1];
+    const int x0 = kSectorOrigins[c.sector - 1][0], y0 = kSectorOrigins[c.sector - 1][1];
     for (int i = 0; i < c.artillery; ++i) put(g, x0 + (3 * i) % 16, y0 + (i * 5) % 11, 50 + i % 5);
     for (int i = 0; i < c.others; ++i) put(g, x0 + 15 - i, y0 + 10, i % 2 ? 49 : 55);
   }
