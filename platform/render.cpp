@@ -231,9 +231,11 @@ void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int fra
     const long long sy = static_cast<long long>(y) + j;
     for (int i = 0; i < p->cw; ++i) {
       const long long sx = static_cast<long long>(x) + i;
-      if (sx >= 0 && sx < kScreenW && sy >= 0 && sy < kScreenH)
-        out[i] = screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)] | 0xFF000000u;
-      else
+      if (sx >= 0 && sx < kScreenW && sy >= 0 && sy < kScreenH) {
+        // Created pictures are masked: pure black comes out transparent.
+        const std::uint32_t v = screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)];
+        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
+      } else
         out[i] = 0;  // off the screen: nothing to take
     }
   }

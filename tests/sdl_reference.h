@@ -77,8 +77,8 @@ class Reference {
       for (int i = 0; i < p->cw; ++i) {
         const int sx = x + i, sy = y + j;
         const bool on = sx >= 0 && sy >= 0 && sx < plat::kScreenW && sy < plat::kScreenH;
-        p->img.px[static_cast<size_t>(oy + j) * p->img.w + ox + i] =
-            on ? (buf_[back_][static_cast<size_t>(sy) * plat::kScreenW + sx] | 0xFF000000u) : 0u;
+        const std::uint32_t v = on ? buf_[back_][static_cast<size_t>(sy) * plat::kScreenW + sx] & 0xFFFFFFu : 0u;
+        p->img.px[static_cast<size_t>(oy + j) * p->img.w + ox + i] = v == 0 ? 0u : v | 0xFF000000u;
       }
     p->stale = true;
   }
