@@ -7,6 +7,7 @@
 
 #include "board/board.h"
 #include "platform/platform.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -113,8 +114,8 @@ void small_map(GameState& g, int T, bool swapped) {
   };
   auto enemy = [](const i32* h) { return h[L_CHIT] > 49; };
   auto friendly = [](const i32* h) { return h[L_CHIT] > 0 && h[L_CHIT] < 50; };
-  auto fflag = [](const i32* h) { return h[L_GROUND] == 12; };
-  auto eflag = [](const i32* h) { return h[L_GROUND] == 13; };
+  auto fflag = [](const i32* h) { return h[L_GROUND] == G_FRIENDLY_FLAG; };
+  auto eflag = [](const i32* h) { return h[L_GROUND] == G_ENEMY_FLAG; };
   const int hi = swapped ? pic.bluet : pic.redt, lo = swapped ? pic.redt : pic.bluet;
   pass(0, enemy, hi, 0);
   pass(1, enemy, hi, 0);
