@@ -89,6 +89,17 @@ void HeadlessPlatform::click(int x, int y, int button, int frame) {
   e.button = button, e.frame = frame, e.pumps = 1, e.at_wait = true;
   push(e);
 }
+void HeadlessPlatform::hold(int x, int y, int button, int frame) {
+  ScriptEvent m{ScriptEvent::Move};
+  m.x = x, m.y = y, m.frame = frame, m.own_frame = true;
+  push(m);
+  press(button, frame);
+}
+void HeadlessPlatform::let_go(int button) {
+  ScriptEvent e{ScriptEvent::Up};
+  e.button = button, e.pumps = 1, e.wait_for = button;
+  push(e);
+}
 void HeadlessPlatform::key(int code, int frame) {
   ScriptEvent e{ScriptEvent::Key};
   e.key = code, e.frame = frame;
@@ -128,6 +139,7 @@ void HeadlessPlatform::pump(bool in_wait) {
     if (frames_ < e.frame || since_last_ < e.pumps) break;
     if (e.at_wait && !in_wait && frames_ <= fired_frame_) break;
     if (e.own_frame && frames_ <= own_frame_) break;
+    if (e.wait_for != 0 && !(in_wait && releasing_ == e.wait_for)) break;
     if (e.own_frame) own_frame_ = frames_;
     apply(e);
     script_.pop_front();
@@ -163,11 +175,23 @@ void HeadlessPlatform::wait_tick() {
   if (script_.size() != before) return;
   // Frames do not advance inside a wait, so an event held for a later
   // frame can never end it.
-  const bool stuck = script_.empty() || script_.front().frame > frames_;
+  // Nor can a release held for a wait on another button.
+  const bool stuck = script_.empty() || script_.front().frame > frames_ ||
+                     (script_.front().wait_for != 0 && script_.front().wait_for != releasing_);
   if (stuck && ++idle_waits_ > wait_budget_)
     throw ScriptExhausted("a wait polled " + std::to_string(idle_waits_) +
                           " times with no scripted input left to end it (frame " +
                           std::to_string(frames_) + ")");
+}
+
+void HeadlessPlatform::wait_release(int button) {
+  struct Restore {
+    int& v;
+    int old;
+    ~Restore() { v = old; }
+  } restore{releasing_, releasing_};
+  releasing_ = button;
+  Platform::wait_release(button);
 }
 
 // ---------------------------------------------------------------- display

@@ -39,6 +39,9 @@ struct ScriptEvent {
   // Held back further until a later frame than the one in which the last
   // event so marked fired: each click starts a frame of its own.
   bool own_frame = false;
+  // Held back further until a wait for this button's release polls (0: no
+  // such hold), so a button stays down through waits for another button.
+  int wait_for = 0;
 };
 
 class HeadlessPlatform : public Platform {
@@ -57,6 +60,12 @@ class HeadlessPlatform : public Platform {
   // wait_tick after that (the handler's wait_release sees it go up), or at
   // the first query of the next frame when nothing waited.
   void click(int x, int y, int button = BUTTON_LEFT, int frame = 0);
+  // Move and press at `frame` (one click a frame, as with click) and keep
+  // the button down until a let_go of it.
+  void hold(int x, int y, int button = BUTTON_LEFT, int frame = 0);
+  // The button goes up in the next wait for its own release (a handler's
+  // wait_release of that button), whatever other waits come first.
+  void let_go(int button = BUTTON_LEFT);
   void key(int code, int frame = 0);
   void close_window(int frame = 0);
   bool script_done() const { return script_.empty(); }
@@ -99,6 +108,7 @@ class HeadlessPlatform : public Platform {
   bool mouse_down(int button) override;
   int key_hits(int code) override;
   void wait_tick() override;
+  void wait_release(int button) override;
   bool quit_requested() const override { return quit_; }
 
   struct Impl;
@@ -113,6 +123,7 @@ class HeadlessPlatform : public Platform {
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;
+  int releasing_ = 0;  // the button whose release the innermost wait awaits
   bool left_ = false, right_ = false, quit_ = false;
   int hits_[128] = {};
 };

@@ -1,12 +1,22 @@
 // A platform with no display, for game-logic tests: drawing is only logged
 // (current_draws()), and the mouse, buttons and key hits are plain fields a
 // test sets. Waits return at once when the button is up; a wait on a held
-// button releases it (as if the player let go) so nothing can hang.
+// button releases it (as if the player let go). A wait that nothing the
+// test set up can end (the pointer left off every hex, or on a screen edge)
+// throws StuckWait once a frame has spent its wait budget, so the test
+// fails instead of hanging.
 #pragma once
+
+#include <stdexcept>
+#include <string>
 
 #include "platform/platform.h"
 
 namespace plat {
+
+struct StuckWait : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class NullPlatform : public Platform {
  public:
@@ -15,11 +25,13 @@ class NullPlatform : public Platform {
   bool left = false, right = false;
   int hits[128] = {};
   int waits = 0;  // busy-wait turns taken
+  int wait_budget = 200000;  // busy-wait turns one frame may take
 
   bool open_display(int, int, int, int) override { return true; }
   void clear() override { record(DrawCall(DrawCall::Clear)); }
   void present() override {
     record(DrawCall(DrawCall::Present));
+    frame_waits_ = 0;
     end_frame_log();
   }
   int load_picture(const std::string&, int) override { return 0; }
@@ -56,9 +68,16 @@ class NullPlatform : public Platform {
   void wait_tick() override {
     ++waits;
     left = right = false;
+    if (++frame_waits_ > wait_budget)
+      throw StuckWait("a wait polled " + std::to_string(frame_waits_) +
+                      " times in one frame with nothing able to end it (mouse at " +
+                      std::to_string(mx) + "," + std::to_string(my) + ")");
   }
   bool quit_requested() const override { return false; }
   void clear_log() { current_.clear(); }
+
+ private:
+  int frame_waits_ = 0;
 };
 
 }  // namespace plat

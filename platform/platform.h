@@ -135,6 +135,10 @@ struct DrawCall {
 };
 
 // ---------------------------------------------------------------- platform
+// Thrown by a modal wait once the window has been closed: the step that was
+// waiting gives up without acting on what it saw, and the frame ends.
+struct WindowClosed {};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -172,9 +176,21 @@ class Platform {
   // The window was closed (or the headless script asked to quit).
   virtual bool quit_requested() const = 0;
 
-  // Waits until the button is up (or the game is being closed).
-  void wait_release(int button) {
-    while (mouse_down(button) && !quit_requested()) wait_tick();
+  // Throws WindowClosed when the window has been closed.
+  void end_wait_if_closed() const {
+    if (quit_requested()) throw WindowClosed{};
+  }
+  // One turn of a modal wait; throws WindowClosed once the window is closed.
+  void wait_turn() {
+    end_wait_if_closed();
+    wait_tick();
+    end_wait_if_closed();
+  }
+  // Waits until the button is up; throws WindowClosed when the window is
+  // closed instead.
+  virtual void wait_release(int button) {
+    while (mouse_down(button)) wait_turn();
+    end_wait_if_closed();
   }
 
   // random

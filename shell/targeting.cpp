@@ -26,14 +26,16 @@ void targeting_reset(GameState& g) {
   clear_fire_marks(g);
 }
 
-// Picks until the mouse is over a window hex (or the game is closing).
+// Picks until the mouse is over a window hex (a close of the window ends
+// the wait and the frame).
 void hex_wait(GameState& g) {
   plat::Platform& p = *g.pf;
   getsq(g);
-  while (g.flag == 0 && !p.quit_requested()) {
-    p.wait_tick();
+  while (g.flag == 0) {
+    p.wait_turn();
     getsq(g);
   }
+  p.end_wait_if_closed();
 }
 
 void shooter_scan(GameState& g) {

@@ -134,7 +134,7 @@ TEST(PlatformInput, ClosingTheWindowEndsAWait) {
   e.pumps = 6;
   p.push(e);
   EXPECT_FALSE(p.quit_requested());
-  p.wait_release(plat::BUTTON_LEFT);
+  EXPECT_THROW(p.wait_release(plat::BUTTON_LEFT), plat::WindowClosed);
   EXPECT_TRUE(p.quit_requested());
   EXPECT_TRUE(p.mouse_down(plat::BUTTON_LEFT));
 }
