@@ -96,6 +96,31 @@ ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n);
 enum class StagedWrite { Done, OpenFailed, WriteFailed, RenameFailed };
 StagedWrite write_ints_staged(const std::string& path, const std::string& temp,
                               const std::int32_t* v, std::size_t n, std::string* why);
+// One file of a set that is saved together: n integers for `path`, staged
+// in `temp`; `backup` holds the old file while the set is being replaced.
+struct StagedFile {
+  std::string path, temp, backup;
+  const std::int32_t* v;
+  std::size_t n;
+};
+// Saves a set of files so that it is replaced whole or not at all. Every
+// file is first written whole to its temporary twin and flushed to the disk;
+// only then are the old files kept aside (as a second name, the file itself
+// staying in place) and the new ones renamed over them in order. Should one
+// of those renames fail, the files already renamed get their old contents
+// back from what was kept. True when every file is in place; otherwise the
+// old files are as they were and *why holds one line saying what failed.
+// No temporary or kept file is left behind either way.
+bool write_ints_together(const std::vector<StagedFile>& files, std::string* why);
+// The steps of write_ints_together, for tests that make one of them fail.
+enum class FileStep { OpenTemp, WriteTemp, SyncTemp, KeepOld, Replace, PutBack };
+// Called before each step with the path it works on (the temporary file for
+// the first three, the saved file for the others); true makes it fail.
+using FileFault = bool (*)(FileStep step, const std::string& path);
+void set_file_fault(FileFault f);  // nullptr: nothing fails on purpose
+// Off: written files are not forced to the disk (for a scratch folder whose
+// files need not outlive the program, such as the fuzz targets' runs).
+void set_durable_writes(bool on);
 // Make the program's own folder the working directory.
 void chdir_to_program_dir(const char* argv0);
 
@@ -123,6 +148,8 @@ class Platform {
   virtual int load_picture(const std::string& path, int flags) = 0;
   virtual int load_strip(const std::string& path, int cw, int ch, int first, int count,
                          int flags) = 0;
+  // A created picture is masked: a grab into it makes pure black transparent
+  // and every other pixel opaque.
   virtual int create_picture(int w, int h, int frames) = 0;
   virtual void grab(int handle, int x, int y, int frame) = 0;
   virtual void draw(int handle, int x, int y, int frame = 0) = 0;

@@ -145,9 +145,11 @@ void Canvas::grab(int handle, int x, int y, int frame) {
     const long long sy = static_cast<long long>(y) + j;
     for (int i = 0; i < p->cw; ++i) {
       const long long sx = static_cast<long long>(x) + i;
-      if (any && sx >= x0 && sx < x1 && sy >= y0 && sy < y1)
-        out[i] = buf[static_cast<size_t>(sy - y0) * r.w + static_cast<size_t>(sx - x0)] | 0xFF000000u;
-      else
+      if (any && sx >= x0 && sx < x1 && sy >= y0 && sy < y1) {
+        // Created pictures are masked: pure black comes out transparent.
+        const std::uint32_t v = buf[static_cast<size_t>(sy - y0) * r.w + static_cast<size_t>(sx - x0)];
+        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
+      } else
         out[i] = 0;  // off the screen: nothing to take
     }
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/render.h"
 
@@ -13,21 +14,6 @@ namespace plat {
 namespace {
 
 constexpr int kFrameHz = 60;
-
-int key_code(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_RETURN: return KEY_RETURN;
-    case SDLK_ESCAPE: return KEY_ESCAPE;
-    case SDLK_SPACE: return KEY_SPACE;
-    case SDLK_LEFT: return KEY_LEFT;
-    case SDLK_UP: return KEY_UP;
-    case SDLK_RIGHT: return KEY_RIGHT;
-    case SDLK_DOWN: return KEY_DOWN;
-    case SDLK_x: return KEY_X;
-    case SDLK_z: return KEY_Z;
-    default: return -1;
-  }
-}
 
 int driver_index(const char* name) {
   const int n = SDL_GetNumRenderDrivers();

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "shell/steps.h"
 #include "state/codes.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -71,7 +72,7 @@ void pick_up(GameState& g) {
   g.aframe = h[L_CHIT];
   g.ostr = h[L_STR];
   g.fir = h[L_SHOTS];
-  g.mverd = h[L_MOVES] + 1;
+  g.mverd = wrap_add(h[L_MOVES], 1);
   g.gotit = 1;
   g.chitit = 0;
   clear_layers(h, clr::pickup);

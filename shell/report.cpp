@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -20,7 +21,7 @@ int strength_in(const MapArray& m, Range c) {
   int s = 0;
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y)
-      if (m[x][y][L_CHIT] >= c.lo && m[x][y][L_CHIT] <= c.hi) s += m[x][y][L_STR];
+      if (m[x][y][L_CHIT] >= c.lo && m[x][y][L_CHIT] <= c.hi) s = wrap_add(s, m[x][y][L_STR]);
   return s;
 }
 
@@ -37,12 +38,12 @@ int casualties(GameState& g, Range c) {
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y)
       if (g.restore2[x][y][L_CHIT] >= c.lo && g.restore2[x][y][L_CHIT] <= c.hi) {
-        g.omm1 += g.bigrestore[x][y][L_STR];
-        g.omm2 += g.restore2[x][y][L_STR];
+        g.omm1 = wrap_add(g.omm1, g.bigrestore[x][y][L_STR]);
+        g.omm2 = wrap_add(g.omm2, g.restore2[x][y][L_STR]);
       }
-  int cas = g.omm1 - g.omm2;
+  int cas = wrap_sub(g.omm1, g.omm2);
   const int before = count_in(g.bigrestore, c), after = count_in(g.restore2, c);
-  if (before > after) cas += before - after;
+  if (before > after) cas = wrap_add(cas, before - after);
   return cas;
 }
 
@@ -150,8 +151,8 @@ void draw_report(GameState& g) {
   p.draw_text(28, 402, " Victory Flags Can be Captured");
   p.draw_text(28, 430, " WIN LOSE Score is for you to decide");
   p.draw_text(28, 442, " EG: (Overall Strength) + (Flags * 25)");
-  p.draw_text(28, 455, " Score Friendly = " + num(fstr[0] + 25 * fflags) + " Enemy = " +
-                           num(estr[0] + 25 * eflags) + " Turn = " + num(g.turn));
+  p.draw_text(28, 455, " Score Friendly = " + num(wrap_add(fstr[0], 25 * fflags)) + " Enemy = " +
+                           num(wrap_add(estr[0], 25 * eflags)) + " Turn = " + num(g.turn));
   if (g.advanced()) disptinibdm7(g);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/input.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -136,7 +137,7 @@ void step_bulldozer_and_strike(GameState& g) {
           if (g.hcbt < 1) continue;
           i32* h = g.store[c][r];
           if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] >= 50 && h[L_CHIT] <= 99) {
-            h[L_STR] -= 1;
+            h[L_STR] = wrap_sub(h[L_STR], 1);
             h[L_MARK] = 1;
             g.hcbt -= 1;
             g.bang = 1;

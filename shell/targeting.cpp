@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -44,7 +45,7 @@ void shooter_scan(GameState& g) {
   g.gx = g.gy = 0;
   g.hitit = 0;
   h[L_SHOOTER] = 1;
-  h[L_SHOTS] += 1;
+  h[L_SHOTS] = wrap_add(h[L_SHOTS], 1);
 }
 
 // The shot is resolved inside the scan, at the target's cell, as soon as

@@ -8,6 +8,7 @@
 #include "shell/steps.h"
 #include "shell/turn.h"
 #include "state/codes.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -78,7 +79,7 @@ void end_player_turn(GameState& g, bool move_for_me) {
     }
   // 3, 4
   g.bbbb = 1;
-  g.turn += move_for_me ? 1 : 2;
+  g.turn = wrap_add(g.turn, move_for_me ? 1 : 2);
   if (!move_for_me) {
     // 5: the computer's turn; the step counter of the mid-turn clean-ups
     g.da = 1;
