@@ -100,6 +100,16 @@ void HeadlessPlatform::close_window(int frame) {
   push(e);
 }
 
+void HeadlessPlatform::reset_input() {
+  script_.clear();
+  since_last_ = 0;
+  fired_frame_ = own_frame_ = -1;
+  idle_waits_ = 0;
+  mx_ = 512, my_ = 384;
+  left_ = right_ = quit_ = false;
+  for (int& h : hits_) h = 0;
+}
+
 void HeadlessPlatform::apply(const ScriptEvent& e) {
   switch (e.type) {
     case ScriptEvent::Move:
@@ -175,6 +185,7 @@ bool HeadlessPlatform::open_display(int, int, int, int) { return impl_->ren != n
 
 void HeadlessPlatform::clear() {
   record(DrawCall(DrawCall::Clear));
+  if (!painting_) return;
   impl_->behind = false;  // the clear overwrites it all
   impl_->canvas.clear();
 }
@@ -210,31 +221,41 @@ int HeadlessPlatform::create_picture(int w, int h, int frames) {
   return impl_->canvas.create_picture(w, h, frames);
 }
 void HeadlessPlatform::grab(int handle, int x, int y, int frame) {
+  if (!painting_) return;
   impl_->catch_up();
   impl_->canvas.grab(handle, x, y, frame);
 }
 void HeadlessPlatform::draw(int handle, int x, int y, int frame) {
+  if (recording_) {
+    DrawCall c(DrawCall::Picture);
+    c.handle = handle, c.x = x, c.y = y, c.frame = frame;
+    record(c);
+  }
+  if (!painting_) return;
   impl_->catch_up();
-  DrawCall c(DrawCall::Picture);
-  c.handle = handle, c.x = x, c.y = y, c.frame = frame;
-  record(c);
   impl_->canvas.draw(handle, x, y, frame);
 }
 void HeadlessPlatform::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
+  if (recording_) {
+    DrawCall c(DrawCall::Scaled);
+    c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
+    record(c);
+  }
+  if (!painting_) return;
   impl_->catch_up();
-  DrawCall c(DrawCall::Scaled);
-  c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
-  record(c);
   impl_->canvas.draw_scaled(handle, frame, x, y, w, h);
 }
 int HeadlessPlatform::pic_width(int handle) const { return impl_->canvas.pic_width(handle); }
 int HeadlessPlatform::pic_height(int handle) const { return impl_->canvas.pic_height(handle); }
 int HeadlessPlatform::pic_frames(int handle) const { return impl_->canvas.pic_frames(handle); }
 void HeadlessPlatform::draw_text(int x, int y, const std::string& s) {
+  if (recording_) {
+    DrawCall c(DrawCall::Text);
+    c.x = x, c.y = y, c.text = s;
+    record(c);
+  }
+  if (!painting_) return;
   impl_->catch_up();
-  DrawCall c(DrawCall::Text);
-  c.x = x, c.y = y, c.text = s;
-  record(c);
   impl_->canvas.draw_text(x, y, s);
 }
 

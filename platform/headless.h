@@ -78,6 +78,14 @@ class HeadlessPlatform : public Platform {
   // Off: unscaled pictures, text and the clear go through the software
   // renderer like everything else (the same pixels, only slower).
   void set_direct_drawing(bool on);
+  // Off: pictures, text and the clear leave the pixels alone (the draw log
+  // still records them while recording is on). For runs that look at the
+  // game's state rather than at the screen, such as the fuzz targets.
+  void set_painting(bool on) { painting_ = on; }
+  void set_recording(bool on) { recording_ = on; }
+  // Back to no input: the script emptied, both buttons up, the mouse in the
+  // middle, no key hits and no close asked for (the frame count runs on).
+  void reset_input();
 
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
@@ -114,6 +122,7 @@ class HeadlessPlatform : public Platform {
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;
   bool left_ = false, right_ = false, quit_ = false;
+  bool painting_ = true;
   int hits_[128] = {};
 };
 
