@@ -122,7 +122,7 @@ void saveload_buttons(GameState& g) {
   plat::Platform& p = *g.pf;
   for (const FileButton& b : kFileButtons) {
     // Nothing touches the saved battle while the computer moves.
-    if (g.da == 1) continue;
+    if (g.computer_playing()) continue;
     if (p.mouse_down(plat::BUTTON_LEFT) && p.mouse_x() > 957 && p.mouse_x() < 1002 &&
         p.mouse_y() > b.y0 && p.mouse_y() < b.y1) {
       p.wait_release(plat::BUTTON_LEFT);

@@ -2,7 +2,7 @@
 // of the window, then the melee between neighbouring hexes.
 #include "combat/combat.h"
 #include "combat/combat_internal.h"
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
 
 namespace sk {
 namespace {

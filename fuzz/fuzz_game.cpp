@@ -163,7 +163,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   plat::set_durable_writes(false);
   check(chdir(SKIRMORA_RUN_DIR) == 0, "no run folder with the pictures");
   platform = new plat::HeadlessPlatform;
-  platform->set_recording(false);
   for (int e = 0; e < 2; ++e) {
     states[e] = make_state(e == 0 ? Edition::Advanced : Edition::Standard, platform).release();
     startup(*states[e]);

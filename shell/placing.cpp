@@ -14,8 +14,6 @@ namespace {
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
-// Placing, copying and picking up are closed while the computer moves.
-bool hand_live(const GameState& g) { return !(g.da == 1 && g.advanced()); }
 
 void place_chit(GameState& g, i32* h) {
   h[L_CHIT] = g.aframe;
@@ -31,7 +29,7 @@ void place_chit(GameState& g, i32* h) {
 // repeats in every frame while the right button is held.
 void drop_chit(GameState& g, int button, bool keep) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  if (!(g.gotit == 1 && p.mouse_down(button) && p.mouse_y() < 700 && !g.computer_playing())) return;
   p.wait_release(BUTTON_LEFT);
   getsq(g);
   if (g.flag != 1) return;
@@ -47,7 +45,7 @@ void drop_chit(GameState& g, int button, bool keep) {
 
 void drop_ground(GameState& g, int button, bool keep) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit2 == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  if (!(g.gotit2 == 1 && p.mouse_down(button) && p.mouse_y() < 700 && !g.computer_playing())) return;
   p.wait_release(BUTTON_LEFT);
   getsq2(g);
   g.fir = 0;
@@ -64,7 +62,7 @@ void drop_ground(GameState& g, int button, bool keep) {
 // mouse, with its strength, shots and one more move. No bound on y.
 void pick_up(GameState& g) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit == 0 && p.mouse_down(BUTTON_RIGHT) && g.vdrop == 0 && hand_live(g))) return;
+  if (!(g.gotit == 0 && p.mouse_down(BUTTON_RIGHT) && g.vdrop == 0 && !g.computer_playing())) return;
   p.wait_release(BUTTON_RIGHT);
   g.aframe = 0;
   getsq(g);
@@ -92,7 +90,7 @@ void step_placing(GameState& g) {
 
 void step_hand(GameState& g) {
   plat::Platform& p = *g.pf;
-  // Each picture at the pointer as it is now, ground over chit.
+  // Each picture at the pointer as it is now (y read first), ground over chit.
   const struct {
     i32 GameState::*held;
     i32 Pictures::*strip;
@@ -101,8 +99,8 @@ void step_hand(GameState& g) {
                {&GameState::gotit2, &Pictures::ground, &GameState::aframe2}};
   for (const auto& h : kHand) {
     if (g.*h.held != 1) continue;
-    const int x = p.mouse_x();
     const int y = p.mouse_y();
+    const int x = p.mouse_x();
     p.draw(g.pic.*h.strip, x - 29, y - 21, g.*h.code);
   }
   if (g.cardy == 2) {

@@ -12,8 +12,9 @@ void victory_capture(GameState& g);                 // step 4
 void step_arrow_keys(GameState& g);                 // step 5
 void step_return_key(GameState& g);                 // step 6
 void step_screen_edges(GameState& g);               // step 7
-// delay dots (scroll_input.cpp)
+// delay dots (delay_dots.cpp)
 void step_delay_dots(GameState& g);                 // step 12
+// overlay and title banner (overlay.cpp)
 void step_overlay(GameState& g);                    // step 13
 // left panel and placing (panel.cpp, placing.cpp)
 void step_left_panel(GameState& g);                 // step 14

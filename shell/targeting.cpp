@@ -26,14 +26,16 @@ void targeting_reset(GameState& g) {
   clear_fire_marks(g);
 }
 
-// Picks until the mouse is over a window hex (or the game is closing).
+// Picks until the mouse is over a window hex (a close of the window ends
+// the wait and the frame).
 void hex_wait(GameState& g) {
   plat::Platform& p = *g.pf;
   getsq(g);
-  while (g.flag == 0 && !p.quit_requested()) {
-    p.wait_tick();
+  while (g.flag == 0) {
+    p.wait_turn();
     getsq(g);
   }
+  p.end_wait_if_closed();
 }
 
 void shooter_scan(GameState& g) {
@@ -48,6 +50,12 @@ void shooter_scan(GameState& g) {
   h[L_SHOTS] = wrap_add(h[L_SHOTS], 1);
 }
 
+// The shot is resolved inside the scan, at the target's cell, as soon as
+// it is found. That leaves `fdist` at 0, so every cell after it (like every
+// cell of a scan whose shooter has no reach) runs the targeting reset and
+// clears the tag place gx, gy again. The reset sets fixed values, so only
+// the first of those runs changes anything; a target in the window's last
+// cell keeps gx, gy for its tag.
 void target_scan(GameState& g) {
   for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) {
@@ -87,7 +95,7 @@ void step_targeting(GameState& g) {
   if (!(p.mouse_y() < 700)) return;
   if (g.deq2 != 2 || g.minisel != 0 || g.vdrop != 0) return;
   // The window passes reload the view window while the computer plays.
-  if (g.da == 1 && g.advanced()) return;
+  if (g.computer_playing()) return;
   p.wait_release(plat::BUTTON_LEFT);
   g.hitit = 1;
   g.tggyyt = 0;
