@@ -89,7 +89,8 @@ bool take_loaded(GameState& g, const i32* map, const i32* o) {
 
 bool load_battle(GameState& g) {
   // Both files are read whole before anything of the game changes.
-  std::vector<i32> map(kMapInts), opt(kOptionInts);
+  // Kept from one Load to the next: a map is some 200 kB.
+  static std::vector<i32> map(kMapInts), opt(kOptionInts);
   const plat::ReadResult m = plat::read_ints(kSavedMapPath, map.data(), map.size());
   if (m == plat::ReadResult::Short) complain("saved.mrk is not a whole saved map; nothing loaded");
   const bool map_ok = m == plat::ReadResult::Whole;

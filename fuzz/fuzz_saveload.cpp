@@ -11,10 +11,13 @@
 // up to 96, keep its battle when the map file is not whole, and a Save of
 // what it holds must load back unchanged. Run with -close_fd_mask=2: the
 // Load's one-line complaints would flood the log (sanitizer reports still
-// come through).
+// come through). The states are made once and renewed for every run, and
+// the files go to a scratch folder (on tmpfs when there is one) without
+// being forced to the disk.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,9 +47,10 @@ void put_file(const char* path, const std::uint8_t* b, std::size_t n, bool repea
   if (!repeat) {
     if (n) std::fwrite(b, 1, n, f);
   } else {
-    std::vector<std::uint8_t> out(whole + extra, 0);
+    static std::vector<std::uint8_t> out;
+    out.assign(whole + extra, 0);
     if (n)
-      for (std::size_t i = 0; i < out.size(); ++i) out[i] = b[i % n];
+      for (std::size_t i = 0; i < out.size(); i += n) std::memcpy(&out[i], b, std::min(n, out.size() - i));
     std::fwrite(out.data(), 1, out.size(), f);
   }
   std::fclose(f);
@@ -67,12 +71,25 @@ bool same_options(const GameState& a, const GameState& b) {
          a.osk == b.osk && a.eye == b.eye && a.turn == b.turn;
 }
 
+plat::NullPlatform* platform = nullptr;
+GameState* game = nullptr;     // the Load's subject
+GameState* before = nullptr;   // the battle it had before, never changed
+GameState* reload = nullptr;   // what a Save of it loads back into
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char tmpl[] = "/tmp/skirmora_fuzz_XXXXXX";
-  check(mkdtemp(tmpl) != nullptr && chdir(tmpl) == 0 && mkdir("userstuff", 0755) == 0,
-        "cannot make a run folder");
+  plat::set_durable_writes(false);
+  platform = new plat::NullPlatform;
+  game = make_state(Edition::Advanced, platform).release();
+  before = make_state(Edition::Advanced, platform).release();
+  set_battle(*before);
+  reload = make_state(Edition::Advanced, platform).release();
+  char shm[] = "/dev/shm/skirmora_fuzz_XXXXXX";
+  char tmp[] = "/tmp/skirmora_fuzz_XXXXXX";
+  const char* dir = mkdtemp(shm);
+  if (dir == nullptr) dir = mkdtemp(tmp);
+  check(dir != nullptr && chdir(dir) == 0 && mkdir("userstuff", 0755) == 0, "cannot make a run folder");
   return 0;
 }
 
@@ -94,11 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (flags & 2) put_file(opt_path, opt, opt_n, flags & 8, kOptionBytes, extra);
   const bool whole_map = (flags & 1) && ((flags & 4) || map_n >= kMapBytes);
 
-  plat::NullPlatform p;
-  auto g = make_state(Edition::Advanced, &p);
-  set_battle(*g);
-  auto before = make_state(Edition::Advanced, &p);
-  set_battle(*before);
+  // Everything a Load reads or writes back to the battle in play.
+  GameState* g = game;
+  std::memcpy(g->bigstore, before->bigstore, sizeof g->bigstore);
+  g->oart = before->oart, g->ohunt = before->ohunt, g->oinf = before->oinf, g->ocav = before->ocav;
+  g->osk = before->osk, g->eye = before->eye, g->turn = before->turn;
+  g->aicon = g->rtim = g->fir = 0;
+  std::memcpy(g->littlestore, before->littlestore, sizeof g->littlestore);
 
   check(load_battle(*g) == whole_map, "map taken or refused wrongly");
   if (!whole_map) {
@@ -117,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the game holds now saves and loads back unchanged.
   if (!whole_map) return 0;
   check(save_battle(*g), "save failed");
-  auto h = make_state(Edition::Advanced, &p);
+  GameState* h = reload;
   check(load_battle(*h), "reload failed");
   check(same(h->bigstore, g->bigstore), "reloaded map differs");
   check(same_options(*h, *g), "reloaded options differ");

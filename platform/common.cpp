@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -198,16 +199,20 @@ bool remove_file(const std::string& path) { return std::remove(native_path(path)
 ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n) {
   FILE* f = std::fopen(read_path(path).c_str(), "rb");
   if (!f) return ReadResult::Missing;
-  // One read of the whole run: a saved map is some fifty thousand integers.
-  std::vector<unsigned char> b(4 * n);
-  const std::size_t got = n ? std::fread(b.data(), 1, b.size(), f) : 0;
+  // One read of the whole run (a saved map is some fifty thousand
+  // integers) straight into `out`, then each decoded where it lies.
+  unsigned char* b = reinterpret_cast<unsigned char*>(out);
+  const std::size_t want = 4 * n;
+  const std::size_t got = n ? std::fread(b, 1, want, f) : 0;
   std::fclose(f);
-  if (got < b.size()) return ReadResult::Short;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char* q = &b[4 * i];
-    out[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
-                                       (static_cast<std::uint32_t>(q[2]) << 16) |
-                                       (static_cast<std::uint32_t>(q[3]) << 24));
+  if (got < want) return ReadResult::Short;
+  if constexpr (std::endian::native != std::endian::little) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const unsigned char* q = b + 4 * i;
+      const std::uint32_t u = static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
+                              (static_cast<std::uint32_t>(q[2]) << 16) | (static_cast<std::uint32_t>(q[3]) << 24);
+      out[i] = static_cast<std::int32_t>(u);
+    }
   }
   return ReadResult::Whole;
 }
@@ -245,15 +250,15 @@ std::string reason() { return std::strerror(errno); }
 
 // The whole of `b` into a new file at `path`, on the disk when it returns
 // true. On false *why says which step failed; the file may be left behind.
-bool write_bytes_durably(const std::string& path, const std::vector<unsigned char>& b, std::string* why) {
+bool write_bytes_durably(const std::string& path, const unsigned char* b, std::size_t n, std::string* why) {
   if (faulted(FileStep::OpenTemp, path)) return *why = path + ": " + reason(), false;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return *why = path + ": " + reason(), false;
   std::size_t done = 0;
   bool ok = true;
   if (faulted(FileStep::WriteTemp, path)) ok = false;
-  while (ok && done < b.size()) {
-    const ssize_t w = ::write(fd, b.data() + done, b.size() - done);
+  while (ok && done < n) {
+    const ssize_t w = ::write(fd, b + done, n - done);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) ok = false;
     else done += static_cast<std::size_t>(w);
@@ -281,7 +286,7 @@ bool keep_old(const std::string& path, const std::string& backup, std::string* w
   std::vector<unsigned char> old;
   if (!read_all(path, old)) return *why = "cannot keep the old " + path + ": " + reason(), false;
   std::string w;
-  if (write_bytes_durably(backup, old, &w)) return true;
+  if (write_bytes_durably(backup, old.data(), old.size(), &w)) return true;
   *why = "cannot keep the old " + path + ": " + w;
   ::unlink(backup.c_str());
   return false;
@@ -320,12 +325,18 @@ bool write_ints_together(const std::vector<StagedFile>& files, std::string* why)
   };
   // 1. Every new file whole on the disk before anything old is touched.
   for (std::size_t i = 0; i < files.size(); ++i) {
-    std::vector<unsigned char> b(4 * files[i].n);
-    for (std::size_t k = 0; k < files[i].n; ++k) {
-      const auto u = static_cast<std::uint32_t>(files[i].v[k]);
-      for (int j = 0; j < 4; ++j) b[4 * k + j] = static_cast<unsigned char>(u >> (8 * j));
+    const std::size_t n = 4 * files[i].n;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(files[i].v);
+    std::vector<unsigned char> b;  // little-endian bytes, where the machine's are not
+    if constexpr (std::endian::native != std::endian::little) {
+      b.resize(n);
+      for (std::size_t k = 0; k < files[i].n; ++k) {
+        const auto u = static_cast<std::uint32_t>(files[i].v[k]);
+        for (int j = 0; j < 4; ++j) b[4 * k + j] = static_cast<unsigned char>(u >> (8 * j));
+      }
+      bytes = b.data();
     }
-    if (!write_bytes_durably(f[i].temp, b, &w)) return fail(w);
+    if (!write_bytes_durably(f[i].temp, bytes, n, &w)) return fail(w);
   }
   // 2. The old files kept aside, still in place under their own names.
   for (Names& n : f) {

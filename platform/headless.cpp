@@ -61,6 +61,17 @@ void HeadlessPlatform::close_window(int frame) {
   push(e);
 }
 
+void HeadlessPlatform::reset_input() {
+  script_.clear();
+  since_last_ = 0;
+  fired_frame_ = own_frame_ = -1;
+  idle_waits_ = 0;
+  releasing_ = 0;
+  mx_ = 512, my_ = 384;
+  left_ = right_ = quit_ = false;
+  for (int& h : hits_) h = 0;
+}
+
 void HeadlessPlatform::apply(const ScriptEvent& e) {
   switch (e.type) {
     case ScriptEvent::Move:
@@ -148,6 +159,7 @@ void HeadlessPlatform::wait_release(int button) {
 bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
 
 void HeadlessPlatform::show() {
+  if (!painting_) return;
   if (!compose_frame()) return;  // the same frame again
   back_index_ = 1 - back_index_;
   set_buffers(buf_[back_index_].data(), buf_[1 - back_index_].data());

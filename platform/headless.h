@@ -84,6 +84,13 @@ class HeadlessPlatform : public ComposingPlatform {
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
   bool save_png(const std::string& path) const;  // last presented frame
+  // Off: presents leave the pixels alone (the draw log is still kept). For
+  // runs that look at the game's state rather than at the screen, such as
+  // the fuzz targets.
+  void set_painting(bool on) { painting_ = on; }
+  // Back to no input: the script emptied, both buttons up, the mouse in the
+  // middle, no key hits and no close asked for (the frame count runs on).
+  void reset_input();
 
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
@@ -115,6 +122,7 @@ class HeadlessPlatform : public ComposingPlatform {
   int mx_ = 512, my_ = 384;
   int releasing_ = 0;  // the button whose release the innermost wait awaits
   bool left_ = false, right_ = false, quit_ = false;
+  bool painting_ = true;
   int hits_[128] = {};
 };
 

@@ -7,6 +7,9 @@ namespace sk {
 
 // Opens the display, loads the pictures, sets up the arrays and the window.
 void startup(GameState& g);
+// The part of start-up after the pictures: the arrays, the posture hexes
+// and the window. A state renewed with its pictures kept starts from here.
+void startup_board(GameState& g);
 // One pass of the frame loop (clear ... present).
 void frame(GameState& g);
 // Escape test before every frame; runs frames until Escape or a close.

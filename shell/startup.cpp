@@ -28,6 +28,11 @@ void startup(GameState& g) {
   (void)g.rnd(0, 1);
   (void)g.rnd(0, 1);
   for (int i = 67; i < 90; ++i) load_entry(g, kPictureTable[i]);  // 68..90
+  startup_board(g);
+}
+
+void startup_board(GameState& g) {
+  plat::Platform& p = *g.pf;
   // The arrays are zero from creation (GameState).
   g.cupstate = 1;
   initit(g);

@@ -1,5 +1,8 @@
 #include "state/state.h"
 
+#include <cstring>
+#include <new>
+
 #include "platform/platform.h"
 
 namespace sk {
@@ -28,6 +31,15 @@ std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf) {
   return std::make_unique<GameState>(ed, pf);
 }
 
+void renew_state(GameState& g) {
+  const Edition ed = g.edition;
+  plat::Platform* const pf = g.pf;
+  const Pictures pic = g.pic;
+  g.~GameState();
+  ::new (&g) GameState(ed, pf);
+  g.pic = pic;
+}
+
 void commit(GameState& g) {
   for (int j = 0; j < VIEWCOLS; ++j)
     for (int r = 0; r < VIEWROWS; ++r)
@@ -43,9 +55,10 @@ void refresh(GameState& g) {
 }
 
 void copy_map(MapArray& dst, const MapArray& src, int k0, int k1) {
+  if (k0 > k1) return;
+  const std::size_t bytes = sizeof(i32) * static_cast<std::size_t>(k1 - k0 + 1);
   for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = k0; k <= k1; ++k) dst[x][y][k] = src[x][y][k];
+    for (int y = 0; y < MAPH; ++y) std::memcpy(&dst[x][y][k0], &src[x][y][k0], bytes);
 }
 
 }  // namespace sk

@@ -146,6 +146,9 @@ extern const Sector kSectors[9];
 const Sector* sector_of(int x, int y);
 
 std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf);
+// Every value back to what make_state gives, keeping the edition, the
+// platform and the picture handles (the pictures stay loaded).
+void renew_state(GameState& g);
 
 // Commit: window -> map at the origin, layers 2..26.
 void commit(GameState& g);
