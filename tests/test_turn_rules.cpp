@@ -262,3 +262,52 @@ TEST(TurnRules, TurnDialFaceFrameByFrame) {
     EXPECT_EQ(g.da, 2);
   }
 }
+
+// The strikes the dial gives the player: every friendly artillery chit
+// 36..40 on the whole map, each once, the map's corners and top row
+// included; other friendly codes do not count.
+TEST(TurnRules, DialCountsTheFriendlyArtilleryOnceEach) {
+  Null t(Edition::Standard);
+  GameState& g = *t.g;
+  const int art[][3] = {{1, 0, 36}, {7, 0, 40}, {50, 0, 38}, {0, 35, 37}, {50, 35, 39}, {20, 17, 36}};
+  for (auto& a : art) put(g, a[0], a[1], a[2]);
+  put(g, 9, 0, 41);
+  put(g, 11, 0, 35);
+  put(g, 13, 0, 50);
+  refresh(g);
+  frame(g);
+  click(t.p, kDialX, kDialY);
+  frame(g);
+  ASSERT_EQ(g.da, 2);
+  EXPECT_EQ(g.hcbt, 6);
+}
+
+// The take-back of a paused computer turn answers the dial's rectangle,
+// 400 < x < 445 and 700 < y < 755, and nothing outside it.
+TEST(TurnRules, TakeBackRectangleIsStrict) {
+  struct Case {
+    int x, y;
+    bool takes_back;
+  } const cases[] = {
+      {401, 701, true},  {444, 754, true},  {401, 754, true},  {444, 701, true},
+      {400, 730, false}, {445, 730, false}, {420, 700, false}, {420, 755, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
+    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+    GameState& g = *t.g;
+    g.deq2 = 1;
+    rnd.twenty = hesitate_at(0, 1, 50);
+    frame(g);
+    click(t.p, kDialX, kDialY);
+    frame(g);
+    ASSERT_EQ(g.da, 1);
+    click(t.p, c.x, c.y);
+    frame(g);
+    t.p.left = false;
+    EXPECT_EQ(g.da, c.takes_back ? 2 : 1);
+    EXPECT_EQ(g.alloy2, 0);
+    EXPECT_EQ(g.turn, 2);
+  }
+}
