@@ -168,6 +168,16 @@ void disptinibdrt(GameState& g) { quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_A
 void disptinibdm7(GameState& g) { small_map(g, 205, false); }
 void disptinibdm8(GameState& g) { small_map(g, 335, true); }
 
+void draw_turn_dial(GameState& g) {
+  if (g.da == 1) g.pf->draw(g.pic.dil1, 330, 704);
+  if (g.da == 2) g.pf->draw(g.pic.dil2, 330, 704);
+}
+
+void draw_posture_dial(GameState& g) {
+  if (g.defence2 == 2) g.pf->draw(g.pic.dil1d, 444, 725);
+  if (g.defence2 == 1) g.pf->draw(g.pic.dil2d, 444, 725);
+}
+
 void disptinibd4rt(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
@@ -182,10 +192,8 @@ void disptinibd4rt(GameState& g) {
     p.draw_text(22, 719, "Options will be unavailable");
     p.draw_text(22, 734, "Untill Next Computer Turn");
   }
-  if (g.da == 1) p.draw(pic.dil1, 330, 704);
-  if (g.da == 2) p.draw(pic.dil2, 330, 704);
-  if (g.defence2 == 2) p.draw(pic.dil1d, 444, 725);
-  if (g.defence2 == 1) p.draw(pic.dil2d, 444, 725);
+  draw_turn_dial(g);
+  draw_posture_dial(g);
   for (int k = 0; k < 10; ++k)
     if (g.viv > k) p.draw(pic.ruh, 630 + 15 * k, 714);
   p.draw_text(630, 740, "Control will Return To You Shortly");
