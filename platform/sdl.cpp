@@ -192,8 +192,12 @@ std::unique_ptr<Platform> make_sdl_platform() {
   // the X server (or whatever shows it) copies, not a GPU texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  SDL_Window* win = SDL_CreateWindow("Skirmora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                     kScreenW, kScreenH, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Made as large as the desktop from the start, so the window covers it
+  // even where nothing grants the full-screen request (no window manager).
+  SDL_DisplayMode desk;
+  int w = kScreenW, h = kScreenH;
+  if (SDL_GetDesktopDisplayMode(0, &desk) == 0 && desk.w > 0 && desk.h > 0) w = desk.w, h = desk.h;
+  SDL_Window* win = SDL_CreateWindow("Skirmora", 0, 0, w, h, SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!win) {
     SDL_Quit();
     return nullptr;
