@@ -48,35 +48,24 @@ struct Battle {
 
   void one_pass() {
     std::memcpy(g->bigstore, start, sizeof(MapArray));
-    for (i32* f : {&g->ff, &g->ff11, &g->ff22, &g->ff2, &g->ff33, &g->ff44, &g->ff3,
-                   &g->ff55, &g->ff4, &g->ff66, &g->ff77, &g->ff5, &g->ff88, &g->ff99,
-                   &g->ff6, &g->ff7, &g->ffq, &g->ff8, &g->ffz, &g->ff9})
-      *f = 1;
-    for (i32* c : {&g->cbt1, &g->cbt2, &g->cbt3, &g->cbt4, &g->cbt5, &g->cbt6, &g->cbt7,
-                   &g->cbt8, &g->cbt9})
-      *c = 4;
+    for (const AiWindow& w : kAiWindowTable)
+      if (w.fire_flag) (*g).*w.fire_flag = 1;
+    for (const Sector& s : kSectors) (*g).*s.count = 4;
     g->alloy = 0;
     g->tarnumb = 1;
     while (g->alloy <= 20) window_pass(*g, g->alloy);
   }
 };
 
-void BM_ComputerPassLight(benchmark::State& st) {
-  Battle b(false);
+// One computer pass over a light battle and over a dense one.
+void BM_ComputerPass(benchmark::State& st, bool dense) {
+  Battle b(dense);
   for (auto _ : st) {
     b.one_pass();
     benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
   }
 }
-BENCHMARK(BM_ComputerPassLight)->Unit(benchmark::kMicrosecond);
-
-void BM_ComputerPassDense(benchmark::State& st) {
-  Battle b(true);
-  for (auto _ : st) {
-    b.one_pass();
-    benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
-  }
-}
-BENCHMARK(BM_ComputerPassDense)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerPass, Light, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerPass, Dense, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -92,7 +92,7 @@ void dispchits2(GameState& g) { draw_palette(g, kGroundPalette); }
 void getile(GameState& g) {
   plat::Platform& p = *g.pf;
   // The computer's turn leaves the painter on screen but takes no clicks.
-  const bool live = !(g.da == 1 && g.advanced());
+  const bool live = !g.computer_playing();
   if (g.bgotit == 0) {
     p.draw_scaled(g.pic.bdrop, 0, 0, 0, 1024, 703);
     for (int r = 0; r < 8; ++r)

@@ -17,21 +17,10 @@ namespace {
 
 const char* const kMapTemp = ".\\userstuff\\saved.mrk.tmp";
 const char* const kOptionsTemp = ".\\userstuff\\savedonoff.mrk.tmp";
+const char* const kMapKept = ".\\userstuff\\saved.mrk.old";
+const char* const kOptionsKept = ".\\userstuff\\savedonoff.mrk.old";
 
 void complain(const std::string& what) { std::fprintf(stderr, "skirmora: %s\n", what.c_str()); }
-
-// Writes a file through its temporary twin, complaining on standard error
-// when it does not end up in place.
-plat::StagedWrite stage(const char* path, const char* temp, const i32* v, std::size_t n) {
-  std::string why;
-  const plat::StagedWrite r = plat::write_ints_staged(path, temp, v, n, &why);
-  if (r == plat::StagedWrite::Done) return r;
-  std::string what = "cannot save " + plat::native_path(path) + ": ";
-  if (r == plat::StagedWrite::OpenFailed) what += plat::native_path(temp) + ": ";
-  if (r == plat::StagedWrite::WriteFailed) what += "could not write it whole: ";
-  complain(what + why);
-  return r;
-}
 
 // A hex whose chit code no hex can hold loses its chit and everything that
 // goes with one; ground, goal claim, trench and tile stay.
@@ -58,18 +47,23 @@ bool options_usable(const i32* o) {
 
 bool save_battle(GameState& g) {
   g.fir = 0;
-  if (stage(kSavedMapPath, kMapTemp, &g.bigstore[0][0][0], kMapInts) != plat::StagedWrite::Done)
-    return false;
-  g.stim = 500;
-
-  // littlestore takes the options as they stand unless the record's file
-  // cannot even be opened.
   i32 rec[kOptionInts];
   std::memcpy(rec, g.littlestore, sizeof rec);
   const i32 vals[7] = {g.oart, g.ohunt, g.oinf, g.ocav, g.osk, g.eye, g.turn};
   for (int s = 1; s <= 7; ++s) rec[s] = vals[s - 1];
-  if (stage(kSavedOptionsPath, kOptionsTemp, rec, kOptionInts) != plat::StagedWrite::OpenFailed)
-    std::memcpy(g.littlestore, rec, sizeof rec);
+  // A saved battle is both files: they replace the old pair together or
+  // not at all, and only then does the done notice show.
+  const std::vector<plat::StagedFile> pair = {
+      {kSavedMapPath, kMapTemp, kMapKept, &g.bigstore[0][0][0], kMapInts},
+      {kSavedOptionsPath, kOptionsTemp, kOptionsKept, rec, kOptionInts},
+  };
+  std::string why;
+  if (!plat::write_ints_together(pair, &why)) {
+    complain("cannot save the battle: " + why);
+    return false;
+  }
+  std::memcpy(g.littlestore, rec, sizeof rec);
+  g.stim = 500;
   return true;
 }
 
@@ -127,7 +121,7 @@ void saveload_buttons(GameState& g) {
   plat::Platform& p = *g.pf;
   for (const FileButton& b : kFileButtons) {
     // Nothing touches the saved battle while the computer moves.
-    if (g.da == 1) continue;
+    if (g.computer_playing()) continue;
     if (p.mouse_down(plat::BUTTON_LEFT) && p.mouse_x() > 957 && p.mouse_x() < 1002 &&
         p.mouse_y() > b.y0 && p.mouse_y() < b.y1) {
       p.wait_release(plat::BUTTON_LEFT);

@@ -23,9 +23,10 @@ extern const char* const kSavedOptionsPath;  // ".\userstuff\savedonoff.mrk"
 // The Save and Load buttons of the icon bar (called from dispgrid).
 void saveload_buttons(GameState& g);
 
-// What a click on Save does once the button is up. Each file goes to a
-// temporary file beside it and is renamed over the old one only when it was
-// written whole. True when the map file is in place (the done notice runs).
+// What a click on Save does once the button is up. Both files are written
+// whole beside the old ones first and replace them together; when anything
+// fails the old pair stays as it was and one line on standard error says
+// why. True when both are in place (the done notice runs).
 bool save_battle(GameState& g);
 
 // What a click on Load does once the button is up. True when the map file

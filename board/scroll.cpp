@@ -30,17 +30,6 @@ void scroll(GameState& g, const ScrollDir& d) {
   v += d.step;
 }
 
-struct Sector {
-  int left, top;
-  i32 GameState::*counter;
-};
-
-constexpr Sector kSectors[9] = {
-    {0, 0, &GameState::cbt1},   {0, 11, &GameState::cbt2},  {0, 22, &GameState::cbt3},
-    {16, 0, &GameState::cbt4},  {16, 11, &GameState::cbt5}, {16, 22, &GameState::cbt6},
-    {32, 0, &GameState::cbt7},  {32, 11, &GameState::cbt8}, {32, 22, &GameState::cbt9},
-};
-
 }  // namespace
 
 void dodown(GameState& g) { scroll(g, kDown); }
@@ -56,7 +45,7 @@ void countcbt(GameState& g) {
     g.mapleft = s.left;
     g.maptop = s.top;
     refresh(g);
-    i32& n = g.*(s.counter);
+    i32& n = g.*(s.count);
     n = 0;
     for (int c = 0; c < VIEWCOLS; ++c)
       for (int r = 0; r < VIEWROWS; ++r) {

@@ -2,13 +2,13 @@
 // of the window, then the melee between neighbouring hexes.
 #include "combat/combat.h"
 #include "combat/combat_internal.h"
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
 
 namespace sk {
 namespace {
 
 using combat_detail::Hex;
-using combat_detail::lower;
+using combat_detail::take_hit;
 
 // ---------------------------------------------------------------- barrage
 
@@ -48,9 +48,9 @@ void barrage_hex(GameState& g, Hex& h, bool spends, int& marks) {
   }
   if (g.dg == 1 && marks < kMarkCap) {
     if (h[L_MARK] <= 0) ++marks;
-    lower(h[L_STR]);
+    const bool kills = take_hit(h[L_STR]);
     h[L_MARK] = 1;
-    if (h[L_STR] < 1) clear_layers(h, clr::fire_kill);  // the mark stays 1
+    if (kills) clear_layers(h, clr::fire_kill);  // the mark stays 1
   }
   if (spends) g.cbt -= 1;
 }
@@ -83,9 +83,9 @@ constexpr bool strikes_enemy(i32 code) { return code >= 56 && code <= 99; }
 // One blow of the melee: the target loses a point of strength and the
 // attacker has struck; a target left with none dies under `mark`.
 void strike(Hex& attacker, Hex& target, i32 mark) {
-  lower(target[L_STR]);
+  const bool kills = take_hit(target[L_STR]);
   attacker[L_STRUCK] = 1;
-  if (target[L_STR] < 1) combat_detail::kill(target, mark, clr::melee_kill);
+  if (kills) combat_detail::kill(target, mark, clr::melee_kill);
 }
 
 // One engaged pair: the friendly hex S and the enemy hex N, flag layer f.

@@ -1,17 +1,22 @@
 // Small helpers shared by the battle, fire and mark routines.
 #pragma once
 
-#include <cstdint>
-
 #include "state/state.h"
+#include "state/wrap.h"
 
 namespace sk::combat_detail {
 
 using Hex = i32[LAYERS];
 
-// One point off a strength. Strength has no floor; the decrement wraps like
-// the game's 32-bit arithmetic instead of overflowing.
-inline void lower(i32& v) { v = static_cast<i32>(static_cast<std::uint32_t>(v) - 1u); }
+// One hit: a point off the strength, which has no floor. True when the hit
+// kills: the strength is now below 1, which a strength of 0 or below before
+// the hit always gives, also the smallest one, whose decrement wraps round
+// to the largest.
+inline bool take_hit(i32& strength) {
+  const bool kills = strength < 2;
+  strength = wrap_sub(strength, 1);
+  return kills;
+}
 
 // A chit removed by a hit: the hex takes battle mark `mark` and loses the
 // layers of `set`.

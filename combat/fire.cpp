@@ -8,7 +8,7 @@ namespace {
 using combat_detail::enemy;
 using combat_detail::friendly;
 using combat_detail::Hex;
-using combat_detail::lower;
+using combat_detail::take_hit;
 
 // The volley goes on when its number (1..30) is below the threshold.
 constexpr int kPlayerVolley = 20;    // 19 in 30
@@ -25,10 +25,12 @@ void volley(GameState& g, int threshold, Resolve&& resolve) {
   g.fir = 0;
   if (g.deq2 == 1) return;
   if (g.rnd(1, 30) >= threshold) return;
+  int saves[VIEWCOLS * VIEWROWS];  // drawn up front: no settling draws a number
+  g.rnd_fill(1, 20, saves, VIEWCOLS * VIEWROWS);
   for (int s = 0; s < VIEWCOLS; ++s) {
     for (int r = 0; r < VIEWROWS; ++r) {
       Hex& h = g.store[s][r];
-      const int save = g.rnd(1, 20);
+      const int save = saves[s * VIEWROWS + r];
       const bool saved = h[L_TRENCH] != 0 && save <= kTrenchSave;
       resolve(h, saved);
     }
@@ -84,11 +86,11 @@ void class_boundary(GameState& g, ClassStep step) {
 void fireit(GameState& g) {
   volley(g, kPlayerVolley, [&g](Hex& h, bool saved) {
     if (h[L_TARGET] != 1 || saved) return;
-    if (enemy(h[L_CHIT])) lower(h[L_STR]);
+    const bool kills = enemy(h[L_CHIT]) ? take_hit(h[L_STR]) : h[L_STR] < 1;
     g.tggyyt = 2;  // the hit tag, at this hex
     g.tgxt2 = h[L_X];
     g.tgyt2 = h[L_Y];
-    if (h[L_STR] < 1) kill_with_crossbones(h);
+    if (kills) kill_with_crossbones(h);
   });
 }
 
@@ -96,8 +98,8 @@ void fireit2(GameState& g) {
   volley(g, kComputerVolley, [](Hex& h, bool saved) {
     if (h[L_TARGET] <= 0 || saved || h[L_ACTED] >= 2) return;
     h[L_ACTED] = 2;  // hit by the computer's fire: no second hit this turn
-    if (friendly(h[L_CHIT]) || enemy(h[L_CHIT])) lower(h[L_STR]);
-    if (h[L_STR] < 1) kill_with_crossbones(h);
+    const bool chit = friendly(h[L_CHIT]) || enemy(h[L_CHIT]);
+    if (chit ? take_hit(h[L_STR]) : h[L_STR] < 1) kill_with_crossbones(h);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/combat.h"
 #include "movement/movement.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -15,28 +16,28 @@ using G = GameState;
 // the order the dispatcher runs them: sector windows column by column, each
 // followed by the windows across its right seam (x + 8) and lower seam.
 const AiWindow kAiWindowTable[kAiWindows] = {
-    // name         left top  sector hes  ret    count     fire flag  next open   close
-    {"compute",     0,   0,   true,  18, false, &G::cbt1, &G::ff,    1,   true,  false},
-    {"computesi",   8,   0,   false, 15, true,  &G::cbt1, &G::ff11,  2,   false, false},
-    {"computem",    0,   6,   false, 15, true,  &G::cbt1, &G::ff22,  3,   false, false},
-    {"compute2",    0,   11,  true,  15, true,  &G::cbt2, &G::ff2,   4,   false, false},
-    {"compute2si",  8,   11,  false, 15, true,  &G::cbt2, &G::ff33,  5,   false, false},
-    {"compute2m",   0,   16,  false, 15, true,  &G::cbt2, &G::ff44,  6,   false, false},
-    {"compute3",    0,   22,  true,  15, true,  &G::cbt3, &G::ff3,   7,   false, false},
-    {"compute3si",  8,   22,  false, 15, true,  &G::cbt3, &G::ff55,  8,   false, false},
-    {"compute4",    16,  0,   true,  15, true,  &G::cbt4, &G::ff4,   9,   false, false},
-    {"compute4si",  24,  0,   false, 15, true,  &G::cbt4, &G::ff66,  10,  false, false},
-    {"compute4m",   16,  6,   false, 15, true,  &G::cbt4, &G::ff77,  11,  false, false},
-    {"compute5",    16,  11,  true,  15, true,  &G::cbt5, &G::ff5,   12,  false, false},
-    {"compute5si",  24,  11,  false, 15, true,  &G::cbt5, &G::ff88,  13,  false, false},
-    {"compute6m",   16,  16,  false, 15, true,  &G::cbt5, &G::ff99,  14,  false, false},
-    {"compute6",    16,  22,  true,  15, true,  &G::cbt6, &G::ff6,   15,  false, false},
-    {"compute6si",  24,  22,  false, 15, true,  &G::cbt6, nullptr,   16,  false, false},
-    {"compute7",    32,  0,   true,  15, true,  &G::cbt7, &G::ff7,   17,  false, false},
-    {"compute7m",   32,  6,   false, 15, true,  &G::cbt7, &G::ffq,   18,  false, false},
-    {"compute8",    32,  11,  true,  15, true,  &G::cbt8, &G::ff8,   19,  false, false},
-    {"compute8m",   32,  16,  false, 15, true,  &G::cbt8, &G::ffz,   20,  false, false},
-    {"compute9",    32,  22,  true,  15, true,  &G::cbt9, &G::ff9,   21,  false, true},
+    // name         left top  sector hes ret    fire flag  next open   close
+    {"compute",     0,   0,   true,  18, false, &G::ff,    1,   true,  false},
+    {"computesi",   8,   0,   false, 15, true,  &G::ff11,  2,   false, false},
+    {"computem",    0,   6,   false, 15, true,  &G::ff22,  3,   false, false},
+    {"compute2",    0,   11,  true,  15, true,  &G::ff2,   4,   false, false},
+    {"compute2si",  8,   11,  false, 15, true,  &G::ff33,  5,   false, false},
+    {"compute2m",   0,   16,  false, 15, true,  &G::ff44,  6,   false, false},
+    {"compute3",    0,   22,  true,  15, true,  &G::ff3,   7,   false, false},
+    {"compute3si",  8,   22,  false, 15, true,  &G::ff55,  8,   false, false},
+    {"compute4",    16,  0,   true,  15, true,  &G::ff4,   9,   false, false},
+    {"compute4si",  24,  0,   false, 15, true,  &G::ff66,  10,  false, false},
+    {"compute4m",   16,  6,   false, 15, true,  &G::ff77,  11,  false, false},
+    {"compute5",    16,  11,  true,  15, true,  &G::ff5,   12,  false, false},
+    {"compute5si",  24,  11,  false, 15, true,  &G::ff88,  13,  false, false},
+    {"compute6m",   16,  16,  false, 15, true,  &G::ff99,  14,  false, false},
+    {"compute6",    16,  22,  true,  15, true,  &G::ff6,   15,  false, false},
+    {"compute6si",  24,  22,  false, 15, true,  nullptr,   16,  false, false},
+    {"compute7",    32,  0,   true,  15, true,  &G::ff7,   17,  false, false},
+    {"compute7m",   32,  6,   false, 15, true,  &G::ffq,   18,  false, false},
+    {"compute8",    32,  11,  true,  15, true,  &G::ff8,   19,  false, false},
+    {"compute8m",   32,  16,  false, 15, true,  &G::ffz,   20,  false, false},
+    {"compute9",    32,  22,  true,  15, true,  &G::ff9,   21,  false, true},
 };
 
 namespace {
@@ -48,10 +49,10 @@ void hold_back(GameState& g) {
     for (int r = 0; r < VIEWROWS; ++r) g.store[c][r][L_ACTED] = 1;
 }
 
-// Posture from a posture hex's ground code: 10 aggressive, 11 defensive.
+// Posture from a posture hex's ground code.
 void take_posture(GameState& g, i32 ground) {
-  if (ground == 10) g.defence2 = 1;
-  if (ground == 11) g.defence2 = 2;
+  if (ground == G_AGGRESSIVE) g.defence2 = 1;
+  if (ground == G_DEFENSIVE) g.defence2 = 2;
 }
 
 // The movement schedule of the posture: one draw, the random mover first
@@ -155,13 +156,15 @@ void window_pass(GameState& g, int index) {
   take_posture(g, g.bigstore[w.left][w.top][L_GROUND]);
   run_schedule(g);
 
+  // Every window is lowered from the count of the sector its origin lies in.
+  i32& count = g.*sector_of(w.left, w.top)->count;
   if (w.sector) {
-    g.cbt = g.*w.count;
-    g.*w.count -= 2;
+    g.cbt = count;
+    count -= 2;
     battleit(g);
   } else {
     g.cbt = 0;
-    g.*w.count -= 2;
+    count -= 2;
     battleline(g);
   }
 

@@ -22,9 +22,10 @@ struct AiWindow {
   const char* name;
   int left, top;               // window origin, also the posture hex
   bool sector;                 // battleit with the sector's count; else battleline
+                               // (either way that count, of the sector holding the
+                               // origin, is lowered by 2)
   int hesitate_above;          // the hesitation fires on a 1..20 draw above this
   bool returns_on_hesitation;  // stop at once after the hesitation
-  i32 GameState::*count;       // sector artillery count lowered by 2
   i32 GameState::*fire_flag;   // this window's fire flag; null: never fires
   int next;                    // `alloy` after a completed pass
   bool opens_pass;             // viv = 0 first, switch_ + 1 at hand-on

@@ -4,16 +4,19 @@
 #include "movement/movement.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
+#include "state/codes.h"
 
 namespace sk {
 
 namespace {
 
 constexpr MoverRow kRows[kMoverCount] = {
-    // name            rand  movers    marker goal    obst   down
+    // name            rand  movers    marker goal    any    down
+    //                                               ground refusal
     {"skirmishers1",  false, 95, 99, false, 1, 5,   true,  true},
     {"infantry1",     false, 90, 94, false, 6, 10,  false, true},
     {"infantry2",     false, 85, 89, false, 11, 15, false, true},
@@ -51,6 +54,7 @@ struct CellSet {
     if (on) w[i >> 6] |= b;
     else w[i >> 6] &= ~b;
   }
+  constexpr bool has(int i) const { return (w[i >> 6] >> (i & 63)) & 1u; }
   // The last member, or -1.
   constexpr int last() const {
     for (int k = kWords - 1; k >= 0; --k)
@@ -128,7 +132,8 @@ void step(i32 (&from)[LAYERS], i32 (&to)[LAYERS]) {
 
 // The hexes that are goals and movers for one routine. Only a step (its two
 // hexes and the goal's claim) changes either, so the pass finds them once
-// and brings them up to date after each step.
+// and brings them up to date after each step. Debug builds check before
+// every sweep and after every step that the sets still match the window.
 struct Pass {
   GameState& g;
   const MoverRow& row;
@@ -142,8 +147,14 @@ struct Pass {
     goals.put(i, is_goal(row, cell(i)));
     movers.put(i, is_mover(row, cell(i)));
   }
+  bool sets_match_window() {
+    for (int i = 0; i < kCells; ++i)
+      if (goals.has(i) != is_goal(row, cell(i)) || movers.has(i) != is_mover(row, cell(i))) return false;
+    return true;
+  }
 
   void sweep(Sweep dir) {
+    assert(sets_match_window());
     WinArray& w = g.store;
     const int d = static_cast<int>(dir);
     const int axis = dir == Sweep::Up || dir == Sweep::Down ? L_Y : L_X;
@@ -170,13 +181,14 @@ struct Pass {
       if (h[L_ACTED] != 0) continue;
       if (dir == Sweep::Up && (ni % VIEWROWS < 1 || s < 1)) continue;
       if (*goal_claim != 0) continue;
-      if (!row.obstacles && n[L_GROUND] >= 97) continue;
+      if (!row.ignores_obstacles && blocks_movers(n[L_GROUND])) continue;
 
       *goal_claim = 1;
       step(h, n);
       refresh(i);
       refresh(ni);
       refresh(gi);
+      assert(sets_match_window());
     }
   }
 };

@@ -19,7 +19,7 @@ struct MoverRow {
   int mover_lo, mover_hi;  // fixed mover codes (unused when random)
   bool marker;        // goal is a ground marker rather than a friendly chit
   int goal_lo, goal_hi;    // goal chit codes, or the marker code in goal_lo
-  bool obstacles;     // may step onto ground 97..99
+  bool ignores_obstacles;  // no obstacle test: may step onto ground 97 and above
   bool down_refusal;  // standard edition: no step from row 8 into row 9 of an odd column
 };
 const MoverRow& mover_row(Mover m);

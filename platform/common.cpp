@@ -1,6 +1,7 @@
 // Parts of the platform shared by both back ends: the random sequence and
 // the file layer.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,25 +18,6 @@
 namespace plat {
 
 // ---------------------------------------------------------------- random
-namespace {
-std::uint64_t next(std::uint64_t& s) {
-  // xorshift64*: one step per draw, whatever the bounds.
-  s ^= s >> 12;
-  s ^= s << 25;
-  s ^= s >> 27;
-  return s * 0x2545F4914F6CDD1DULL;
-}
-int in_range(std::uint64_t r, int a, int b) {
-  const long long lo = a < b ? a : b, hi = a < b ? b : a;
-  const unsigned long long span = static_cast<unsigned long long>(hi - lo) + 1ULL;
-  return static_cast<int>(lo + static_cast<long long>((r >> 11) % span));
-}
-}  // namespace
-
-int DefaultRandom::draw(int a, int b) { return in_range(next(state_), a, b); }
-
-int Platform::rand_range(int a, int b) { return random_->draw(a, b); }
-
 int ScriptedRandom::draw(int a, int b) {
   int v;
   if (!values_.empty()) {
@@ -63,6 +45,14 @@ int RecordingRandom::draw(int a, int b) {
 }
 
 // ---------------------------------------------------------------- files
+namespace {
+bool durable = true;
+FileFault file_fault = nullptr;
+}  // namespace
+
+void set_durable_writes(bool on) { durable = on; }
+void set_file_fault(FileFault f) { file_fault = f; }
+
 std::string native_path(const std::string& path) {
   std::string s = path;
   for (char& c : s)
@@ -173,7 +163,7 @@ bool File::close() {
   fp_ = nullptr;
   if (std::fflush(f) != 0) failed_ = true;
   // What was written reaches the disk before the caller renames it into place.
-  if (writing_ && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
+  if (writing_ && durable && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
   writing_ = false;
   if (std::fclose(f) != 0) failed_ = true;
   return !failed_;
@@ -206,10 +196,19 @@ bool rename_file(const std::string& from, const std::string& to, std::string* wh
 bool remove_file(const std::string& path) { return std::remove(native_path(path).c_str()) == 0; }
 
 ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n) {
-  File f;
-  if (!f.open_read(path)) return ReadResult::Missing;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!f.read_i32(out[i])) return ReadResult::Short;
+  FILE* f = std::fopen(read_path(path).c_str(), "rb");
+  if (!f) return ReadResult::Missing;
+  // One read of the whole run: a saved map is some fifty thousand integers.
+  std::vector<unsigned char> b(4 * n);
+  const std::size_t got = n ? std::fread(b.data(), 1, b.size(), f) : 0;
+  std::fclose(f);
+  if (got < b.size()) return ReadResult::Short;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char* q = &b[4 * i];
+    out[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
+                                       (static_cast<std::uint32_t>(q[2]) << 16) |
+                                       (static_cast<std::uint32_t>(q[3]) << 24));
+  }
   return ReadResult::Whole;
 }
 
@@ -231,6 +230,138 @@ StagedWrite write_ints_staged(const std::string& path, const std::string& temp,
   }
   if (r != StagedWrite::Done) remove_file(temp);
   return r;
+}
+
+namespace {
+
+// Fails the step when the test hook says so, as an I/O error would.
+bool faulted(FileStep step, const std::string& path) {
+  if (!file_fault || !file_fault(step, path)) return false;
+  errno = EIO;
+  return true;
+}
+
+std::string reason() { return std::strerror(errno); }
+
+// The whole of `b` into a new file at `path`, on the disk when it returns
+// true. On false *why says which step failed; the file may be left behind.
+bool write_bytes_durably(const std::string& path, const std::vector<unsigned char>& b, std::string* why) {
+  if (faulted(FileStep::OpenTemp, path)) return *why = path + ": " + reason(), false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return *why = path + ": " + reason(), false;
+  std::size_t done = 0;
+  bool ok = true;
+  if (faulted(FileStep::WriteTemp, path)) ok = false;
+  while (ok && done < b.size()) {
+    const ssize_t w = ::write(fd, b.data() + done, b.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) ok = false;
+    else done += static_cast<std::size_t>(w);
+  }
+  if (!ok) *why = "could not write " + path + " whole: " + reason();
+  if (ok && durable && (faulted(FileStep::SyncTemp, path) || (::fsync(fd) != 0 && errno != EINVAL))) {
+    ok = false;
+    *why = "could not flush " + path + " to the disk: " + reason();
+  }
+  if (::close(fd) != 0 && ok) ok = false, *why = "could not close " + path + ": " + reason();
+  return ok;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A second name for the old file, so it can be put back; a copy where the
+// file system cannot give one.
+bool keep_old(const std::string& path, const std::string& backup, std::string* why) {
+  ::unlink(backup.c_str());
+  if (faulted(FileStep::KeepOld, path)) return *why = "cannot keep the old " + path + ": " + reason(), false;
+  if (::link(path.c_str(), backup.c_str()) == 0) return true;
+  std::vector<unsigned char> old;
+  if (!read_all(path, old)) return *why = "cannot keep the old " + path + ": " + reason(), false;
+  std::string w;
+  if (write_bytes_durably(backup, old, &w)) return true;
+  *why = "cannot keep the old " + path + ": " + w;
+  ::unlink(backup.c_str());
+  return false;
+}
+
+void sync_folder_of(const std::string& path) {
+  if (!durable) return;
+  const auto cut = path.find_last_of('/');
+  const std::string dir = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool write_ints_together(const std::vector<StagedFile>& files, std::string* why) {
+  std::string w;
+  struct Names {
+    std::string path, temp, backup;
+    bool had_old = false, kept = false, replaced = false;
+  };
+  std::vector<Names> f;
+  for (const StagedFile& s : files) f.push_back({native_path(s.path), native_path(s.temp), native_path(s.backup)});
+  auto tidy = [&] {
+    for (const Names& n : f) {
+      ::unlink(n.temp.c_str());
+      if (n.kept) ::unlink(n.backup.c_str());
+    }
+  };
+  auto fail = [&](const std::string& what) {
+    tidy();
+    if (why) *why = what;
+    return false;
+  };
+  // 1. Every new file whole on the disk before anything old is touched.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::vector<unsigned char> b(4 * files[i].n);
+    for (std::size_t k = 0; k < files[i].n; ++k) {
+      const auto u = static_cast<std::uint32_t>(files[i].v[k]);
+      for (int j = 0; j < 4; ++j) b[4 * k + j] = static_cast<unsigned char>(u >> (8 * j));
+    }
+    if (!write_bytes_durably(f[i].temp, b, &w)) return fail(w);
+  }
+  // 2. The old files kept aside, still in place under their own names.
+  for (Names& n : f) {
+    n.had_old = exists(n.path);
+    if (n.had_old && !keep_old(n.path, n.backup, &w)) return fail(w);
+    n.kept = n.had_old;
+  }
+  // 3. Each new file over its old one; a failure puts back those already
+  // replaced, so the old set stays whole.
+  for (Names& n : f) {
+    const bool ok = !faulted(FileStep::Replace, n.path) && std::rename(n.temp.c_str(), n.path.c_str()) == 0;
+    if (ok) {
+      n.replaced = true;
+      continue;
+    }
+    std::string what = "cannot put " + n.path + " in place: " + reason();
+    for (Names& back : f) {
+      if (!back.replaced) continue;
+      const bool put_back =
+          !faulted(FileStep::PutBack, back.path) &&
+          (back.had_old ? std::rename(back.backup.c_str(), back.path.c_str()) == 0
+                        : ::unlink(back.path.c_str()) == 0);
+      if (put_back) {
+        back.kept = false;
+      } else {
+        what += "; and cannot put the old " + back.path + " back: " + reason() +
+                (back.had_old ? " (it is kept as " + back.backup + ")" : "");
+        back.kept = false;  // the only copy of the old file now: leave it
+      }
+    }
+    sync_folder_of(n.path);
+    return fail(what);
+  }
+  sync_folder_of(f.empty() ? std::string(".") : f.front().path);
+  tidy();
+  return true;
 }
 
 void chdir_to_program_dir(const char* argv0) {

@@ -2,17 +2,19 @@
 // pictures of the middle panel: palettes, delay dots, the two dials; and
 // the re-arming of the AI windows' fire flags.
 #include "board/board.h"
+#include "computer/computer.h"
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/steps.h"
+#include "state/codes.h"
 
 namespace sk {
 
 namespace {
 
 void set_posture_markers(GameState& g) {
-  const int mark = g.defence2 == 1 ? 10 : 11;
-  const int old = g.defence2 == 1 ? 11 : 10;
+  const int mark = g.defence2 == 1 ? G_AGGRESSIVE : G_DEFENSIVE;
+  const int old = g.defence2 == 1 ? G_DEFENSIVE : G_AGGRESSIVE;
   const int n = g.advanced() ? 21 : 1;
   for (int i = 0; i < n; ++i) g.bigstore[kPostureHexes[i][0]][kPostureHexes[i][1]][L_GROUND] = mark;
   for (int c = 0; c < VIEWCOLS; ++c)
@@ -20,10 +22,13 @@ void set_posture_markers(GameState& g) {
       if (g.store[c][r][L_GROUND] == old) g.store[c][r][L_GROUND] = mark;
 }
 
+// A class toggle: its click strip (x0 < x < x1, 740 < y < 760), whose
+// left and top edges also place its lamp.
 struct ClassToggle {
   int x0, x1;
   i32 GameState::*flag;
 };
+constexpr int kToggleTop = 740, kToggleBottom = 760;
 constexpr ClassToggle kToggles[4] = {
     {170, 190, &GameState::ohunt},
     {191, 211, &GameState::oinf},
@@ -34,22 +39,16 @@ constexpr ClassToggle kToggles[4] = {
 // Tag display time by delay dot 1..10.
 constexpr i32 kHangon[11] = {0, 100, 300, 600, 1000, 1500, 2200, 3200, 4400, 6000, 7400};
 
-// The twenty fire flags (AI window 15 has none).
-constexpr i32 GameState::*kFireFlags[20] = {
-    &GameState::ff,   &GameState::ff2,  &GameState::ff3,  &GameState::ff4,  &GameState::ff5,
-    &GameState::ff6,  &GameState::ff7,  &GameState::ff8,  &GameState::ff9,  &GameState::ff11,
-    &GameState::ff22, &GameState::ff33, &GameState::ff44, &GameState::ff55, &GameState::ff66,
-    &GameState::ff77, &GameState::ff88, &GameState::ff99, &GameState::ffq,  &GameState::ffz};
-
 }  // namespace
 
 void step_posture_and_fire(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
 
-  // Posture dial. It rewrites posture hexes of the map, so it waits for the
-  // player's turn like the other map edits.
-  if (left_in(p, 448, 525, 725, 755) && !(g.da == 1 && g.advanced())) {
+  // Posture dial. It rewrites posture hexes of the map, so like the other
+  // map edits it does nothing while the computer plays: the click is not
+  // waited for and is left to later handlers.
+  if (left_in(p, 448, 525, 725, 755) && !g.computer_playing()) {
     p.wait_release(plat::BUTTON_LEFT);
     g.fir = 0;
     g.defence2 += 1;
@@ -59,7 +58,7 @@ void step_posture_and_fire(GameState& g) {
 
   // Class toggles, then the fire switch whose rectangle holds them.
   for (const ClassToggle& t : kToggles) {
-    if (left_in(p, t.x0, t.x1, 740, 760) && g.deq2 == 2) {
+    if (left_in(p, t.x0, t.x1, kToggleTop, kToggleBottom) && g.deq2 == 2) {
       p.wait_release(plat::BUTTON_LEFT);
       g.fir = 0;
       g.*t.flag += 1;
@@ -82,10 +81,8 @@ void step_posture_and_fire(GameState& g) {
   // Fire pictures.
   if (g.deq2 == 1) p.draw(pic.adeq1, 166, 736);
   if (g.deq2 == 2) p.draw(pic.adeq2, 166, 736);
-  if (g.ohunt == 1) p.draw(pic.on, 170, 740);
-  if (g.oinf == 1) p.draw(pic.on, 191, 740);
-  if (g.ocav == 1) p.draw(pic.on, 212, 740);
-  if (g.osk == 1) p.draw(pic.on, 233, 740);
+  for (const ClassToggle& t : kToggles)
+    if (g.*t.flag == 1) p.draw(pic.on, t.x0, kToggleTop);
 
   // Open palettes.
   if (g.chitit == 1) dispchits(g);
@@ -100,18 +97,16 @@ void step_posture_and_fire(GameState& g) {
     if (g.laggy >= 1 && g.laggy <= 10) p.draw(pic.dotu, 440 + 8 * g.laggy, 759);
   }
 
-  // Turn dial face.
-  if (g.da == 1) p.draw(pic.dil1, 330, 704);
-  if (g.da == 2) p.draw(pic.dil2, 330, 704);
+  // Dial faces; after a computer turn the standard edition keeps the
+  // computer's face up while `maptim` runs down.
+  draw_turn_dial(g);
   if (!g.advanced() && g.maptim > 1) p.draw(pic.dil1, 330, 704);
+  draw_posture_dial(g);
 
-  // Posture dial face.
-  if (g.defence2 == 2) p.draw(pic.dil1d, 444, 725);
-  if (g.defence2 == 1) p.draw(pic.dil2d, 444, 725);
-
-  // Fire flags for the coming computer turn.
+  // Fire flags for the coming computer turn: one per AI window that fires.
   if (g.da == 2)
-    for (auto f : kFireFlags) g.*f = 1;
+    for (const AiWindow& w : kAiWindowTable)
+      if (w.fire_flag) g.*w.fire_flag = 1;
 }
 
 }  // namespace sk

@@ -6,6 +6,7 @@
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/steps.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -18,10 +19,10 @@ void victory_capture(GameState& g) {
       i32* h = g.bigstore[x][y];
       const i32 c = h[L_CHIT];
       i32& gr = h[L_GROUND];
-      if (g.aicon2 == 0 && c > 0 && c < 50 && gr == 13) gr = 12;
-      if (g.aicon2 == 0 && c > 49 && c < 100 && gr == 12) gr = 13;
-      if (g.aicon2 > 0 && c > 0 && c < 50 && gr == 12) gr = 13;
-      if (g.aicon2 > 0 && c > 49 && c < 100 && gr == 13) gr = 12;
+      if (g.aicon2 == 0 && c > 0 && c < 50 && gr == G_ENEMY_FLAG) gr = G_FRIENDLY_FLAG;
+      if (g.aicon2 == 0 && c > 49 && c < 100 && gr == G_FRIENDLY_FLAG) gr = G_ENEMY_FLAG;
+      if (g.aicon2 > 0 && c > 0 && c < 50 && gr == G_FRIENDLY_FLAG) gr = G_ENEMY_FLAG;
+      if (g.aicon2 > 0 && c > 49 && c < 100 && gr == G_ENEMY_FLAG) gr = G_FRIENDLY_FLAG;
     }
 }
 
@@ -36,9 +37,8 @@ void step_swt(GameState& g) {
   }
 }
 
-}  // namespace
-
-void frame(GameState& g) {
+// Steps 1 to 29.
+void frame_steps(GameState& g) {
   plat::Platform& p = *g.pf;
   p.clear();                                      // 1
   if (g.da == 2) {                                // 2
@@ -68,6 +68,7 @@ void frame(GameState& g) {
   step_palette_click(g);                          // 15
   step_placing(g);                                // 16
   step_hand(g);                                   // 17
+  step_card(g);
   step_posture_and_fire(g);                       // 18..20
   step_turn_dial(g);                              // 21
   step_move_for_me(g);                            // 22
@@ -77,16 +78,29 @@ void frame(GameState& g) {
   step_computer_turn(g);                          // 26
   step_report(g);                                 // 27
   step_targeting(g);                              // 28
-  step_minimap_half(g);                           // 29
+  step_target_cursor(g);                          // 29
+  step_minimap_half(g);
   step_notices_half(g);
-  p.present();                                    // 30
+}
+
+}  // namespace
+
+void frame(GameState& g) {
+  try {
+    frame_steps(g);
+  } catch (const plat::WindowClosed&) {
+    // The window was closed during a wait: the rest of the frame is skipped
+    // and the loop ends after it.
+  }
+  g.pf->present();                                // 30
 }
 
 long run_loop(GameState& g, long max_frames) {
   plat::Platform& p = *g.pf;
   long n = 0;
   while (max_frames < 0 || n < max_frames) {
-    if (p.key_hits(plat::KEY_ESCAPE) != 0 || p.quit_requested() || g.quit) break;
+    if (p.key_hits(plat::KEY_ESCAPE) != 0 || p.quit_requested()) g.quit = true;
+    if (g.quit) break;
     frame(g);
     ++n;
   }

@@ -15,7 +15,7 @@ using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
 // While the computer's turn runs the snapshots stay as they are.
-bool snapshots_live(const GameState& g) { return g.bbbb == 1 && !(g.da == 1 && g.advanced()); }
+bool snapshots_live(const GameState& g) { return g.bbbb == 1 && !g.computer_playing(); }
 
 // Copies a snapshot over the whole map and reloads the view window from it
 // at once (the next commit would otherwise write the old window back).

@@ -1,10 +1,11 @@
 // Placing and picking up: the chit and the ground in hand are dropped or
 // copied onto view-window hexes, a chit is picked up with the right button,
-// and whatever is in hand follows the mouse. Also the playing card.
+// and whatever is in hand follows the mouse.
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/steps.h"
 #include "state/codes.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -13,8 +14,6 @@ namespace {
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
-// Placing, copying and picking up are closed while the computer moves.
-bool hand_live(const GameState& g) { return !(g.da == 1 && g.advanced()); }
 
 void place_chit(GameState& g, i32* h) {
   h[L_CHIT] = g.aframe;
@@ -30,7 +29,7 @@ void place_chit(GameState& g, i32* h) {
 // repeats in every frame while the right button is held.
 void drop_chit(GameState& g, int button, bool keep) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  if (!(g.gotit == 1 && p.mouse_down(button) && p.mouse_y() < 700 && !g.computer_playing())) return;
   p.wait_release(BUTTON_LEFT);
   getsq(g);
   if (g.flag != 1) return;
@@ -46,7 +45,7 @@ void drop_chit(GameState& g, int button, bool keep) {
 
 void drop_ground(GameState& g, int button, bool keep) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit2 == 1 && p.mouse_down(button) && p.mouse_y() < 700 && hand_live(g))) return;
+  if (!(g.gotit2 == 1 && p.mouse_down(button) && p.mouse_y() < 700 && !g.computer_playing())) return;
   p.wait_release(BUTTON_LEFT);
   getsq2(g);
   g.fir = 0;
@@ -63,7 +62,7 @@ void drop_ground(GameState& g, int button, bool keep) {
 // mouse, with its strength, shots and one more move. No bound on y.
 void pick_up(GameState& g) {
   plat::Platform& p = *g.pf;
-  if (!(g.gotit == 0 && p.mouse_down(BUTTON_RIGHT) && g.vdrop == 0 && hand_live(g))) return;
+  if (!(g.gotit == 0 && p.mouse_down(BUTTON_RIGHT) && g.vdrop == 0 && !g.computer_playing())) return;
   p.wait_release(BUTTON_RIGHT);
   g.aframe = 0;
   getsq(g);
@@ -73,7 +72,7 @@ void pick_up(GameState& g) {
   g.aframe = h[L_CHIT];
   g.ostr = h[L_STR];
   g.fir = h[L_SHOTS];
-  g.mverd = h[L_MOVES] + 1;
+  g.mverd = wrap_add(h[L_MOVES], 1);
   g.gotit = 1;
   g.chitit = 0;
   clear_layers(h, clr::pickup);
@@ -91,7 +90,7 @@ void step_placing(GameState& g) {
 
 void step_hand(GameState& g) {
   plat::Platform& p = *g.pf;
-  // Each picture at the pointer as it is now, ground over chit.
+  // Each picture at the pointer as it is now (y read first), ground over chit.
   const struct {
     i32 GameState::*held;
     i32 Pictures::*strip;
@@ -100,15 +99,10 @@ void step_hand(GameState& g) {
                {&GameState::gotit2, &Pictures::ground, &GameState::aframe2}};
   for (const auto& h : kHand) {
     if (g.*h.held != 1) continue;
-    const int x = p.mouse_x();
     const int y = p.mouse_y();
+    const int x = p.mouse_x();
     p.draw(g.pic.*h.strip, x - 29, y - 21, g.*h.code);
   }
-  if (g.cardy == 2) {
-    g.drw = g.rnd(0, 51);
-    g.cardy = 3;
-  }
-  if (g.cardy == 3) p.draw(g.pic.cq, 530, 705, g.drw);
 }
 
 }  // namespace sk

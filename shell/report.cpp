@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -20,7 +22,7 @@ int strength_in(const MapArray& m, Range c) {
   int s = 0;
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y)
-      if (m[x][y][L_CHIT] >= c.lo && m[x][y][L_CHIT] <= c.hi) s += m[x][y][L_STR];
+      if (m[x][y][L_CHIT] >= c.lo && m[x][y][L_CHIT] <= c.hi) s = wrap_add(s, m[x][y][L_STR]);
   return s;
 }
 
@@ -37,12 +39,12 @@ int casualties(GameState& g, Range c) {
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y)
       if (g.restore2[x][y][L_CHIT] >= c.lo && g.restore2[x][y][L_CHIT] <= c.hi) {
-        g.omm1 += g.bigrestore[x][y][L_STR];
-        g.omm2 += g.restore2[x][y][L_STR];
+        g.omm1 = wrap_add(g.omm1, g.bigrestore[x][y][L_STR]);
+        g.omm2 = wrap_add(g.omm2, g.restore2[x][y][L_STR]);
       }
-  int cas = g.omm1 - g.omm2;
+  int cas = wrap_sub(g.omm1, g.omm2);
   const int before = count_in(g.bigrestore, c), after = count_in(g.restore2, c);
-  if (before > after) cas += before - after;
+  if (before > after) cas = wrap_add(cas, before - after);
   return cas;
 }
 
@@ -62,10 +64,11 @@ void draw_report(GameState& g) {
   p.draw(pic.reports, 22, 20);
 
   const Range fr[6] = {{1, 49}, {36, 40}, {1, 5}, {6, 20}, {21, 35}, {41, 49}};
-  const char* fr_names[6] = {"", " Artilary", " Skirmisher", " Infantry", " Cavalry", " Special"};
   const Range en[7] = {{50, 100}, {50, 54}, {55, 59}, {60, 64}, {65, 79}, {80, 94}, {95, 99}};
-  const char* en_names[7] = {"",         " Artilary", " Huntall forces", " HuntArtilary forces",
-                             " Cavalry", " Infantry", " Skirmisher"};
+  // Row 0 is the side's total; the others are named by their codes' category.
+  auto name = [](const Range* rows, int i) {
+    return i == 0 ? std::string() : " " + std::string(chit_category(rows[i].lo));
+  };
   int cas[6], fstr[6], estr[7];
   for (int i = 0; i < 6; ++i) cas[i] = casualties(g, fr[i]);
   g.ttot = cas[0];
@@ -94,13 +97,13 @@ void draw_report(GameState& g) {
   p.draw_text(28, 48, std::string(114, '-'));
   p.draw_text(28, 70, "Friendly Forces Report ");
   for (int i = 0; i < 6; ++i)
-    p.draw_text(28, 88 + 12 * i, std::string(fr_names[i]) + " Casualties ThisTurn = " + num(cas[i]));
+    p.draw_text(28, 88 + 12 * i, name(fr, i) + " Casualties ThisTurn = " + num(cas[i]));
   p.draw_text(28, 168, " Overall Strength = " + num(fstr[0]));
   for (int i = 1; i < 6; ++i)
-    p.draw_text(28, 170 + 12 * i, std::string(fr_names[i]) + " Overall Strength = " + num(fstr[i]));
+    p.draw_text(28, 170 + 12 * i, name(fr, i) + " Overall Strength = " + num(fstr[i]));
   p.draw_text(428, 70, "Enemy Forces Report ");
   for (int i = 0; i < 7; ++i)
-    p.draw_text(428, 88 + 12 * i, std::string(en_names[i]) + " Overall Strength = " + num(estr[i]));
+    p.draw_text(428, 88 + 12 * i, name(en, i) + " Overall Strength = " + num(estr[i]));
   p.draw_text(428, 172, " Successfull Artilary strikes = " + num(strikes));
   p.draw_text(28, 250, " Ranged Fire Shots Recived On Target = " + num(shots));
   p.draw_text(28, 262, " Ranged Fire on target only has 40% Odds");
@@ -150,8 +153,8 @@ void draw_report(GameState& g) {
   p.draw_text(28, 402, " Victory Flags Can be Captured");
   p.draw_text(28, 430, " WIN LOSE Score is for you to decide");
   p.draw_text(28, 442, " EG: (Overall Strength) + (Flags * 25)");
-  p.draw_text(28, 455, " Score Friendly = " + num(fstr[0] + 25 * fflags) + " Enemy = " +
-                           num(estr[0] + 25 * eflags) + " Turn = " + num(g.turn));
+  p.draw_text(28, 455, " Score Friendly = " + num(wrap_add(fstr[0], 25 * fflags)) + " Enemy = " +
+                           num(wrap_add(estr[0], 25 * eflags)) + " Turn = " + num(g.turn));
   if (g.advanced()) disptinibdm7(g);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/input.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -33,7 +34,6 @@ void trench_click(GameState& g, int value) {
 void step_right_panel(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
-  const bool computer_busy = g.da == 1 && g.advanced();
 
   if (left_in(p, 640, 715, 727, 745)) {  // turn reset
     p.wait_release(plat::BUTTON_LEFT);
@@ -66,12 +66,12 @@ void step_right_panel(GameState& g) {
     }
     reset(g, kPanelReset);
   }
-  if (g.addt == 1) p.draw(pic.addtrench, p.mouse_x(), p.mouse_y());
-  if (g.addt == 2) p.draw(pic.remtrench, p.mouse_x(), p.mouse_y());
+  if (g.addt == 1) draw_at_pointer(p, pic.addtrench);
+  if (g.addt == 2) draw_at_pointer(p, pic.remtrench);
   // Trench clicks edit the window, which a running computer turn reloads.
-  if (g.addt == 1 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
+  if (g.addt == 1 && !g.computer_playing() && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
     trench_click(g, 1);
-  if (g.addt == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
+  if (g.addt == 2 && !g.computer_playing() && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
     trench_click(g, 0);
   if (g.cupstate == 1) p.draw(pic.dicecup1, 600, 704);
   if (g.cupstate == 2) p.draw(pic.dicecup2, 600, 704);
@@ -95,7 +95,9 @@ void step_right_panel(GameState& g) {
     g.bang += 1;
     if (g.bang > 2) g.bang = 1;
   }
-  if (left_in(p, 118, 163, 736, 764)) {  // count
+  // The count and the clear-fire button act on the view window, which
+  // holds an AI window while the computer plays.
+  if (left_in(p, 118, 163, 736, 764) && !g.computer_playing()) {  // count
     p.wait_release(plat::BUTTON_LEFT);
     reset(g, kPanelReset);
     clear_fire_marks(g);
@@ -103,22 +105,17 @@ void step_right_panel(GameState& g) {
       for (int r = 0; r < VIEWROWS; ++r)
         if (g.store[c][r][L_CHIT] >= 36 && g.store[c][r][L_CHIT] <= 40) ++g.hcbt;
   }
-  if (left_in(p, 272, 319, 705, 761)) {  // clear fire: no wait
+  if (left_in(p, 272, 319, 705, 761) && !g.computer_playing()) {  // clear fire: no wait
     reset(g, kFireClear);
     clear_fire_marks(g);
   }
   if (p.key_hits(plat::KEY_SPACE) > 0) reset(g, kSpaceReset);
 }
 
-}  // namespace sk
-
-namespace sk {
-
 void step_bulldozer_and_strike(GameState& g) {
   plat::Platform& p = *g.pf;
-  const bool computer_busy = g.da == 1 && g.advanced();
   if (g.bull == 2) reset(g, R_HAND | R_PICKS | R_PALETTES);
-  if (g.bull == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
+  if (g.bull == 2 && !g.computer_playing() && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
     p.wait_release(plat::BUTTON_LEFT);
     g.fir = 0;
     getsq(g);
@@ -129,7 +126,7 @@ void step_bulldozer_and_strike(GameState& g) {
     }
   }
   if (g.hcbt < 1) g.bang = 1;
-  if (g.bang == 2 && !computer_busy && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
+  if (g.bang == 2 && !g.computer_playing() && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700) {
     p.wait_release(plat::BUTTON_LEFT);
     getsq(g);
     g.fir = 0;
@@ -140,7 +137,7 @@ void step_bulldozer_and_strike(GameState& g) {
           if (g.hcbt < 1) continue;
           i32* h = g.store[c][r];
           if (h[L_X] == g.mhexx && h[L_Y] == g.mhexy && h[L_CHIT] >= 50 && h[L_CHIT] <= 99) {
-            h[L_STR] -= 1;
+            h[L_STR] = wrap_sub(h[L_STR], 1);
             h[L_MARK] = 1;
             g.hcbt -= 1;
             g.bang = 1;

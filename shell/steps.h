@@ -12,14 +12,17 @@ void victory_capture(GameState& g);                 // step 4
 void step_arrow_keys(GameState& g);                 // step 5
 void step_return_key(GameState& g);                 // step 6
 void step_screen_edges(GameState& g);               // step 7
-// delay dots (scroll_input.cpp)
+// delay dots (delay_dots.cpp)
 void step_delay_dots(GameState& g);                 // step 12
+// overlay and title banner (overlay.cpp)
 void step_overlay(GameState& g);                    // step 13
 // left panel and placing (panel.cpp, placing.cpp)
 void step_left_panel(GameState& g);                 // step 14
 void step_palette_click(GameState& g);              // step 15
 void step_placing(GameState& g);                    // step 16
 void step_hand(GameState& g);                       // step 17
+// playing card (card.cpp)
+void step_card(GameState& g);                       // step 17, after the hand
 // posture dial, fire toggles, palettes, dials, fire flags (dials.cpp)
 void step_posture_and_fire(GameState& g);           // steps 18..20
 // turn (turn.cpp)
@@ -35,6 +38,8 @@ void step_computer_turn(GameState& g);              // step 26
 // report and targeting (report.cpp, targeting.cpp)
 void step_report(GameState& g);                     // step 27
 void step_targeting(GameState& g);                  // step 28
+// target cursor (targeting.cpp)
+void step_target_cursor(GameState& g);              // step 29, first
 // minimap, notices, timers (notices.cpp)
 void step_minimap_half(GameState& g);               // step 29, first half
 void step_notices_half(GameState& g);               // step 29, second half

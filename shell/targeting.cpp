@@ -1,11 +1,13 @@
 // The player's ranged fire: a first click on the board picks one of his
 // chits as the shooter, the second an enemy chit within its reach, and the
-// shot is resolved at once.
+// shot is resolved at once; and the target cursor.
 #include "board/board.h"
 #include "combat/combat.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -25,14 +27,16 @@ void targeting_reset(GameState& g) {
   clear_fire_marks(g);
 }
 
-// Picks until the mouse is over a window hex (or the game is closing).
+// Picks until the mouse is over a window hex (a close of the window ends
+// the wait and the frame).
 void hex_wait(GameState& g) {
   plat::Platform& p = *g.pf;
   getsq(g);
-  while (g.flag == 0 && !p.quit_requested()) {
-    p.wait_tick();
+  while (g.flag == 0) {
+    p.wait_turn();
     getsq(g);
   }
+  p.end_wait_if_closed();
 }
 
 void shooter_scan(GameState& g) {
@@ -44,9 +48,15 @@ void shooter_scan(GameState& g) {
   g.gx = g.gy = 0;
   g.hitit = 0;
   h[L_SHOOTER] = 1;
-  h[L_SHOTS] += 1;
+  h[L_SHOTS] = wrap_add(h[L_SHOTS], 1);
 }
 
+// The shot is resolved inside the scan, at the target's cell, as soon as
+// it is found. That leaves `fdist` at 0, so every cell after it (like every
+// cell of a scan whose shooter has no reach) runs the targeting reset and
+// clears the tag place gx, gy again. The reset sets fixed values, so only
+// the first of those runs changes anything; a target in the window's last
+// cell keeps gx, gy for its tag.
 void target_scan(GameState& g) {
   for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) {
@@ -86,7 +96,7 @@ void step_targeting(GameState& g) {
   if (!(p.mouse_y() < 700)) return;
   if (g.deq2 != 2 || g.minisel != 0 || g.vdrop != 0) return;
   // The window passes reload the view window while the computer plays.
-  if (g.da == 1 && g.advanced()) return;
+  if (g.computer_playing()) return;
   p.wait_release(plat::BUTTON_LEFT);
   g.hitit = 1;
   g.tggyyt = 0;
@@ -105,6 +115,13 @@ void step_targeting(GameState& g) {
     g.flag = 0;
   }
   if (g.hitit == 1) targeting_reset(g);
+}
+
+// While a shooter is picked and fire is on, the target cursor follows the
+// mouse.
+void step_target_cursor(GameState& g) {
+  plat::Platform& p = *g.pf;
+  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(p, g.pic.t2, 25, 25);
 }
 
 }  // namespace sk

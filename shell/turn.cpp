@@ -7,6 +7,8 @@
 #include "shell/input.h"
 #include "shell/steps.h"
 #include "shell/turn.h"
+#include "state/codes.h"
+#include "state/wrap.h"
 
 namespace sk {
 
@@ -34,20 +36,24 @@ void mid_turn_cleanups(GameState& g) {
   }
 }
 
+// Earlier in the frame the hand may have changed the view window (a drop, a
+// pick-up); the window goes into the map before the end of the turn reads
+// the map and reloads the window from it, so no chit is lost or doubled.
+void keep_window_edits(GameState& g) { commit(g); }
+
 }  // namespace
 
+// Two sweeps through the band 101..200: the first lifts every chit code
+// 1..99 to 100 + its mirror code (200 for 55, which has none); the second
+// brings 101..199 but 155 down by 100 and erases the hexes left at 200 or
+// outside 0..99.
 void side_swap(GameState& g) {
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y) {
       i32& n = g.bigstore[x][y][L_CHIT];
-      if ((n >= 1 && n <= 35) || (n >= 65 && n <= 99))
-        n = 200 - n;
-      else if ((n >= 36 && n <= 40) || (n >= 50 && n <= 54))
-        n = 190 - n;
-      else if ((n >= 41 && n <= 49) || (n >= 56 && n <= 64))
-        n = 205 - n;
-      else if (n == 55)
-        n = 200;
+      if (n < 1 || n > 99) continue;
+      const int m = mirror_code(n);
+      n = m != 0 ? 100 + m : 200;
     }
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y) {
@@ -68,9 +74,8 @@ void end_player_turn(GameState& g, bool move_for_me) {
   if (!move_for_me && !g.advanced()) g.maptim = 200;
   // 2: artillery recount
   countcbt(g);
-  i32* counts[9] = {&g.cbt1, &g.cbt2, &g.cbt3, &g.cbt4, &g.cbt5, &g.cbt6, &g.cbt7, &g.cbt8, &g.cbt9};
-  for (i32* c : counts)
-    if (*c > 2) *c -= 1;
+  for (const Sector& s : kSectors)
+    if (g.*s.count > 2) g.*s.count -= 1;
   g.hcbt = 0;
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y) {
@@ -79,7 +84,7 @@ void end_player_turn(GameState& g, bool move_for_me) {
     }
   // 3, 4
   g.bbbb = 1;
-  g.turn += move_for_me ? 1 : 2;
+  g.turn = wrap_add(g.turn, move_for_me ? 1 : 2);
   if (!move_for_me) {
     // 5: the computer's turn; the step counter of the mid-turn clean-ups
     g.da = 1;
@@ -100,7 +105,7 @@ void fast_ground_release(GameState& g) {
   for (int x = 0; x < w; ++x)
     for (int y = 0; y < h; ++y) {
       i32* hex = g.bigstore[x][y];
-      if (hex[L_GROUND] != 96) continue;
+      if (hex[L_GROUND] != G_FAST) continue;
       if (hex[L_CHIT] >= 21 && hex[L_CHIT] <= 35) clear_layers(hex, clr::fast_ground);
       if (hex[L_CHIT] >= 65 && hex[L_CHIT] <= 79) clear_layers(hex, clr::fast_ground);
     }
@@ -136,6 +141,7 @@ void step_turn_dial(GameState& g) {
   if (left_in(p, 400, 445, 700, 755) && g.da == 2) {
     p.wait_release(plat::BUTTON_LEFT);
     g.da = 3;
+    keep_window_edits(g);
     end_player_turn(g, false);
   }
   mid_turn_cleanups(g);
@@ -151,6 +157,7 @@ void step_move_for_me(GameState& g) {
   p.draw(pic.moveme, 640, 707);
   if (left_in(p, 640, 715, 707, 725) && g.da == 2) {
     p.wait_release(plat::BUTTON_LEFT);
+    keep_window_edits(g);
     g.movme = 1;
     g.aicon = 1;
     g.aicon2 = 1;

@@ -37,5 +37,7 @@ constexpr int G_ENEMY_FLAG = 13;
 constexpr int G_FAST = 96;
 constexpr bool is_marker(int g) { return g >= 1 && g <= 9; }
 constexpr bool is_obstacle(int g) { return g >= 97 && g <= 99; }
+// The movers' obstacle test refuses every ground code from 97 up.
+constexpr bool blocks_movers(int g) { return g >= 97; }
 
 }  // namespace sk

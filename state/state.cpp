@@ -9,7 +9,20 @@ const int kPostureHexes[21][2] = {
     {32, 11}, {32, 22}, {8, 0},   {8, 11},  {8, 22},  {24, 0},  {24, 11},
     {24, 22}, {0, 6},   {0, 16},  {16, 6},  {16, 16}, {32, 6},  {32, 16}};
 
+const Sector kSectors[9] = {
+    {0, 0, &GameState::cbt1},  {0, 11, &GameState::cbt2},  {0, 22, &GameState::cbt3},
+    {16, 0, &GameState::cbt4}, {16, 11, &GameState::cbt5}, {16, 22, &GameState::cbt6},
+    {32, 0, &GameState::cbt7}, {32, 11, &GameState::cbt8}, {32, 22, &GameState::cbt9},
+};
+
+const Sector* sector_of(int x, int y) {
+  for (const Sector& s : kSectors)
+    if (x >= s.left && x < s.left + VIEWCOLS && y >= s.top && y < s.top + VIEWROWS) return &s;
+  return nullptr;
+}
+
 int GameState::rnd(int a, int b) { return pf->rand_range(a, b); }
+void GameState::rnd_fill(int a, int b, int* out, int n) { pf->rand_fill(a, b, out, n); }
 
 std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf) {
   return std::make_unique<GameState>(ed, pf);

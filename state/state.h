@@ -65,9 +65,16 @@ struct GameState {
   Edition edition;
   plat::Platform* pf;  // display, pictures, input, random, files
   bool advanced() const { return edition == Edition::Advanced; }
+  // The computer's turn is under way across frames. Only the advanced
+  // edition's turn outlasts the frame it starts in; while it runs, the
+  // controls that act on the map, the hand, the view window, the snapshots
+  // or the saved files do nothing.
+  bool computer_playing() const { return da == 1 && advanced(); }
 
   // One draw from the shared random sequence (bounds in either order).
   int rnd(int a, int b);
+  // n draws in a row with the same bounds, into out.
+  void rnd_fill(int a, int b, int* out, int n);
 
   // ---- the ten arrays, in creation order ----
   i32 littlestore[51] = {};
@@ -119,31 +126,24 @@ struct GameState {
   // ---- frame-loop values (kept by the loop, not program-wide) ----
   i32 minisel = 0, cupstate = 1, ontim = 0;
 
-  // ---- shell: further values named by the panel and turn pieces ----
-
-
-  // ---- board view, picking, palettes, scrolling ----
-
-
-  // ---- save and load ----
-
-
-  // ---- combat ----
-
-
-  // ---- movement ----
-
-
-  // ---- computer turn ----
-
-
   // ---- loop control ----
-  bool quit = false;  // Escape hit or window closed
+  bool quit = false;  // the game is over: Escape hit or the window closed
 };
 
 // The origins of the AI windows (column, row), in the order start-up marks
 // them with the aggressive marker; the standard edition has only the first.
 extern const int kPostureHexes[21][2];
+
+// The nine sectors of the map, 16 columns by 11 rows from their origins,
+// each with its count of enemy artillery.
+struct Sector {
+  int left, top;
+  i32 GameState::*count;
+};
+extern const Sector kSectors[9];
+// The sector that holds map hex (x, y); null for columns 48..50 and rows
+// 33..35, which no sector takes.
+const Sector* sector_of(int x, int y);
 
 std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf);
 

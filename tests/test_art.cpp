@@ -17,6 +17,8 @@
 #include "shell/shell.h"
 #include "state/pictures.h"
 #include "state/state.h"
+#include "tests/test_picture_list.h"
+#include "tests/run_dir.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -41,31 +43,23 @@ bool load(const fs::path& p, plat::Image& img) {
   return plat::decode_png(bytes, img);
 }
 
-// Runs the body with the working directory at the run folder, where the
-// game's relative picture paths resolve.
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(kRun); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
-
 }  // namespace
 
 TEST(Art, EveryLoadedFileExistsDecodesAndFillsItsStrip) {
   int files = 0;
-  for (const PictureEntry& e : kPictureTable) {
+  for (const picture_list::Picture& e : picture_list::kPictures) {
     if (e.path[0] == '\0') continue;  // created at start-up, not loaded
     ++files;
     const fs::path p = file_of(e.path);
     plat::Image img;
-    ASSERT_TRUE(load(p, img)) << e.name << ": " << p;
-    EXPECT_GT(img.w, 0) << e.name;
-    EXPECT_GT(img.h, 0) << e.name;
+    ASSERT_TRUE(load(p, img)) << e.path << ": " << p;
+    EXPECT_GT(img.w, 0) << e.path;
+    EXPECT_GT(img.h, 0) << e.path;
     if (e.count > 0) {
       // whole cells, read row by row, exactly as many as the strip holds
-      EXPECT_EQ(img.w % e.cw, 0) << e.name;
-      EXPECT_EQ(img.h % e.ch, 0) << e.name;
-      EXPECT_EQ((img.w / e.cw) * (img.h / e.ch), e.count) << e.name;
+      EXPECT_EQ(img.w % e.cw, 0) << e.path;
+      EXPECT_EQ(img.h % e.ch, 0) << e.path;
+      EXPECT_EQ((img.w / e.cw) * (img.h / e.ch), e.count) << e.path;
     }
   }
   EXPECT_EQ(files, 89);
@@ -103,15 +97,15 @@ TEST(Art, FixedSizes) {
 // A picture without alpha loses its exact-black pixels when loaded; none of
 // ours may rely on black being drawn.
 TEST(Art, OpaquePicturesHoldNoMaskColour) {
-  for (const PictureEntry& e : kPictureTable) {
+  for (const picture_list::Picture& e : picture_list::kPictures) {
     if (e.path[0] == '\0') continue;
     plat::Image img;
-    ASSERT_TRUE(load(file_of(e.path), img)) << e.name;
+    ASSERT_TRUE(load(file_of(e.path), img)) << e.path;
     if (img.has_alpha) continue;
     std::size_t black = 0;
     for (std::uint32_t px : img.px)
       if ((px & 0xFFFFFFu) == 0) ++black;
-    EXPECT_EQ(black, 0u) << e.name;
+    EXPECT_EQ(black, 0u) << e.path;
   }
 }
 
@@ -151,11 +145,11 @@ TEST(Art, HeadlessStartUpLoadsEveryPicture) {
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
-  for (const PictureEntry& e : kPictureTable) {
+  for (const picture_list::Picture& e : picture_list::kPictures) {
     const std::int32_t h = g->pic.*(e.handle);
-    EXPECT_NE(h, 0) << e.name;
+    EXPECT_NE(h, 0) << e.path;
     if (e.count > 0) {
-      EXPECT_EQ(p.pic_frames(h), e.count) << e.name;
+      EXPECT_EQ(p.pic_frames(h), e.count) << e.path;
     }
   }
   EXPECT_EQ(p.pic_width(g->pic.ampz), 980);
@@ -164,7 +158,10 @@ TEST(Art, HeadlessStartUpLoadsEveryPicture) {
 }
 
 // A populated window: tiles, ground, both sides' chits with their marks,
-// saved as a second artefact to judge the pieces together.
+// saved as a second artefact to judge the pieces together. The map is
+// written and the window refreshed from it, so the frame's commit keeps
+// it; every shown hex draws its pieces at its place, and the pixels there
+// are the pictures' own.
 TEST(Art, HeadlessPopulatedFrame) {
   InRunDir here;
   plat::HeadlessPlatform p;
@@ -173,6 +170,7 @@ TEST(Art, HeadlessPopulatedFrame) {
   for (int c = 0; c < 16; ++c)
     for (int r = 0; r < 11; ++r) {
       i32* h = g->bigstore[c][r];
+      for (int k = 2; k < LAYERS; ++k) h[k] = 0;
       h[L_TILE] = 1 + (c * 11 + r) % 95;
       const int k = c * 11 + r;
       if (k % 3 == 0) h[L_CHIT] = 1 + (k * 7) % 99;
@@ -186,9 +184,60 @@ TEST(Art, HeadlessPopulatedFrame) {
       if (k % 6 == 0) h[L_SHOTS] = 1;
     }
   g->strok = 1;
+  refresh(*g);
+  p.move(1010, 690);  // the pointer over no hex
   frame(*g);
   frame(*g);
   EXPECT_TRUE(p.save_png((kRun.parent_path() / "populated_frame.png").string()));
+
+  // The map survived the commits.
+  int chits = 0;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 11; ++r) {
+      const int k = c * 11 + r;
+      EXPECT_EQ(g->bigstore[c][r][L_CHIT], k % 3 == 0 ? 1 + (k * 7) % 99 : 0) << c << "," << r;
+      chits += k % 3 == 0 && !(c % 2 == 1 && r == 10);
+    }
+  // One chit draw per shown hex with a chit, framed by its code at the
+  // hex's place; the hidden row-10 hexes of the odd columns draw nothing.
+  auto draws_of = [&](int handle) {
+    std::vector<plat::DrawCall> out;
+    for (const plat::DrawCall& d : p.frame_draws())
+      if (d.kind == plat::DrawCall::Picture && d.handle == handle) out.push_back(d);
+    return out;
+  };
+  const auto chit_draws = draws_of(g->pic.chits);
+  EXPECT_EQ(static_cast<int>(chit_draws.size()), chits);
+  for (const plat::DrawCall& d : chit_draws) {
+    const int j = (d.x - 34) / 60;
+    const int r = (d.y - 23 - (j % 2 ? 31 : 0)) / 62;
+    ASSERT_EQ(d.x, 34 + 60 * j);
+    ASSERT_EQ(d.y, 23 + 62 * r + (j % 2 ? 31 : 0));
+    EXPECT_EQ(d.frame, g->bigstore[j][r][L_CHIT]) << j << "," << r;
+  }
+
+  // Pixels: where a chit's picture is opaque at its top-left corner area
+  // and no later piece of the hex covers it, the screen shows the strip
+  // cell's pixel. The strength numeral covers (x + 5, y + 5) 22 x 22, the
+  // marks (x, y) 55 x 55 wherever they are opaque, so probe a hex with a
+  // chit alone.
+  plat::Image strip;
+  ASSERT_TRUE(load(kRun / "userstuff/55x55chits.PNG", strip));
+  int probed = 0;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 10; ++r) {
+      const i32* h = g->bigstore[c][r];
+      if (h[L_CHIT] == 0 || h[L_TRENCH] || h[L_MARK] || h[L_SHOOTER] || h[L_TARGET]) continue;
+      const int x = 34 + 60 * c, y = 23 + 62 * r + (c % 2 ? 31 : 0);
+      const int f = h[L_CHIT], cx = 55 * (f % 10), cy = 55 * (f / 10);
+      for (auto [dx, dy] : {std::pair{40, 30}, {45, 10}, {30, 40}, {50, 50}}) {
+        const std::uint32_t px = strip.px[(cy + dy) * strip.w + cx + dx];
+        if ((px >> 24) < 128) continue;
+        EXPECT_EQ(p.presented_pixel(x + dx, y + dy), px & 0xFFFFFFu) << c << "," << r << " +" << dx << "," << dy;
+        ++probed;
+      }
+    }
+  EXPECT_GT(probed, 20);
 }
 
 // The generator draws the same bytes every run: a second run into a fresh

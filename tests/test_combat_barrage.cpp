@@ -205,7 +205,7 @@ TEST(Barrage, KillKeepsTheArtilleryMarkAndTheHexItself) {
       f.script({1, 1});
       battleit(*f.g);
       EXPECT_EQ(h[L_MARK], 1);
-      expect_cleared_exactly(h, clr::fire_kill, {L_MARK, L_TRENCH});
+      expect_cleared_exactly(h, kFireKillLayers, {L_MARK, L_TRENCH});
       EXPECT_EQ(h[L_TRENCH], 0);
       EXPECT_EQ(h[L_X], f.g->store[a.s][a.r][L_X]);
     }

@@ -108,7 +108,7 @@ TEST(Fireit, KillLeavesCrossbonesAndTheHex) {
   f.script(volley_script(5, 20));
   fireit(*f.g);
   EXPECT_EQ(h[L_MARK], 2);
-  expect_cleared_exactly(h, clr::fire_kill, {L_MARK, L_TRENCH});
+  expect_cleared_exactly(h, kFireKillLayers, {L_MARK, L_TRENCH});
   EXPECT_EQ(f.g->tggyyt, 2);
   EXPECT_EQ(f.g->tgxt2, 94 + 120 * 4);
   EXPECT_EQ(f.g->tgyt2, 54 + 62 * 3);
@@ -185,7 +185,7 @@ TEST(Fireit2, KillsAndEmptyMarkedHexes) {
     f.script(volley_script(12, 20));
     fireit2(*f.g);
     EXPECT_EQ(h[L_MARK], 2);
-    expect_cleared_exactly(h, clr::fire_kill, {L_MARK, L_TRENCH});
+    expect_cleared_exactly(h, kFireKillLayers, {L_MARK, L_TRENCH});
   }
 }
 
@@ -288,7 +288,7 @@ void run_class_cases(void (*fn)(GameState&), const std::vector<ClassCase>& cases
         expect_cleared_exactly(h, LayerSet{0}, {L_CHIT, L_TARGET, L_TRENCH});
         break;
       case Removed::Friendly:
-        expect_cleared_exactly(h, clr::fire_kill, {L_TRENCH});
+        expect_cleared_exactly(h, kFireKillLayers, {L_TRENCH});
         break;
       case Removed::Enemy:
         EXPECT_EQ(h[L_MARK], 2);

@@ -74,6 +74,13 @@ inline void fill_layers(i32* h) {
   for (int k = 2; k < sk::LAYERS; ++k) h[k] = 100 + k;
 }
 
+// What the kills clear, layer by layer: a barrage or ranged-fire kill
+// (chit, its flags and marks, its moves and shots; not the battle mark,
+// trench, ground or tile) and a melee kill (chit, flags and strength only).
+constexpr sk::LayerSet kFireKillLayers =
+    sk::layers({2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24});
+constexpr sk::LayerSet kMeleeKillLayers = sk::layers({2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15});
+
 // The layers of `set` are 0 and all others (2..26) still 100 + layer.
 inline void expect_cleared_exactly(const i32* h, sk::LayerSet set, std::initializer_list<int> except = {}) {
   for (int k = 2; k < sk::LAYERS; ++k) {

@@ -1,6 +1,6 @@
 // Melee between neighbouring hexes (battleline, and the second phase of
 // battleit), and the neighbour table it shares with the movement code.
-#include "combat/neighbours.h"
+#include "board/neighbours.h"
 #include "test_combat_fixture.h"
 
 using namespace sk;
@@ -194,7 +194,7 @@ TEST(Melee, KillsClearTheirShortListAndKeepTheRest) {
     battleline(*f.g);
     i32* dead = enemy_dies ? N : S;
     EXPECT_EQ(dead[L_MARK], enemy_dies ? 2 : 3);
-    expect_cleared_exactly(dead, clr::melee_kill, {L_MARK});
+    expect_cleared_exactly(dead, kMeleeKillLayers, {L_MARK});
     i32* alive = enemy_dies ? S : N;
     EXPECT_EQ(alive[11], 1);
     EXPECT_EQ(alive[L_STRUCK], 1);

@@ -13,17 +13,13 @@
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "shell/steps.h"
+#include "tests/test_picture_list.h"
+#include "tests/run_dir.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 // Every platform call start-up makes, as one line of text each, random
 // draws included.
@@ -79,9 +75,9 @@ class LoggingPlatform : public plat::NullPlatform {
   }
 };
 
-// The load line start-up should make for entry i of the picture table.
+// The load line start-up should make for picture i of the load order.
 std::string load_line(int i) {
-  const PictureEntry& e = kPictureTable[i];
+  const picture_list::Picture& e = picture_list::kPictures[i];
   if (e.count > 0)
     return "strip " + std::string(e.path) + " " + std::to_string(e.cw) + " " + std::to_string(e.ch) + " 0 " +
            std::to_string(e.count) + " 1";
@@ -132,8 +128,8 @@ TEST(Foundation, StartUpCallsThePlatformInItsOrder) {
     for (int i = 67; i < 90; ++i) want.push_back(load_line(i));
     want.push_back("timer 1000");
     EXPECT_EQ(p.log.lines, want);
-    // Handles in table order, ampz the 67th.
-    for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(kPictureTable[i].handle), i + 1) << kPictureTable[i].name;
+    // Each handle holds what its own load returned, ampz the 67th.
+    for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(picture_list::kPictures[i].handle), i + 1) << "picture " << i + 1;
     EXPECT_EQ(g->pic.bd, 26);
     EXPECT_EQ(g->pic.ampz, 67);
   }
@@ -182,7 +178,7 @@ TEST(Foundation, StartUpWithThePicturesGrabsTheBoardIntoAmpz) {
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
-  for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(kPictureTable[i].handle), i + 1) << kPictureTable[i].name;
+  for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(picture_list::kPictures[i].handle), i + 1) << "picture " << i + 1;
   ASSERT_EQ(p.pic_width(g->pic.ampz), 980);
   ASSERT_EQ(p.pic_height(g->pic.ampz), 682);
   ASSERT_EQ(p.pic_frames(g->pic.ampz), 1);

@@ -60,15 +60,40 @@ constexpr Mover kAll[kMoverCount] = {
     Mover::qinfantry2,   Mover::qinfantry3, Mover::qcav1,      Mover::qcav2,
     Mover::qcav3,        Mover::qart1,      Mover::qhunt1,     Mover::qrand1};
 
+// Who each routine moves toward what, in kAll's order: the chits it moves
+// (random: any code above 54 below its draw), and its goal, friendly chit
+// codes or one ground marker.
+struct Who {
+  bool random;
+  int mover_lo, mover_hi;
+  bool marker;
+  int goal_lo, goal_hi;
+};
+constexpr Who kWho[kMoverCount] = {
+    {false, 95, 99, false, 1, 5},   {false, 90, 94, false, 6, 10},  {false, 85, 89, false, 11, 15},
+    {false, 80, 84, false, 16, 20}, {false, 75, 79, false, 21, 25}, {false, 70, 74, false, 26, 30},
+    {false, 65, 69, false, 31, 35}, {false, 60, 64, false, 36, 40}, {false, 55, 59, false, 1, 49},
+    {true, 55, 98, false, 1, 49},   {false, 95, 99, true, 1, 1},    {false, 90, 94, true, 2, 2},
+    {false, 85, 89, true, 3, 3},    {false, 80, 84, true, 4, 4},    {false, 75, 79, true, 5, 5},
+    {false, 70, 74, true, 6, 6},    {false, 65, 69, true, 7, 7},    {false, 60, 64, true, 8, 8},
+    {false, 55, 59, true, 9, 9},    {true, 55, 98, true, 10, 10},
+};
+const Who& who(Mover m) {
+  for (int i = 0; i < kMoverCount; ++i)
+    if (kAll[i] == m) return kWho[i];
+  return kWho[0];
+}
+
 // Puts the goal of `m` at (j, r): a friendly chit of its goal codes or its marker.
 void put_goal(Win& w, Mover m, int j, int r) {
-  const MoverRow& row = mover_row(m);
+  const Who& row = who(m);
   if (row.marker)
     w.at(j, r, L_GROUND) = row.goal_lo;
   else
     w.put(j, r, row.goal_lo);
 }
-int a_mover(Mover m) { return mover_row(m).random ? 60 : mover_row(m).mover_lo; }
+int a_mover(Mover m) { return who(m).random ? 60 : who(m).mover_lo; }
+bool is_random(Mover m) { return who(m).random; }
 
 }  // namespace
 
@@ -90,10 +115,9 @@ TEST(Movement, TableNamesAndOrders) {
 TEST(Movement, WhoMovesTowardWhatOverAllTwentyRoutines) {
   Win w;
   for (Mover m : kAll) {
-    const MoverRow& row = mover_row(m);
+    const Who& row = who(m);
     for (int code = 50; code <= 99; ++code) {
-      const bool mover = row.random ? (code > 54 && code < 99)
-                                    : (code >= row.mover_lo && code <= row.mover_hi);
+      const bool mover = code >= row.mover_lo && code <= row.mover_hi;
       for (int t = 1; t <= 60; ++t) {
         const bool marker = t > 49;
         const int v = marker ? t - 49 : t;
@@ -199,7 +223,7 @@ TEST(Movement, ObstaclesRefusedExceptForSkirmishers) {
     for (int ground : {96, 97, 98, 99}) {
       w.clear();
       w.script(many(99));
-      const int code = mover_row(m).random ? 95 : a_mover(m);  // rand: a skirmisher too
+      const int code = is_random(m) ? 95 : a_mover(m);  // rand: a skirmisher too
       w.put(8, 5, code);
       put_goal(w, m, 14, 5);
       w.at(9, 5, L_GROUND) = ground;
@@ -226,7 +250,7 @@ TEST(Movement, StandardEditionDownwardRefusal) {
       EXPECT_EQ(w.chit(5, 9) == a_mover(m), may)
           << mover_name(m) << (ed == Edition::Advanced ? " advanced" : " standard");
       // rand1, qrand1: one draw per sweep, none at row 8 going down in the standard edition
-      const std::size_t draws = !mover_row(m).random ? 0 : ed == Edition::Advanced ? 4 : 3;
+      const std::size_t draws = !is_random(m) ? 0 : ed == Edition::Advanced ? 4 : 3;
       EXPECT_EQ(w.rnd->log().size(), draws) << mover_name(m);
     }
   }

@@ -113,7 +113,7 @@ void sweep(GameState& g, const MoverRow& row, Sweep dir) {
       if (h[L_ACTED] != 0) continue;
       if (dir == Sweep::Up && (nr < 1 || s < 1)) continue;
       if (w[gs][gr][L_CLAIM] != 0) continue;
-      if (!row.obstacles && n[L_GROUND] >= 97) continue;
+      if (!row.ignores_obstacles && n[L_GROUND] >= 97) continue;
 
       w[gs][gr][L_CLAIM] = 1;
       step(h, n);

@@ -281,18 +281,20 @@ TEST_F(PlatformPics, GrabCopiesTheBackBuffer) {
   p.clear();
   p.draw(q, 10, 10);
   p.grab(cap, 10, 10, 1);  // red green black / blue black black
+  p.draw(q, 1022, 766);       // blue and black on the last row
   p.grab(cap, 1022, 767, 0);  // mostly off the screen
   p.clear();
   p.draw(bg, 100, 100);
   p.draw(cap, 100, 100, 1);
   EXPECT_EQ(p.pixel(100, 100), kRed);
   EXPECT_EQ(p.pixel(101, 100), kGreen);
-  EXPECT_EQ(p.pixel(102, 100), 0u);  // grabbed black is opaque
+  EXPECT_EQ(p.pixel(102, 100), kWhite);  // grabbed black is transparent
   EXPECT_EQ(p.pixel(100, 101), kBlue);
-  EXPECT_EQ(p.pixel(101, 101), 0u);
+  EXPECT_EQ(p.pixel(101, 101), kWhite);  // the picture's own opaque black too
   p.draw(bg, 200, 200);
   p.draw(cap, 200, 200, 0);
-  EXPECT_EQ(p.pixel(200, 200), 0u);      // screen pixel (1022, 767), black
+  EXPECT_EQ(p.pixel(200, 200), kBlue);   // screen pixel (1022, 767)
+  EXPECT_EQ(p.pixel(201, 200), kWhite);  // (1023, 767), black
   EXPECT_EQ(p.pixel(202, 200), kWhite);  // off-screen part stays empty
   EXPECT_EQ(p.pixel(200, 201), kWhite);
   // Bad frames and handles grab nothing.

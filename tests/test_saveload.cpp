@@ -253,7 +253,7 @@ TEST_F(SaveLoad, FailedSaveKeepsTheOldFilesAndShowsNoNotice) {
       {"disk full", [] { fs::create_symlink("/dev/full", "userstuff/saved.mrk.tmp"); },
        [] { fs::remove("userstuff/saved.mrk.tmp"); }, false},
       {"temporary option path is a folder", [] { fs::create_directory("userstuff/savedonoff.mrk.tmp"); },
-       [] { fs::remove("userstuff/savedonoff.mrk.tmp"); }, true},
+       [] { fs::remove("userstuff/savedonoff.mrk.tmp"); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

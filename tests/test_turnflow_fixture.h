@@ -88,8 +88,15 @@ inline void put(GameState& g, int x, int y, int code, int ground = 0) {
   h[L_GROUND] = ground;
 }
 
-// The per-turn layers.
-inline bool per_turn(int k) { return clr::turn_end.has(k); }
+// The per-turn layers every end of the player's turn zeroes: acted,
+// engagement and struck flags, battle, shooter and target marks, moves
+// made, shots fired and the spare layers 13, 14, 16, 23 and 24.
+inline bool per_turn(int k) {
+  static constexpr int kPerTurn[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
+  for (int l : kPerTurn)
+    if (l == k) return true;
+  return false;
+}
 
 // Layers lo..hi of two whole maps are equal.
 inline ::testing::AssertionResult same_map(const MapArray& a, const MapArray& b, int lo = 2,
