@@ -108,21 +108,24 @@ TEST(HoverPanel, LabelAtBothEndsOfEveryCodeBand) {
 
 TEST(HoverPanel, TargetedByPicturesOnlyForThePlayersChitAndOnlyWithoutCpuHelp) {
   struct Case {
-    int code, aicon;
+    int code, aicon, mark;
     bool hides_buttons, pictures;
   };
   const Case cases[] = {
-      {8, 0, true, true},     // the player's chit, his own turn
-      {49, 0, true, true},    // the last friendly code
-      {8, 1, true, false},    // CPU help: the buttons still hide, no pictures
-      {50, 0, false, false},  // an enemy chit keeps its mark to itself
-      {77, 1, false, false},
+      {8, 0, 57, true, true},     // the player's chit, his own turn
+      {49, 0, 57, true, true},    // the last friendly code
+      {1, 0, 1, true, true},      // the smallest mark
+      {8, 1, 57, true, false},    // CPU help: the buttons still hide, no pictures
+      {50, 0, 57, false, false},  // an enemy chit keeps its mark to itself
+      {77, 1, 57, false, false},
+      {8, 0, 0, false, false},    // no mark
+      {8, 0, -4, false, false},
   };
   for (const Case& c : cases) {
     Shell t;
     t.set(3, 6, L_CHIT, c.code);
     t.set(3, 6, L_STR, 3);
-    t.set(3, 6, L_TARGET, 57);
+    t.set(3, 6, L_TARGET, c.mark);
     t.s.aicon = c.aicon;
     t.hover(3, 6);
     EXPECT_EQ(t.s.drawsaveload, c.hides_buttons ? 1 : 0) << c.code << " aicon " << c.aicon;
@@ -131,11 +134,39 @@ TEST(HoverPanel, TargetedByPicturesOnlyForThePlayersChitAndOnlyWithoutCpuHelp) {
       if (d.kind == DrawCall::Picture) pics.push_back({d.handle, d.frame, d.x, d.y});
     std::vector<std::array<int, 4>> want = {{t.pic(&Pictures::chits), c.code, 810, 710}};
     if (c.pictures) {
-      want.push_back({t.pic(&Pictures::chits), 57, 950, 710});
+      want.push_back({t.pic(&Pictures::chits), c.mark, 950, 710});
       want.push_back({t.pic(&Pictures::tinit8), 0, 950, 710});
       want.push_back({t.pic(&Pictures::tinit9), 0, 810, 710});
     }
-    EXPECT_EQ(pics, want) << c.code << " aicon " << c.aicon;
+    EXPECT_EQ(pics, want) << c.code << " aicon " << c.aicon << " mark " << c.mark;
+  }
+}
+
+TEST(HoverPanel, CodesBeyondTheTablesShowNoLabel) {
+  // No game writes such codes (Load and the side swap erase them), but the
+  // panel must not make one up: only the picture and the strength line.
+  Shell t;
+  t.set(9, 2, L_CHIT, 120);
+  t.set(9, 2, L_STR, 2);
+  t.hover(9, 2);
+  EXPECT_TRUE(texts(t, 870, 746).empty());
+  EXPECT_EQ(texts(t, 870, 734), std::vector<std::string>{"STR 2"});
+  EXPECT_TRUE(texts(t, 870, 710).empty());
+}
+
+TEST(HoverPanel, DieValuesOutsideTheFaceTableDrawNothing) {
+  // value of every die -> faces drawn (three d6, toss10b, toss10a)
+  struct Case {
+    int v;
+    size_t faces;
+  };
+  const Case cases[] = {{0, 0}, {-1, 0}, {7, 2}, {10, 2}, {11, 0}};
+  for (const Case& c : cases) {
+    Shell t;
+    t.s.cupstate = 2;
+    t.s.toss1 = t.s.toss2 = t.s.toss3 = t.s.toss10a = t.s.toss10b = c.v;
+    t.idle(600, 750);
+    EXPECT_EQ(t.of(&Pictures::dice).size(), c.faces) << c.v;
   }
 }
 
