@@ -57,22 +57,15 @@ struct Battle {
   }
 };
 
-void BM_ComputerPassLight(benchmark::State& st) {
-  Battle b(false);
+// One computer pass over a light battle and over a dense one.
+void BM_ComputerPass(benchmark::State& st, bool dense) {
+  Battle b(dense);
   for (auto _ : st) {
     b.one_pass();
     benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
   }
 }
-BENCHMARK(BM_ComputerPassLight)->Unit(benchmark::kMicrosecond);
-
-void BM_ComputerPassDense(benchmark::State& st) {
-  Battle b(true);
-  for (auto _ : st) {
-    b.one_pass();
-    benchmark::DoNotOptimize(b.g->bigstore[0][0][L_CHIT]);
-  }
-}
-BENCHMARK(BM_ComputerPassDense)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerPass, Light, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComputerPass, Dense, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,18 +8,12 @@
 
 #include "platform/headless.h"
 #include "shell/shell.h"
+#include "tests/run_dir.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The pictures load from the run folder, by the game's relative paths.
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 // Every one of the 16 x 11 window hexes holds a tile, a ground and a chit
 // with its strength; the mouse rests over the board.

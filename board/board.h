@@ -54,5 +54,9 @@ void disptinibdrt(GameState& g);   // bottom-right quadrant map alone
 void disptinibdm7(GameState& g);
 void disptinibdm8(GameState& g);
 void disptinibd4rt(GameState& g);  // the computer-turn screen
+// The dial faces, as the panel and the computer-turn screen draw them: the
+// turn dial by `da`, the posture dial by `defence2`.
+void draw_turn_dial(GameState& g);
+void draw_posture_dial(GameState& g);
 
 }  // namespace sk

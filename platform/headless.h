@@ -1,7 +1,7 @@
-// Headless back end for tests: the SDL software renderer on an offscreen
-// 1024 x 768 surface (so pixels are real), input from a script scheduled by
-// frame and pump count, and a recorded list of each frame's draw calls.
-// It needs no display: SDL's video subsystem is never started.
+// Headless back end for tests: the frames composed by the compositor the
+// window uses (so pixels are real), input from a script scheduled by frame
+// and pump count, and a recorded list of each frame's draw calls. It needs
+// no display: SDL's video subsystem is never started.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/compositor.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -44,10 +45,9 @@ struct ScriptEvent {
   int wait_for = 0;
 };
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public ComposingPlatform {
  public:
   HeadlessPlatform();
-  ~HeadlessPlatform() override;
 
   // ---- script ----
   void push(const ScriptEvent& e) { script_.push_back(e); }
@@ -84,25 +84,10 @@ class HeadlessPlatform : public Platform {
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
   bool save_png(const std::string& path) const;  // last presented frame
-  // Off: unscaled pictures, text and the clear go through the software
-  // renderer like everything else (the same pixels, only slower).
-  void set_direct_drawing(bool on);
 
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
-  void clear() override;
   void present() override;
-  int load_picture(const std::string& path, int flags) override;
-  int load_strip(const std::string& path, int cw, int ch, int first, int count,
-                 int flags) override;
-  int create_picture(int w, int h, int frames) override;
-  void grab(int handle, int x, int y, int frame) override;
-  void draw(int handle, int x, int y, int frame = 0) override;
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
-  int pic_width(int handle) const override;
-  int pic_height(int handle) const override;
-  int pic_frames(int handle) const override;
-  void draw_text(int x, int y, const std::string& s) override;
   int mouse_x() override;
   int mouse_y() override;
   bool mouse_down(int button) override;
@@ -111,12 +96,17 @@ class HeadlessPlatform : public Platform {
   void wait_release(int button) override;
   bool quit_requested() const override { return quit_; }
 
-  struct Impl;
+  // The presented frame, 0xFFRRGGBB (the top byte means nothing).
+  const std::uint32_t* presented() const { return shown_; }
 
  private:
+  void show() override;
   void pump(bool in_wait = false);
   void apply(const ScriptEvent& e);
-  Impl* impl_;
+  // The two screen buffers, swapped at every composed present: the back
+  // buffer and the presented frame.
+  std::vector<std::uint32_t> buf_[2];
+  int back_index_ = 0;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
   int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;

@@ -18,9 +18,8 @@ struct StuckWait : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class NullPlatform : public Platform {
+class NullPlatform : public RecordingPlatform {
  public:
-  NullPlatform() { recording_ = true; }
   int mx = 512, my = 384;
   bool left = false, right = false;
   int hits[128] = {};
@@ -28,34 +27,17 @@ class NullPlatform : public Platform {
   int wait_budget = 200000;  // busy-wait turns one frame may take
 
   bool open_display(int, int, int, int) override { return true; }
-  void clear() override { record(DrawCall(DrawCall::Clear)); }
   void present() override {
-    record(DrawCall(DrawCall::Present));
     frame_waits_ = 0;
-    end_frame_log();
+    RecordingPlatform::present();
   }
   int load_picture(const std::string&, int) override { return 0; }
   int load_strip(const std::string&, int, int, int, int, int) override { return 0; }
   int create_picture(int, int, int) override { return 0; }
   void grab(int, int, int, int) override {}
-  void draw(int handle, int x, int y, int frame) override {
-    DrawCall c(DrawCall::Picture);
-    c.handle = handle, c.x = x, c.y = y, c.frame = frame;
-    record(c);
-  }
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override {
-    DrawCall c(DrawCall::Scaled);
-    c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
-    record(c);
-  }
   int pic_width(int) const override { return 0; }
   int pic_height(int) const override { return 0; }
   int pic_frames(int) const override { return 0; }
-  void draw_text(int x, int y, const std::string& s) override {
-    DrawCall c(DrawCall::Text);
-    c.x = x, c.y = y, c.text = s;
-    record(c);
-  }
   int mouse_x() override { return mx; }
   int mouse_y() override { return my; }
   bool mouse_down(int b) override { return b == BUTTON_LEFT ? left : b == BUTTON_RIGHT ? right : false; }

@@ -97,14 +97,11 @@ void step_posture_and_fire(GameState& g) {
     if (g.laggy >= 1 && g.laggy <= 10) p.draw(pic.dotu, 440 + 8 * g.laggy, 759);
   }
 
-  // Turn dial face.
-  if (g.da == 1) p.draw(pic.dil1, 330, 704);
-  if (g.da == 2) p.draw(pic.dil2, 330, 704);
+  // Dial faces; after a computer turn the standard edition keeps the
+  // computer's face up while `maptim` runs down.
+  draw_turn_dial(g);
   if (!g.advanced() && g.maptim > 1) p.draw(pic.dil1, 330, 704);
-
-  // Posture dial face.
-  if (g.defence2 == 2) p.draw(pic.dil1d, 444, 725);
-  if (g.defence2 == 1) p.draw(pic.dil2d, 444, 725);
+  draw_posture_dial(g);
 
   // Fire flags for the coming computer turn: one per AI window that fires.
   if (g.da == 2)

@@ -68,6 +68,7 @@ void frame_steps(GameState& g) {
   step_palette_click(g);                          // 15
   step_placing(g);                                // 16
   step_hand(g);                                   // 17
+  step_card(g);
   step_posture_and_fire(g);                       // 18..20
   step_turn_dial(g);                              // 21
   step_move_for_me(g);                            // 22
@@ -77,7 +78,8 @@ void frame_steps(GameState& g) {
   step_computer_turn(g);                          // 26
   step_report(g);                                 // 27
   step_targeting(g);                              // 28
-  step_minimap_half(g);                           // 29
+  step_target_cursor(g);                          // 29
+  step_minimap_half(g);
   step_notices_half(g);
 }
 

@@ -1,4 +1,4 @@
-// The end of the frame: target cursor, turn counter, minimap, tile painter,
+// The end of the frame: turn counter, minimap, tile painter,
 // info screen, the computer-turn screens, then the ranged-fire tags, the
 // notices and their timers.
 #include <string>
@@ -78,7 +78,6 @@ void fix_tag_place(i32& x, i32& y) {
 void step_minimap_half(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
-  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(p, pic.t2, 25, 25);
   p.draw(pic.tblack, 640, 747);
   p.draw_text(644, 749, "Turn " + std::to_string(g.turn));
   if (g.minisel == 1) {

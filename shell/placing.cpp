@@ -1,6 +1,6 @@
 // Placing and picking up: the chit and the ground in hand are dropped or
 // copied onto view-window hexes, a chit is picked up with the right button,
-// and whatever is in hand follows the mouse. Also the playing card.
+// and whatever is in hand follows the mouse.
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/steps.h"
@@ -103,11 +103,6 @@ void step_hand(GameState& g) {
     const int x = p.mouse_x();
     p.draw(g.pic.*h.strip, x - 29, y - 21, g.*h.code);
   }
-  if (g.cardy == 2) {
-    g.drw = g.rnd(0, 51);
-    g.cardy = 3;
-  }
-  if (g.cardy == 3) p.draw(g.pic.cq, 530, 705, g.drw);
 }
 
 }  // namespace sk

@@ -8,6 +8,7 @@
 #include "shell/input.h"
 #include "shell/steps.h"
 #include "state/wrap.h"
+#include "state/codes.h"
 
 namespace sk {
 
@@ -63,10 +64,11 @@ void draw_report(GameState& g) {
   p.draw(pic.reports, 22, 20);
 
   const Range fr[6] = {{1, 49}, {36, 40}, {1, 5}, {6, 20}, {21, 35}, {41, 49}};
-  const char* fr_names[6] = {"", " Artilary", " Skirmisher", " Infantry", " Cavalry", " Special"};
   const Range en[7] = {{50, 100}, {50, 54}, {55, 59}, {60, 64}, {65, 79}, {80, 94}, {95, 99}};
-  const char* en_names[7] = {"",         " Artilary", " Huntall forces", " HuntArtilary forces",
-                             " Cavalry", " Infantry", " Skirmisher"};
+  // Row 0 is the side's total; the others are named by their codes' category.
+  auto name = [](const Range* rows, int i) {
+    return i == 0 ? std::string() : " " + std::string(chit_category(rows[i].lo));
+  };
   int cas[6], fstr[6], estr[7];
   for (int i = 0; i < 6; ++i) cas[i] = casualties(g, fr[i]);
   g.ttot = cas[0];
@@ -95,13 +97,13 @@ void draw_report(GameState& g) {
   p.draw_text(28, 48, std::string(114, '-'));
   p.draw_text(28, 70, "Friendly Forces Report ");
   for (int i = 0; i < 6; ++i)
-    p.draw_text(28, 88 + 12 * i, std::string(fr_names[i]) + " Casualties ThisTurn = " + num(cas[i]));
+    p.draw_text(28, 88 + 12 * i, name(fr, i) + " Casualties ThisTurn = " + num(cas[i]));
   p.draw_text(28, 168, " Overall Strength = " + num(fstr[0]));
   for (int i = 1; i < 6; ++i)
-    p.draw_text(28, 170 + 12 * i, std::string(fr_names[i]) + " Overall Strength = " + num(fstr[i]));
+    p.draw_text(28, 170 + 12 * i, name(fr, i) + " Overall Strength = " + num(fstr[i]));
   p.draw_text(428, 70, "Enemy Forces Report ");
   for (int i = 0; i < 7; ++i)
-    p.draw_text(428, 88 + 12 * i, std::string(en_names[i]) + " Overall Strength = " + num(estr[i]));
+    p.draw_text(428, 88 + 12 * i, name(en, i) + " Overall Strength = " + num(estr[i]));
   p.draw_text(428, 172, " Successfull Artilary strikes = " + num(strikes));
   p.draw_text(28, 250, " Ranged Fire Shots Recived On Target = " + num(shots));
   p.draw_text(28, 262, " Ranged Fire on target only has 40% Odds");

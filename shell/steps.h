@@ -21,6 +21,8 @@ void step_left_panel(GameState& g);                 // step 14
 void step_palette_click(GameState& g);              // step 15
 void step_placing(GameState& g);                    // step 16
 void step_hand(GameState& g);                       // step 17
+// playing card (card.cpp)
+void step_card(GameState& g);                       // step 17, after the hand
 // posture dial, fire toggles, palettes, dials, fire flags (dials.cpp)
 void step_posture_and_fire(GameState& g);           // steps 18..20
 // turn (turn.cpp)
@@ -36,6 +38,8 @@ void step_computer_turn(GameState& g);              // step 26
 // report and targeting (report.cpp, targeting.cpp)
 void step_report(GameState& g);                     // step 27
 void step_targeting(GameState& g);                  // step 28
+// target cursor (targeting.cpp)
+void step_target_cursor(GameState& g);              // step 29, first
 // minimap, notices, timers (notices.cpp)
 void step_minimap_half(GameState& g);               // step 29, first half
 void step_notices_half(GameState& g);               // step 29, second half

@@ -1,9 +1,10 @@
 // The player's ranged fire: a first click on the board picks one of his
 // chits as the shooter, the second an enemy chit within its reach, and the
-// shot is resolved at once.
+// shot is resolved at once; and the target cursor.
 #include "board/board.h"
 #include "combat/combat.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
 #include "state/wrap.h"
@@ -114,6 +115,13 @@ void step_targeting(GameState& g) {
     g.flag = 0;
   }
   if (g.hitit == 1) targeting_reset(g);
+}
+
+// While a shooter is picked and fire is on, the target cursor follows the
+// mouse.
+void step_target_cursor(GameState& g) {
+  plat::Platform& p = *g.pf;
+  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(p, g.pic.t2, 25, 25);
 }
 
 }  // namespace sk

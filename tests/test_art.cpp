@@ -18,6 +18,7 @@
 #include "state/pictures.h"
 #include "state/state.h"
 #include "tests/test_picture_list.h"
+#include "tests/run_dir.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -41,14 +42,6 @@ bool load(const fs::path& p, plat::Image& img) {
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return plat::decode_png(bytes, img);
 }
-
-// Runs the body with the working directory at the run folder, where the
-// game's relative picture paths resolve.
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(kRun); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 }  // namespace
 

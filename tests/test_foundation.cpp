@@ -14,17 +14,12 @@
 #include "shell/shell.h"
 #include "shell/steps.h"
 #include "tests/test_picture_list.h"
+#include "tests/run_dir.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 // Every platform call start-up makes, as one line of text each, random
 // draws included.

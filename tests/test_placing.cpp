@@ -300,7 +300,8 @@ TEST(Placing, HandAndCardDrawing) {
   t.p.set_random(std::make_unique<plat::ScriptedRandom>(std::vector<int>{17}));
   t.p.mx = 300, t.p.my = 650;
   t.p.clear_log();
-  step_hand(t.g);
+  step_hand(t.g);  // frame step 17: the hand, then the card
+  step_card(t.g);
   const auto& d = t.p.current_draws();
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].handle, 5);
@@ -316,5 +317,6 @@ TEST(Placing, HandAndCardDrawing) {
   EXPECT_EQ(t.g.cardy, 3);
   // The card shown stays without a new draw.
   step_hand(t.g);
+  step_card(t.g);
   EXPECT_EQ(t.g.drw, 17);
 }
