@@ -181,6 +181,10 @@ TEST(FastGround, CavalryOfBothSidesIsReleased) {
       {1, 1, 21, 96, true},  {2, 1, 79, 96, true},  {3, 1, 10, 96, false},
       {4, 1, 25, 95, false}, {16, 1, 25, 96, false},  // beyond the standard range
       {1, 11, 65, 96, false},
+      // the class edges of both sides' cavalry
+      {5, 1, 20, 96, false}, {6, 1, 35, 96, true}, {7, 1, 36, 96, false},
+      {8, 1, 64, 96, false}, {9, 1, 65, 96, true}, {10, 1, 80, 96, false},
+      {11, 1, 79, 96, true},
   };
   for (auto& c : cases) {
     g.bigstore[c.x][c.y][L_CHIT] = c.code;
