@@ -43,7 +43,9 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 void BM_ScriptedQueries(benchmark::State& state) {
   plat::HeadlessPlatform p;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(p.mouse_x() + p.mouse_y() + p.mouse_down(plat::BUTTON_LEFT));
+    const int x = p.mouse_x();
+    const int y = p.mouse_y();
+    benchmark::DoNotOptimize(x + y + p.mouse_down(plat::BUTTON_LEFT));
   }
 }
 BENCHMARK(BM_ScriptedQueries);

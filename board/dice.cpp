@@ -7,8 +7,9 @@ namespace sk {
 
 void roll(GameState& g) {
   plat::Platform& p = *g.pf;
-  const int x = p.mouse_x();
+  // The pointer's y is read first, then its x.
   const int y = p.mouse_y();
+  const int x = p.mouse_x();
   (void)g.rnd(x, y);
   g.fir = 0;
   g.toss1 = g.rnd(1, 6);

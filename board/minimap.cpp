@@ -26,8 +26,7 @@ void minimap_header(GameState& g) {
   p.draw(g.pic.bd, 0, 0);
   p.draw(g.pic.minimap, 720, 707);
   p.draw(g.pic.moveme, 640, 707);
-  p.draw_text(22, 710,
-              "MiniMap = " + std::to_string(g.mini2) + " MiniMaps are slow Press MAP & hold a second");
+  p.draw_text(22, 710, plat::Line() << "MiniMap = " << g.mini2 << " MiniMaps are slow Press MAP & hold a second");
   p.draw_text(22, 740,
               "Press RETURN to Exit miniMaps, OR Cycle Through 3 different Types Of minimap with the "
               "Map Button !USE CURSOR KEYS!");
@@ -49,10 +48,12 @@ constexpr MapScale kOverview = {&Pictures::mhexbase, 20, 10, 3, 0, 1, 0, 20, 20,
 constexpr MapScale kQuadrant = {&Pictures::thexbase, 10, 5, 2, 0, 1, 1, 10, 10, 12, 9};
 
 // One map with its grid at (X0, Y0): 33 rows of 24 grid pictures, each
-// two columns wide, then each pass over the whole map in turn.
+// two columns wide, then each pass over the whole map in turn. It is one
+// layer: while the map stays as it is, the back end draws it as one picture.
 void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer_list<MapPass> passes) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
+  p.begin_layer();
   for (int r = 0; r <= 32; ++r)
     for (int k = 0; k < 24; ++k) p.draw(pic.*m.grid, X0 + 2 * m.step * k, Y0 + m.step * r);
   for (MapPass pass : passes)
@@ -88,6 +89,7 @@ void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer
           break;
       }
     });
+  p.end_layer();
 }
 
 // The whole map at 20 pixels: tiles, ground, trenches, chits and marks.
@@ -99,11 +101,12 @@ void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> p
   whole_map(g, kQuadrant, X0, Y0, passes);
 }
 
-// Small report map with its top edge at T; `swapped` gives the side markers
-// to the opposite code ranges.
+// Small report map with its top edge at T, one layer; `swapped` gives the
+// side markers to the opposite code ranges.
 void small_map(GameState& g, int T, bool swapped) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
+  p.begin_layer();
   for (int r = 0; r <= 32; ++r)
     for (int c = 0; c < 24; ++c) p.draw(pic.thexbase, 409 + 20 * c, T + 10 * r);
   auto o = [](int x) { return x % 2 ? 5 : 0; };
@@ -125,6 +128,7 @@ void small_map(GameState& g, int T, bool swapped) {
   pass(1, fflag, pic.by1, 2);
   pass(0, eflag, pic.ry1, 2);
   pass(1, eflag, pic.ry1, 2);
+  p.end_layer();
 }
 
 }  // namespace

@@ -25,10 +25,12 @@ void volley(GameState& g, int threshold, Resolve&& resolve) {
   g.fir = 0;
   if (g.deq2 == 1) return;
   if (g.rnd(1, 30) >= threshold) return;
+  int saves[VIEWCOLS * VIEWROWS];  // drawn up front: no settling draws a number
+  g.rnd_fill(1, 20, saves, VIEWCOLS * VIEWROWS);
   for (int s = 0; s < VIEWCOLS; ++s) {
     for (int r = 0; r < VIEWROWS; ++r) {
       Hex& h = g.store[s][r];
-      const int save = g.rnd(1, 20);
+      const int save = saves[s * VIEWROWS + r];
       const bool saved = h[L_TRENCH] != 0 && save <= kTrenchSave;
       resolve(h, saved);
     }

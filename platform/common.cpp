@@ -18,25 +18,6 @@
 namespace plat {
 
 // ---------------------------------------------------------------- random
-namespace {
-std::uint64_t next(std::uint64_t& s) {
-  // xorshift64*: one step per draw, whatever the bounds.
-  s ^= s >> 12;
-  s ^= s << 25;
-  s ^= s >> 27;
-  return s * 0x2545F4914F6CDD1DULL;
-}
-int in_range(std::uint64_t r, int a, int b) {
-  const long long lo = a < b ? a : b, hi = a < b ? b : a;
-  const unsigned long long span = static_cast<unsigned long long>(hi - lo) + 1ULL;
-  return static_cast<int>(lo + static_cast<long long>((r >> 11) % span));
-}
-}  // namespace
-
-int DefaultRandom::draw(int a, int b) { return in_range(next(state_), a, b); }
-
-int Platform::rand_range(int a, int b) { return random_->draw(a, b); }
-
 int ScriptedRandom::draw(int a, int b) {
   int v;
   if (!values_.empty()) {

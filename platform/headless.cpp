@@ -1,5 +1,5 @@
-// The headless back end: real pixels from SDL's software renderer on an
-// offscreen surface, input from a script, every draw call logged.
+// The headless back end: real pixels from the compositor, input from a
+// script, every draw call logged.
 #include "platform/headless.h"
 
 #include <cstring>
@@ -9,59 +9,9 @@
 
 namespace plat {
 
-struct HeadlessPlatform::Impl {
-  // Two screen buffers, swapped at every present: the back buffer the
-  // surface draws into and the presented frame.
-  std::vector<std::uint32_t> buf[2];
-  int back = 0;
-  // Right after a present the back buffer is to hold the presented frame
-  // (as a real back buffer keeps it until the next clear), but the copy is
-  // made only when something reads or draws before that clear.
-  bool behind = false;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* ren = nullptr;
-  Canvas canvas;
-
-  const std::vector<std::uint32_t>& shown() const { return buf[1 - back]; }
-  void catch_up() {
-    if (!behind) return;
-    behind = false;
-    std::memcpy(buf[back].data(), buf[1 - back].data(), buf[back].size() * sizeof(std::uint32_t));
-  }
-  std::uint32_t at(int x, int y) {
-    if (!surface || x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
-    catch_up();
-    if (ren) SDL_RenderFlush(ren);
-    return buf[back][static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
-  }
-  void swap() {
-    if (ren) SDL_RenderFlush(ren);
-    if (behind) return;  // nothing drawn since the last present: the same frame again
-    back = 1 - back;
-    if (surface) surface->pixels = buf[back].data();
-    behind = true;
-  }
-};
-
-HeadlessPlatform::HeadlessPlatform() : impl_(new Impl) {
-  recording_ = true;
-  for (auto& b : impl_->buf) b.assign(static_cast<size_t>(kScreenW) * kScreenH, 0u);
-  impl_->surface = SDL_CreateRGBSurfaceWithFormatFrom(impl_->buf[0].data(), kScreenW, kScreenH, 32,
-                                                      kScreenW * 4, SDL_PIXELFORMAT_RGB888);
-  if (impl_->surface) impl_->ren = SDL_CreateSoftwareRenderer(impl_->surface);
-  impl_->canvas.attach(impl_->ren);
-  if (impl_->ren) impl_->canvas.set_direct(impl_->surface);
-}
-
-HeadlessPlatform::~HeadlessPlatform() {
-  impl_->canvas.attach(nullptr);
-  if (impl_->ren) SDL_DestroyRenderer(impl_->ren);
-  if (impl_->surface) SDL_FreeSurface(impl_->surface);
-  delete impl_;
-}
-
-void HeadlessPlatform::set_direct_drawing(bool on) {
-  impl_->canvas.set_direct(on && impl_->ren ? impl_->surface : nullptr);
+HeadlessPlatform::HeadlessPlatform() {
+  for (auto& b : buf_) b.assign(kScreenPixels, kBlack);
+  set_buffers(buf_[0].data(), buf_[1].data());
 }
 
 // ---------------------------------------------------------------- script
@@ -87,6 +37,17 @@ void HeadlessPlatform::click(int x, int y, int button, int frame) {
   press(button, frame);
   ScriptEvent e{ScriptEvent::Up};
   e.button = button, e.frame = frame, e.pumps = 1, e.at_wait = true;
+  push(e);
+}
+void HeadlessPlatform::hold(int x, int y, int button, int frame) {
+  ScriptEvent m{ScriptEvent::Move};
+  m.x = x, m.y = y, m.frame = frame, m.own_frame = true;
+  push(m);
+  press(button, frame);
+}
+void HeadlessPlatform::let_go(int button) {
+  ScriptEvent e{ScriptEvent::Up};
+  e.button = button, e.pumps = 1, e.wait_for = button;
   push(e);
 }
 void HeadlessPlatform::key(int code, int frame) {
@@ -128,6 +89,7 @@ void HeadlessPlatform::pump(bool in_wait) {
     if (frames_ < e.frame || since_last_ < e.pumps) break;
     if (e.at_wait && !in_wait && frames_ <= fired_frame_) break;
     if (e.own_frame && frames_ <= own_frame_) break;
+    if (e.wait_for != 0 && !(in_wait && releasing_ == e.wait_for)) break;
     if (e.own_frame) own_frame_ = frames_;
     apply(e);
     script_.pop_front();
@@ -163,79 +125,54 @@ void HeadlessPlatform::wait_tick() {
   if (script_.size() != before) return;
   // Frames do not advance inside a wait, so an event held for a later
   // frame can never end it.
-  const bool stuck = script_.empty() || script_.front().frame > frames_;
+  // Nor can a release held for a wait on another button.
+  const bool stuck = script_.empty() || script_.front().frame > frames_ ||
+                     (script_.front().wait_for != 0 && script_.front().wait_for != releasing_);
   if (stuck && ++idle_waits_ > wait_budget_)
     throw ScriptExhausted("a wait polled " + std::to_string(idle_waits_) +
                           " times with no scripted input left to end it (frame " +
                           std::to_string(frames_) + ")");
 }
 
-// ---------------------------------------------------------------- display
-bool HeadlessPlatform::open_display(int, int, int, int) { return impl_->ren != nullptr; }
+void HeadlessPlatform::wait_release(int button) {
+  struct Restore {
+    int& v;
+    int old;
+    ~Restore() { v = old; }
+  } restore{releasing_, releasing_};
+  releasing_ = button;
+  Platform::wait_release(button);
+}
 
-void HeadlessPlatform::clear() {
-  record(DrawCall(DrawCall::Clear));
-  impl_->behind = false;  // the clear overwrites it all
-  impl_->canvas.clear();
+// ---------------------------------------------------------------- display
+bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
+
+void HeadlessPlatform::show() {
+  if (!compose_frame()) return;  // the same frame again
+  back_index_ = 1 - back_index_;
+  set_buffers(buf_[back_index_].data(), buf_[1 - back_index_].data());
+  behind_ = true;
 }
 
 void HeadlessPlatform::present() {
-  record(DrawCall(DrawCall::Present));
-  impl_->swap();
+  RecordingPlatform::present();
   ++frames_;
   idle_waits_ = 0;
-  end_frame_log();
 }
 
-std::uint32_t HeadlessPlatform::pixel(int x, int y) const { return impl_->at(x, y); }
+std::uint32_t HeadlessPlatform::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
+  const_cast<HeadlessPlatform*>(this)->flush();
+  return back_pixels()[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
+}
 
 std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
-  return impl_->shown()[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
+  return shown_[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {
-  return write_png(path, kScreenW, kScreenH, impl_->shown(), false);  // alpha byte unused
-}
-
-// ---------------------------------------------------------------- pictures
-int HeadlessPlatform::load_picture(const std::string& path, int flags) {
-  return impl_->canvas.load_picture(path, flags);
-}
-int HeadlessPlatform::load_strip(const std::string& path, int cw, int ch, int first, int count,
-                                 int flags) {
-  return impl_->canvas.load_strip(path, cw, ch, first, count, flags);
-}
-int HeadlessPlatform::create_picture(int w, int h, int frames) {
-  return impl_->canvas.create_picture(w, h, frames);
-}
-void HeadlessPlatform::grab(int handle, int x, int y, int frame) {
-  impl_->catch_up();
-  impl_->canvas.grab(handle, x, y, frame);
-}
-void HeadlessPlatform::draw(int handle, int x, int y, int frame) {
-  impl_->catch_up();
-  DrawCall c(DrawCall::Picture);
-  c.handle = handle, c.x = x, c.y = y, c.frame = frame;
-  record(c);
-  impl_->canvas.draw(handle, x, y, frame);
-}
-void HeadlessPlatform::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
-  impl_->catch_up();
-  DrawCall c(DrawCall::Scaled);
-  c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
-  record(c);
-  impl_->canvas.draw_scaled(handle, frame, x, y, w, h);
-}
-int HeadlessPlatform::pic_width(int handle) const { return impl_->canvas.pic_width(handle); }
-int HeadlessPlatform::pic_height(int handle) const { return impl_->canvas.pic_height(handle); }
-int HeadlessPlatform::pic_frames(int handle) const { return impl_->canvas.pic_frames(handle); }
-void HeadlessPlatform::draw_text(int x, int y, const std::string& s) {
-  impl_->catch_up();
-  DrawCall c(DrawCall::Text);
-  c.x = x, c.y = y, c.text = s;
-  record(c);
-  impl_->canvas.draw_text(x, y, s);
+  return write_png(path, kScreenW, kScreenH, buf_[1 - back_index_], false);  // alpha byte unused
 }
 
 }  // namespace plat

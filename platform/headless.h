@@ -1,7 +1,7 @@
-// Headless back end for tests: the SDL software renderer on an offscreen
-// 1024 x 768 surface (so pixels are real), input from a script scheduled by
-// frame and pump count, and a recorded list of each frame's draw calls.
-// It needs no display: SDL's video subsystem is never started.
+// Headless back end for tests: the frames composed by the compositor the
+// window uses (so pixels are real), input from a script scheduled by frame
+// and pump count, and a recorded list of each frame's draw calls. It needs
+// no display: SDL's video subsystem is never started.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/compositor.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -39,12 +40,14 @@ struct ScriptEvent {
   // Held back further until a later frame than the one in which the last
   // event so marked fired: each click starts a frame of its own.
   bool own_frame = false;
+  // Held back further until a wait for this button's release polls (0: no
+  // such hold), so a button stays down through waits for another button.
+  int wait_for = 0;
 };
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public ComposingPlatform {
  public:
   HeadlessPlatform();
-  ~HeadlessPlatform() override;
 
   // ---- script ----
   void push(const ScriptEvent& e) { script_.push_back(e); }
@@ -57,6 +60,12 @@ class HeadlessPlatform : public Platform {
   // wait_tick after that (the handler's wait_release sees it go up), or at
   // the first query of the next frame when nothing waited.
   void click(int x, int y, int button = BUTTON_LEFT, int frame = 0);
+  // Move and press at `frame` (one click a frame, as with click) and keep
+  // the button down until a let_go of it.
+  void hold(int x, int y, int button = BUTTON_LEFT, int frame = 0);
+  // The button goes up in the next wait for its own release (a handler's
+  // wait_release of that button), whatever other waits come first.
+  void let_go(int button = BUTTON_LEFT);
   void key(int code, int frame = 0);
   void close_window(int frame = 0);
   bool script_done() const { return script_.empty(); }
@@ -75,44 +84,36 @@ class HeadlessPlatform : public Platform {
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
   bool save_png(const std::string& path) const;  // last presented frame
-  // Off: unscaled pictures, text and the clear go through the software
-  // renderer like everything else (the same pixels, only slower).
-  void set_direct_drawing(bool on);
 
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
-  void clear() override;
   void present() override;
-  int load_picture(const std::string& path, int flags) override;
-  int load_strip(const std::string& path, int cw, int ch, int first, int count,
-                 int flags) override;
-  int create_picture(int w, int h, int frames) override;
-  void grab(int handle, int x, int y, int frame) override;
-  void draw(int handle, int x, int y, int frame = 0) override;
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
-  int pic_width(int handle) const override;
-  int pic_height(int handle) const override;
-  int pic_frames(int handle) const override;
-  void draw_text(int x, int y, const std::string& s) override;
   int mouse_x() override;
   int mouse_y() override;
   bool mouse_down(int button) override;
   int key_hits(int code) override;
   void wait_tick() override;
+  void wait_release(int button) override;
   bool quit_requested() const override { return quit_; }
 
-  struct Impl;
+  // The presented frame, 0xFFRRGGBB (the top byte means nothing).
+  const std::uint32_t* presented() const { return shown_; }
 
  private:
+  void show() override;
   void pump(bool in_wait = false);
   void apply(const ScriptEvent& e);
-  Impl* impl_;
+  // The two screen buffers, swapped at every composed present: the back
+  // buffer and the presented frame.
+  std::vector<std::uint32_t> buf_[2];
+  int back_index_ = 0;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
   int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;
+  int releasing_ = 0;  // the button whose release the innermost wait awaits
   bool left_ = false, right_ = false, quit_ = false;
   int hits_[128] = {};
 };

@@ -1,49 +1,43 @@
 // A platform with no display, for game-logic tests: drawing is only logged
 // (current_draws()), and the mouse, buttons and key hits are plain fields a
 // test sets. Waits return at once when the button is up; a wait on a held
-// button releases it (as if the player let go) so nothing can hang.
+// button releases it (as if the player let go). A wait that nothing the
+// test set up can end (the pointer left off every hex, or on a screen edge)
+// throws StuckWait once a frame has spent its wait budget, so the test
+// fails instead of hanging.
 #pragma once
+
+#include <stdexcept>
+#include <string>
 
 #include "platform/platform.h"
 
 namespace plat {
 
-class NullPlatform : public Platform {
+struct StuckWait : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class NullPlatform : public RecordingPlatform {
  public:
-  NullPlatform() { recording_ = true; }
   int mx = 512, my = 384;
   bool left = false, right = false;
   int hits[128] = {};
   int waits = 0;  // busy-wait turns taken
+  int wait_budget = 200000;  // busy-wait turns one frame may take
 
   bool open_display(int, int, int, int) override { return true; }
-  void clear() override { record(DrawCall(DrawCall::Clear)); }
   void present() override {
-    record(DrawCall(DrawCall::Present));
-    end_frame_log();
+    frame_waits_ = 0;
+    RecordingPlatform::present();
   }
   int load_picture(const std::string&, int) override { return 0; }
   int load_strip(const std::string&, int, int, int, int, int) override { return 0; }
   int create_picture(int, int, int) override { return 0; }
   void grab(int, int, int, int) override {}
-  void draw(int handle, int x, int y, int frame) override {
-    DrawCall c(DrawCall::Picture);
-    c.handle = handle, c.x = x, c.y = y, c.frame = frame;
-    record(c);
-  }
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override {
-    DrawCall c(DrawCall::Scaled);
-    c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
-    record(c);
-  }
   int pic_width(int) const override { return 0; }
   int pic_height(int) const override { return 0; }
   int pic_frames(int) const override { return 0; }
-  void draw_text(int x, int y, const std::string& s) override {
-    DrawCall c(DrawCall::Text);
-    c.x = x, c.y = y, c.text = s;
-    record(c);
-  }
   int mouse_x() override { return mx; }
   int mouse_y() override { return my; }
   bool mouse_down(int b) override { return b == BUTTON_LEFT ? left : b == BUTTON_RIGHT ? right : false; }
@@ -56,9 +50,16 @@ class NullPlatform : public Platform {
   void wait_tick() override {
     ++waits;
     left = right = false;
+    if (++frame_waits_ > wait_budget)
+      throw StuckWait("a wait polled " + std::to_string(frame_waits_) +
+                      " times in one frame with nothing able to end it (mouse at " +
+                      std::to_string(mx) + "," + std::to_string(my) + ")");
   }
   bool quit_requested() const override { return false; }
   void clear_log() { current_.clear(); }
+
+ private:
+  int frame_waits_ = 0;
 };
 
 }  // namespace plat

@@ -1,13 +1,16 @@
 // The game's only door to the machine: display, pictures, text, input,
 // random draws, files and the timer. Two back ends sit behind it: a real
-// full-screen SDL window, and a headless one for tests (offscreen software
-// renderer, scripted input, recorded draw calls, scriptable random source).
+// full-screen SDL window, and a headless one for tests (scripted input,
+// recorded draw calls, scriptable random source). Both compose every frame
+// on the CPU through the one compositor (render.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace plat {
@@ -35,12 +38,31 @@ class RandomSource {
   // One step of the sequence: a value between a and b inclusive, the
   // bounds given in either order.
   virtual int draw(int a, int b) = 0;
+  // n steps with the same bounds, in order: what n calls of draw give.
+  virtual void draw_n(int a, int b, int* out, int n) {
+    for (int i = 0; i < n; ++i) out[i] = draw(a, b);
+  }
 };
 
 // The fixed, never-seeded sequence the game plays with.
 class DefaultRandom : public RandomSource {
  public:
-  int draw(int a, int b) override;
+  int draw(int a, int b) override { return step(a, b); }
+  void draw_n(int a, int b, int* out, int n) override {
+    for (int i = 0; i < n; ++i) out[i] = step(a, b);
+  }
+  // xorshift64*: one step per draw, whatever the bounds.
+  int step(int a, int b) {
+    std::uint64_t s = state_;
+    s ^= s >> 12;
+    s ^= s << 25;
+    s ^= s >> 27;
+    state_ = s;
+    const std::uint64_t r = s * 0x2545F4914F6CDD1DULL;
+    const long long lo = a < b ? a : b, hi = a < b ? b : a;
+    const unsigned long long span = static_cast<unsigned long long>(hi - lo) + 1ULL;
+    return static_cast<int>(lo + static_cast<long long>((r >> 11) % span));
+  }
   std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
 };
 
@@ -132,9 +154,42 @@ struct DrawCall {
   Kind kind = Picture;
   int handle = 0, frame = 0, x = 0, y = 0, w = 0, h = 0;
   std::string text;
+  bool operator==(const DrawCall&) const = default;
+};
+
+// A line of text put together without the heap, for draw_text: pieces
+// and numbers appended; what does not fit in 160 characters is dropped.
+class Line {
+ public:
+  Line& operator<<(std::string_view s) {
+    const std::size_t k = s.size() < sizeof buf_ - n_ ? s.size() : sizeof buf_ - n_;
+    for (std::size_t i = 0; i < k; ++i) buf_[n_ + i] = s[i];
+    n_ += k;
+    return *this;
+  }
+  Line& operator<<(const char* s) { return *this << std::string_view(s); }
+  Line& operator<<(long long v) {
+    char d[24];
+    int k = 0;
+    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do d[k++] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+    if (v < 0) d[k++] = '-';
+    while (k > 0 && n_ < sizeof buf_) buf_[n_++] = d[--k];
+    return *this;
+  }
+  Line& operator<<(int v) { return *this << static_cast<long long>(v); }
+  operator std::string_view() const { return std::string_view(buf_, n_); }
+
+ private:
+  char buf_[160];
+  std::size_t n_ = 0;
 };
 
 // ---------------------------------------------------------------- platform
+// Thrown by a modal wait once the window has been closed: the step that was
+// waiting gives up without acting on what it saw, and the frame ends.
+struct WindowClosed {};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -161,6 +216,9 @@ class Platform {
 
   // text: built-in 8 x 16 font, white
   virtual void draw_text(int x, int y, const std::string& s) = 0;
+  // The same from characters that are not a std::string (no heap).
+  void draw_text(int x, int y, std::string_view s) { draw_line(x, y, s); }
+  void draw_text(int x, int y, const char* s) { draw_line(x, y, s); }
 
   // input: every query pumps the window's events
   virtual int mouse_x() = 0;
@@ -172,14 +230,43 @@ class Platform {
   // The window was closed (or the headless script asked to quit).
   virtual bool quit_requested() const = 0;
 
-  // Waits until the button is up (or the game is being closed).
-  void wait_release(int button) {
-    while (mouse_down(button) && !quit_requested()) wait_tick();
+  // Throws WindowClosed when the window has been closed.
+  void end_wait_if_closed() const {
+    if (quit_requested()) throw WindowClosed{};
+  }
+  // One turn of a modal wait; throws WindowClosed once the window is closed.
+  void wait_turn() {
+    end_wait_if_closed();
+    wait_tick();
+    end_wait_if_closed();
+  }
+  // Waits until the button is up; throws WindowClosed when the window is
+  // closed instead.
+  virtual void wait_release(int button) {
+    while (mouse_down(button)) wait_turn();
+    end_wait_if_closed();
   }
 
+  // The draws between these two calls make a layer (the minimaps, the
+  // overview): a back end may keep it composed while its draws stay the
+  // same. They are drawn and logged like any others.
+  virtual void begin_layer() {}
+  virtual void end_layer() {}
+
   // random
-  int rand_range(int a, int b);
-  void set_random(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+  int rand_range(int a, int b) { return fast_ ? fast_->step(a, b) : random_->draw(a, b); }
+  // n draws between a and b, in order, into out.
+  void rand_fill(int a, int b, int* out, int n) {
+    if (fast_)
+      fast_->draw_n(a, b, out, n);
+    else
+      random_->draw_n(a, b, out, n);
+  }
+  void set_random(std::unique_ptr<RandomSource> r) {
+    random_ = std::move(r);
+    RandomSource& now = *random_;
+    fast_ = typeid(now) == typeid(DefaultRandom) ? static_cast<DefaultRandom*>(&now) : nullptr;
+  }
   RandomSource& random() { return *random_; }
 
   // timer: created once, never read
@@ -190,6 +277,7 @@ class Platform {
   const std::vector<DrawCall>& current_draws() const { return current_; }
 
  protected:
+  virtual void draw_line(int x, int y, std::string_view s) { draw_text(x, y, std::string(s)); }
   void record(DrawCall c) {
     if (recording_) current_.push_back(std::move(c));
   }
@@ -198,10 +286,51 @@ class Platform {
   }
   bool recording_ = false;
   std::vector<DrawCall> current_, last_frame_;
+
+ private:
   std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
+  DefaultRandom* fast_ = static_cast<DefaultRandom*>(random_.get());
 };
 
-// The real thing: full-screen window, 1024 x 768 logical size, vsync.
+// The draw log every back end keeps: each clear, draw and text of the frame
+// as a call, the frame's whole list kept at present. What the calls look
+// like is up to show().
+class RecordingPlatform : public Platform {
+ public:
+  RecordingPlatform() { recording_ = true; }
+  void clear() override;
+  void present() override;
+  void draw(int handle, int x, int y, int frame = 0) override;
+  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
+  void draw_text(int x, int y, const std::string& s) override;
+  using Platform::draw_text;
+  void begin_layer() override;
+  void end_layer() override;
+
+ protected:
+  void draw_line(int x, int y, std::string_view s) override;
+  // At present, before the frame's list becomes the last frame's.
+  virtual void show() {}
+  // The calls [begin, end) of the current frame drawn between
+  // begin_layer and end_layer.
+  struct Layer {
+    std::size_t begin, end;
+  };
+  std::vector<Layer> layers_;
+
+ private:
+  void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
+  std::size_t layer_open_ = 0;
+  bool in_layer_ = false;
+  // Text buffers of past calls, kept for the next texts so that a frame
+  // like the last allocates nothing.
+  std::vector<std::string> spare_text_;
+};
+
+// The real thing: a full-screen window showing the 1024 x 768 screen.
 std::unique_ptr<Platform> make_sdl_platform();
+// What that window shows (0xRRGGBB, w x h pixels, row by row); false for
+// any other platform. For tests under SDL's dummy video driver.
+bool read_window(const Platform& window, std::vector<std::uint32_t>& out, int& w, int& h);
 
 }  // namespace plat

@@ -1,19 +1,11 @@
-// Pictures and drawing over an SDL renderer, shared by both back ends.
+// Pictures and the pixel routines of the compositor, shared by both back
+// ends. Every picture's alpha is 0 or 255 (cut at load, at creation and at
+// a grab), and drawing never blends: a pixel is either taken or left.
 #include "platform/render.h"
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <cstring>
-
-#include "platform/platform.h"
-
-// The two row loops of the direct draws are worth vectorising (clang does
-// so at every optimising level already).
-#if defined(__GNUC__) && !defined(__clang__)
-#define ROW_LOOP __attribute__((optimize("tree-vectorize")))
-#else
-#define ROW_LOOP
-#endif
 
 namespace plat {
 
@@ -24,11 +16,9 @@ namespace {
 // Largest picture side we keep (decoding stops there as well).
 constexpr int kMaxSide = 16384;
 // Scaled draws larger than this on a side are not drawn.
-constexpr int kMaxScaled = 1 << 16;
-
-bool on_screen(long long x, long long y, long long w, long long h) {
-  return w > 0 && h > 0 && x < kScreenW && y < kScreenH && x + w > 0 && y + h > 0;
-}
+constexpr long long kMaxScaled = 65535;
+// Runs of opaque pixels closer than this are drawn as one mixed run.
+constexpr int kSpanGap = 8;
 
 // Applies the load flags: masked pictures without alpha get black cut out;
 // alpha is cut hard at one half, as every draw takes it.
@@ -43,7 +33,113 @@ void apply_flags(Image& img, int flags) {
   }
 }
 
+// All-ones where the pixel is opaque, zero where it is transparent.
+inline std::uint32_t opaque_mask(std::uint32_t s) {
+  return static_cast<std::uint32_t>(static_cast<std::int32_t>(s) >> 31);
+}
+
+// A run with transparent pixels in it: each pixel taken by its own alpha,
+// through a mask rather than a branch.
+void masked_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t m = opaque_mask(s[i]);
+    d[i] = (d[i] & ~m) | (s[i] & m);
+  }
+}
+
+// A scaled row: source columns from the column map.
+void scaled_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                const std::int32_t* __restrict xs, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t v = s[xs[i]];
+    const std::uint32_t m = opaque_mask(v);
+    d[i] = (d[i] & ~m) | (v & m);
+  }
+}
+void scaled_row_solid(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                      const std::int32_t* __restrict xs, int n) {
+  for (int i = 0; i < n; ++i) d[i] = s[xs[i]];
+}
+
+// The on-screen part of a rectangle in a target; false when none.
+struct Clip {
+  int x0, y0, x1, y1;
+};
+bool clip(const Target& t, long long x, long long y, long long w, long long h, Clip& c) {
+  const long long x0 = std::max<long long>(x, t.x0), y0 = std::max<long long>(y, t.y0);
+  const long long x1 = std::min<long long>(x + w, t.x1), y1 = std::min<long long>(y + h, t.y1);
+  if (w <= 0 || h <= 0 || x0 >= x1 || y0 >= y1) return false;
+  c = Clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+  return true;
+}
+
+const Target kScreen{nullptr, kScreenW, 0, 0, kScreenW, kScreenH};
+
+// Nearest-pixel scaling of a frame into w x h at (x, y): destination
+// column i takes source column (inc / 2 + i * inc) >> 16, inc being the
+// source width over the destination width in 16.16 fixed point, and the
+// same for rows; the samples do not depend on the clipping.
+void draw_scaled(const Target& t, const Picture& p, int cell, long long x, long long y,
+                 long long w, long long h) {
+  Clip c;
+  if (!clip(t, x, y, w, h, c)) return;
+  const std::uint64_t incx = (static_cast<std::uint64_t>(p.cw) << 16) / static_cast<std::uint64_t>(w);
+  const std::uint64_t incy = (static_cast<std::uint64_t>(p.ch) << 16) / static_cast<std::uint64_t>(h);
+  std::int32_t xs[kScreenW];
+  const int n = c.x1 - c.x0;
+  for (int k = 0; k < n; ++k) {
+    const std::uint64_t i = static_cast<std::uint64_t>(c.x0 - x + k);
+    xs[k] = static_cast<std::int32_t>((incx / 2 + i * incx) >> 16);
+  }
+  for (int Y = c.y0; Y < c.y1; ++Y) {
+    const std::uint64_t j = static_cast<std::uint64_t>(Y - y);
+    const std::uint32_t* src = p.cell_row(cell, static_cast<int>((incy / 2 + j * incy) >> 16));
+    if (p.solid)
+      scaled_row_solid(t.at(c.x0, Y), src, xs, n);
+    else
+      scaled_row(t.at(c.x0, Y), src, xs, n);
+  }
+}
+
+void fill(const Target& t, std::uint32_t v) {
+  for (int y = t.y0; y < t.y1; ++y) std::fill_n(t.at(t.x0, y), t.x1 - t.x0, v);
+}
+
 }  // namespace
+
+void make_spans(Picture& p) {
+  const int cells = p.first + p.count;
+  p.spans.clear();
+  p.row_first.assign(static_cast<size_t>(cells) * p.ch + 1, 0u);
+  bool solid = true;
+  for (int c = 0; c < cells; ++c) {
+    for (int r = 0; r < p.ch; ++r) {
+      const size_t at = static_cast<size_t>(c) * p.ch + r;
+      p.row_first[at] = static_cast<std::uint32_t>(p.spans.size());
+      const std::uint32_t* row = p.cell_row(c, r);
+      for (int x = 0; x < p.cw;) {
+        if ((row[x] >> 31) == 0) {
+          ++x;
+          continue;
+        }
+        int end = x + 1;
+        while (end < p.cw && (row[end] >> 31) != 0) ++end;
+        if (p.spans.size() > p.row_first[at] && x - p.spans.back().x1 < kSpanGap)
+          p.spans.back().x1 = end, p.spans.back().mixed = true;
+        else
+          p.spans.push_back(Picture::Span{x, end, false});
+        x = end;
+      }
+      const size_t n = p.spans.size() - p.row_first[at];
+      if (c >= p.first)
+        solid = solid && n == 1 && p.spans.back().x0 == 0 && p.spans.back().x1 == p.cw &&
+                !p.spans.back().mixed;
+    }
+  }
+  p.row_first.back() = static_cast<std::uint32_t>(p.spans.size());
+  p.solid = solid;
+  p.spans_stale = false;
+}
 
 bool load_image(const std::string& path, int flags, Image& img) {
   std::vector<unsigned char> bytes;
@@ -55,27 +151,16 @@ bool load_image(const std::string& path, int flags, Image& img) {
   return true;
 }
 
-Canvas::~Canvas() { drop_textures(); }
-
-void Canvas::attach(SDL_Renderer* r) {
-  drop_textures();
-  ren_ = r;
-  if (font_.img.px.empty()) {
-    font_.cw = 8, font_.ch = 16, font_.first = 0, font_.count = 95, font_.per_row = 95;
-    font_.img.w = 95 * 8, font_.img.h = 16, font_.img.has_alpha = true;
-    font_.img.px.assign(static_cast<size_t>(font_.img.w) * font_.img.h, 0u);
-    for (int c = 0; c < 95; ++c)
-      for (int row = 0; row < 16; ++row)
-        for (int col = 0; col < 8; ++col)
-          if (kFont8x16[c][row] & (0x80 >> col))
-            font_.img.px[static_cast<size_t>(row) * font_.img.w + c * 8 + col] = 0xFFFFFFFFu;
-  }
-}
-
-void Canvas::drop_textures() {
-  for (auto& p : pics_)
-    if (p->tex) SDL_DestroyTexture(p->tex), p->tex = nullptr, p->stale = true;
-  if (font_.tex) SDL_DestroyTexture(font_.tex), font_.tex = nullptr, font_.stale = true;
+Canvas::Canvas() {
+  font_.cw = 8, font_.ch = 16, font_.first = 0, font_.count = 95, font_.per_row = 95;
+  font_.img.w = 95 * 8, font_.img.h = 16, font_.img.has_alpha = true;
+  font_.img.px.assign(static_cast<size_t>(font_.img.w) * font_.img.h, 0u);
+  for (int c = 0; c < 95; ++c)
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (kFont8x16[c][row] & (0x80 >> col))
+          font_.img.px[static_cast<size_t>(row) * font_.img.w + c * 8 + col] = 0xFFFFFFFFu;
+  make_spans(font_);
 }
 
 const Picture* Canvas::find(int handle) const {
@@ -88,6 +173,7 @@ Picture* Canvas::find(int handle) {
 }
 
 int Canvas::add(std::unique_ptr<Picture> p) {
+  p->changed = ++changes_;
   pics_.push_back(std::move(p));
   return static_cast<int>(pics_.size());
 }
@@ -122,194 +208,6 @@ int Canvas::create_picture(int w, int h, int frames) {
   return add(std::move(p));
 }
 
-void Canvas::grab(int handle, int x, int y, int frame) {
-  Picture* p = find(handle);
-  if (!p || !ren_ || frame < 0 || frame >= p->count) return;
-  // The part of the rectangle that lies on the screen.
-  const long long x0 = std::max<long long>(x, 0), y0 = std::max<long long>(y, 0);
-  const long long x1 = std::min<long long>(static_cast<long long>(x) + p->cw, kScreenW);
-  const long long y1 = std::min<long long>(static_cast<long long>(y) + p->ch, kScreenH);
-  std::vector<std::uint32_t> buf;
-  SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-             static_cast<int>(y1 - y0)};
-  const bool any = x1 > x0 && y1 > y0;
-  if (any) {
-    buf.resize(static_cast<size_t>(r.w) * r.h);
-    if (SDL_RenderReadPixels(ren_, &r, SDL_PIXELFORMAT_ARGB8888, buf.data(), r.w * 4) != 0)
-      return;
-  }
-  const int cell = p->first + frame;
-  const int ox = (cell % p->per_row) * p->cw, oy = (cell / p->per_row) * p->ch;
-  for (int j = 0; j < p->ch; ++j) {
-    std::uint32_t* out = &p->img.px[static_cast<size_t>(oy + j) * p->img.w + ox];
-    const long long sy = static_cast<long long>(y) + j;
-    for (int i = 0; i < p->cw; ++i) {
-      const long long sx = static_cast<long long>(x) + i;
-      if (any && sx >= x0 && sx < x1 && sy >= y0 && sy < y1) {
-        // Created pictures are masked: pure black comes out transparent.
-        const std::uint32_t v = buf[static_cast<size_t>(sy - y0) * r.w + static_cast<size_t>(sx - x0)];
-        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
-      } else
-        out[i] = 0;  // off the screen: nothing to take
-    }
-  }
-  p->stale = true;
-  p->spans_stale = true;
-}
-
-SDL_Texture* Canvas::texture(Picture& p) {
-  if (!ren_) return nullptr;
-  if (!p.tex) {
-    p.tex = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.img.w,
-                              p.img.h);
-    if (!p.tex) return nullptr;
-    SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);  // alpha is only ever 0 or 255
-    SDL_SetTextureScaleMode(p.tex, SDL_ScaleModeNearest);
-    p.stale = true;
-  }
-  if (p.stale) {
-    if (SDL_UpdateTexture(p.tex, nullptr, p.img.px.data(), p.img.w * 4) != 0) return nullptr;
-    p.stale = false;
-  }
-  return p.tex;
-}
-
-void Canvas::copy(Picture& p, int frame, const SDL_Rect& dst) {
-  SDL_Texture* t = texture(p);
-  if (!t) return;
-  const int cell = p.first + frame;
-  const SDL_Rect src{(cell % p.per_row) * p.cw, (cell / p.per_row) * p.ch, p.cw, p.ch};
-  SDL_RenderCopy(ren_, t, &src, &dst);
-}
-
-// One row of a draw into the direct surface. Every picture's alpha is 0 or
-// 255 (cut at load, at creation and at a grab), and blending such a pixel
-// over an xRGB pixel keeps the destination for 0 and for 255 takes the
-// source colour under the destination's own top byte; the mask from the
-// alpha's top bit does the same without a branch.
-ROW_LOOP
-static void masked_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t m = static_cast<std::uint32_t>(static_cast<std::int32_t>(s[i]) >> 31);
-    d[i] = (d[i] & (~m | 0xFF000000u)) | (s[i] & m & 0x00FFFFFFu);
-  }
-}
-
-// A run of opaque pixels: the colour alone, the surface's unused top byte
-// being 0 everywhere (the clear writes 0 and no draw changes it).
-ROW_LOOP
-static void opaque_row(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = s[i] & 0x00FFFFFFu;
-}
-
-// Runs of opaque pixels closer than this are drawn as one.
-constexpr int kSpanGap = 8;
-
-static void make_spans(Picture& p) {
-  const int cells = p.first + p.count;
-  p.spans.clear();
-  p.row_first.assign(static_cast<size_t>(cells) * p.ch + 1, 0u);
-  for (int c = 0; c < cells; ++c) {
-    const int ox = (c % p.per_row) * p.cw, oy = (c / p.per_row) * p.ch;
-    for (int r = 0; r < p.ch; ++r) {
-      const size_t at = static_cast<size_t>(c) * p.ch + r;
-      p.row_first[at] = static_cast<std::uint32_t>(p.spans.size());
-      const std::uint32_t* row = &p.img.px[static_cast<size_t>(oy + r) * p.img.w + ox];
-      for (int x = 0; x < p.cw;) {
-        if ((row[x] >> 31) == 0) {
-          ++x;
-          continue;
-        }
-        int end = x + 1;
-        while (end < p.cw && (row[end] >> 31) != 0) ++end;
-        if (p.spans.size() > p.row_first[at] && x - p.spans.back().x1 < kSpanGap)
-          p.spans.back().x1 = end, p.spans.back().opaque = false;
-        else
-          p.spans.push_back(Picture::Span{x, end, true});
-        x = end;
-      }
-    }
-  }
-  p.row_first.back() = static_cast<std::uint32_t>(p.spans.size());
-  p.spans_stale = false;
-}
-
-// (x, y) is known to put part of the frame on the screen.
-void Canvas::blit(Picture& p, int frame, int x, int y) {
-  if (ren_) SDL_RenderFlush(ren_);
-  if (p.spans_stale) make_spans(p);
-  const int cell = p.first + frame;
-  const int ox = (cell % p.per_row) * p.cw, oy = (cell / p.per_row) * p.ch;
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + p.cw, std::min(direct_->w, kScreenW));
-  const int y1 = std::min(y + p.ch, std::min(direct_->h, kScreenH));
-  if (x1 <= x0) return;
-  // The cell's columns [a, b) land on screen columns [x0, x1).
-  const int a = x0 - x, b = x1 - x;
-  auto* base = static_cast<unsigned char*>(direct_->pixels);
-  for (int j = y0; j < y1; ++j) {
-    const int r = j - y;
-    const std::uint32_t* src = &p.img.px[static_cast<size_t>(oy + r) * p.img.w + ox];
-    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<size_t>(j) * direct_->pitch);
-    const size_t at = static_cast<size_t>(cell) * p.ch + r;
-    for (std::uint32_t k = p.row_first[at]; k < p.row_first[at + 1]; ++k) {
-      const Picture::Span& sp = p.spans[k];
-      const int lo = std::max(sp.x0, a), hi = std::min(sp.x1, b);
-      if (lo >= hi) continue;
-      if (sp.opaque)
-        opaque_row(dst + (x + lo), src + lo, hi - lo);
-      else
-        masked_row(dst + (x + lo), src + lo, hi - lo);
-    }
-  }
-}
-
-void Canvas::draw(int handle, int x, int y, int frame) {
-  Picture* p = find(handle);
-  if (!p || frame < 0 || frame >= p->count || !on_screen(x, y, p->cw, p->ch)) return;
-  if (direct_)
-    blit(*p, frame, x, y);
-  else
-    copy(*p, frame, SDL_Rect{x, y, p->cw, p->ch});
-}
-
-void Canvas::draw_scaled(int handle, int frame, int x, int y, int w, int h) {
-  Picture* p = find(handle);
-  if (!p || frame < 0 || frame >= p->count || w > kMaxScaled || h > kMaxScaled ||
-      !on_screen(x, y, w, h))
-    return;
-  copy(*p, frame, SDL_Rect{x, y, w, h});
-}
-
-void Canvas::draw_text(int x, int y, const std::string& s) {
-  if (!on_screen(x, y, static_cast<long long>(s.size()) * 8, 16)) return;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const long long gx = static_cast<long long>(x) + 8 * static_cast<long long>(i);
-    if (gx >= kScreenW) break;
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 32 || c > 126 || gx + 8 <= 0) continue;
-    if (direct_)
-      blit(font_, c - 32, static_cast<int>(gx), y);
-    else
-      copy(font_, c - 32, SDL_Rect{static_cast<int>(gx), y, 8, 16});
-  }
-}
-
-void Canvas::clear() {
-  if (direct_) {
-    // The renderer clears to opaque black, which an xRGB surface holds as 0.
-    if (ren_) SDL_RenderFlush(ren_);
-    auto* base = static_cast<unsigned char*>(direct_->pixels);
-    for (int j = 0; j < direct_->h; ++j)
-      std::memset(base + static_cast<size_t>(j) * direct_->pitch, 0,
-                  static_cast<size_t>(direct_->w) * sizeof(std::uint32_t));
-    return;
-  }
-  if (!ren_) return;
-  SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-  SDL_RenderClear(ren_);
-}
-
 int Canvas::pic_width(int handle) const {
   const Picture* p = find(handle);
   return p ? p->cw : 0;
@@ -321,6 +219,184 @@ int Canvas::pic_height(int handle) const {
 int Canvas::pic_frames(int handle) const {
   const Picture* p = find(handle);
   return p ? p->count : 0;
+}
+
+void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int frame) {
+  Picture* p = find(handle);
+  if (!p || frame < 0 || frame >= p->count) return;
+  const int cell = p->first + frame;
+  const int ox = (cell % p->per_row) * p->cw, oy = (cell / p->per_row) * p->ch;
+  for (int j = 0; j < p->ch; ++j) {
+    std::uint32_t* out = &p->img.px[static_cast<size_t>(oy + j) * p->img.w + ox];
+    const long long sy = static_cast<long long>(y) + j;
+    for (int i = 0; i < p->cw; ++i) {
+      const long long sx = static_cast<long long>(x) + i;
+      if (sx >= 0 && sx < kScreenW && sy >= 0 && sy < kScreenH) {
+        // Created pictures are masked: pure black comes out transparent.
+        const std::uint32_t v = screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)];
+        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
+      } else
+        out[i] = 0;  // off the screen: nothing to take
+    }
+  }
+  p->changed = ++changes_;
+  p->spans_stale = true;
+}
+
+void Canvas::draw_picture(const Target& t, const Picture& pc, int frame, int x, int y) {
+  Clip c;
+  if (!clip(t, x, y, pc.cw, pc.ch, c)) return;
+  Picture& p = const_cast<Picture&>(pc);  // the spans are a cache of the pixels
+  if (p.spans_stale) make_spans(p);
+  const int cell = p.first + frame;
+  // The cell's columns [a, b) land on columns [c.x0, c.x1).
+  const int a = c.x0 - x, b = c.x1 - x;
+  for (int Y = c.y0; Y < c.y1; ++Y) {
+    const int r = Y - y;
+    const std::uint32_t* src = p.cell_row(cell, r);
+    std::uint32_t* dst = t.at(c.x0, Y);  // cell column a
+    if (p.solid) {
+      std::memcpy(dst, src + a, static_cast<size_t>(b - a) * sizeof(std::uint32_t));
+      continue;
+    }
+    const size_t at = static_cast<size_t>(cell) * p.ch + r;
+    for (std::uint32_t k = p.row_first[at]; k < p.row_first[at + 1]; ++k) {
+      const Picture::Span& sp = p.spans[k];
+      const int lo = std::max(sp.x0, a), hi = std::min(sp.x1, b);
+      if (lo >= hi) continue;
+      if (sp.mixed)
+        masked_row(dst + (lo - a), src + lo, hi - lo);
+      else
+        std::memcpy(dst + (lo - a), src + lo, static_cast<size_t>(hi - lo) * sizeof(std::uint32_t));
+    }
+  }
+}
+
+void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const long long gx = static_cast<long long>(x) + 8 * static_cast<long long>(i);
+    if (gx >= t.x1) break;
+    const unsigned char ch = static_cast<unsigned char>(s[i]);
+    if (ch < 32 || ch > 126 || gx + 8 <= t.x0) continue;
+    draw_picture(t, font_, ch - 32, static_cast<int>(gx), y);
+  }
+}
+
+void Canvas::draw(const Target& t, const DrawCall& c) {
+  switch (c.kind) {
+    case DrawCall::Picture: {
+      const Picture* p = find(c.handle);
+      if (p && c.frame >= 0 && c.frame < p->count) draw_picture(t, *p, c.frame, c.x, c.y);
+      break;
+    }
+    case DrawCall::Scaled: {
+      Picture* p = find(c.handle);
+      if (!p || c.frame < 0 || c.frame >= p->count || c.w > kMaxScaled || c.h > kMaxScaled) break;
+      if (p->spans_stale) make_spans(*p);
+      draw_scaled(t, *p, p->first + c.frame, c.x, c.y, c.w, c.h);
+      break;
+    }
+    case DrawCall::Text:
+      draw_text(t, c.x, c.y, c.text);
+      break;
+    case DrawCall::Clear:
+      fill(t, kBlack);
+      break;
+    case DrawCall::Present:
+      break;
+  }
+}
+
+bool Canvas::bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1) {
+  long long w = 0, h = 0;
+  switch (c.kind) {
+    case DrawCall::Picture:
+    case DrawCall::Scaled: {
+      const Picture* p = find(c.handle);
+      if (!p || c.frame < 0 || c.frame >= p->count) return false;
+      if (c.kind == DrawCall::Picture) {
+        w = p->cw, h = p->ch;
+      } else {
+        if (c.w > kMaxScaled || c.h > kMaxScaled) return false;
+        w = c.w, h = c.h;
+      }
+      break;
+    }
+    case DrawCall::Text:
+      w = 8 * static_cast<long long>(c.text.size()), h = 16;
+      break;
+    case DrawCall::Clear:
+      x0 = 0, y0 = 0, x1 = kScreenW, y1 = kScreenH;
+      return true;
+    case DrawCall::Present:
+      return false;
+  }
+  Clip k;
+  if (!clip(kScreen, c.x, c.y, w, h, k)) return false;
+  x0 = k.x0, y0 = k.y0, x1 = k.x1, y1 = k.y1;
+  return true;
+}
+
+bool Canvas::covers_screen(const DrawCall& c) {
+  if (c.kind == DrawCall::Clear) return true;
+  if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
+  Picture* p = find(c.handle);
+  if (!p || c.frame < 0 || c.frame >= p->count) return false;
+  const long long w = c.kind == DrawCall::Picture ? p->cw : c.w;
+  const long long h = c.kind == DrawCall::Picture ? p->ch : c.h;
+  if (w > kMaxScaled || h > kMaxScaled || c.x > 0 || c.y > 0 || c.x + w < kScreenW ||
+      c.y + h < kScreenH)
+    return false;
+  if (p->spans_stale) make_spans(*p);
+  return p->solid;
+}
+
+bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {
+  if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
+  const Picture* p = find(c.handle);
+  return p && p->changed > since;
+}
+
+Fit fit(int ww, int wh) {
+  const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
+  const double s = sx < sy ? sx : sy;
+  const int w = static_cast<int>(std::floor(kScreenW * s)), h = static_cast<int>(std::floor(kScreenH * s));
+  return Fit{w, h, (ww - w) / 2, (wh - h) / 2, s};
+}
+
+int fit_axis(int rel, int shown, double s, int n) {
+  if (rel <= 0) return 0;
+  if (rel >= shown - 1) return n - 1;
+  const int v = static_cast<int>(std::floor(rel / s));
+  return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
+}
+
+void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                     std::vector<int>& cols, std::vector<int>& rows) {
+  const Fit f = fit(ww, wh);
+  if (f.shown_w <= 0 || f.shown_h <= 0) return;
+  if (cols.size() != static_cast<size_t>(f.shown_w) || rows.size() != static_cast<size_t>(f.shown_h)) {
+    cols.resize(static_cast<size_t>(f.shown_w));
+    rows.resize(static_cast<size_t>(f.shown_h));
+    for (int i = 0; i < f.shown_w; ++i) cols[static_cast<size_t>(i)] = fit_axis(i, f.shown_w, f.s, kScreenW);
+    for (int j = 0; j < f.shown_h; ++j) rows[static_cast<size_t>(j)] = fit_axis(j, f.shown_h, f.s, kScreenH);
+  }
+  for (int y = 0; y < wh; ++y) {
+    std::uint32_t* o = out + static_cast<std::ptrdiff_t>(y) * pitch;
+    const int j = y - f.top;
+    if (j < 0 || j >= f.shown_h) {
+      std::fill_n(o, ww, 0u);
+      continue;
+    }
+    std::fill_n(o, f.left, 0u);
+    std::fill_n(o + f.left + f.shown_w, ww - f.left - f.shown_w, 0u);
+    const std::uint32_t* src = frame + static_cast<size_t>(rows[static_cast<size_t>(j)]) * kScreenW;
+    std::uint32_t* dst = o + f.left;
+    if (f.shown_w == kScreenW)
+      std::memcpy(dst, src, kScreenW * sizeof(std::uint32_t));
+    else
+      for (int i = 0; i < f.shown_w; ++i) dst[i] = src[cols[static_cast<size_t>(i)]];
+  }
 }
 
 }  // namespace plat

@@ -1,88 +1,131 @@
-// The picture store and every drawing routine, over an SDL renderer. The
-// window back end and the headless one both draw through this, so what a
-// test reads back is what the screen shows.
+// The compositor: the picture store and every drawing routine, on the CPU,
+// into one 1024 x 768 frame buffer. The window back end and the headless
+// one both draw through it, so what a test reads back is what the screen
+// shows.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/platform.h"
 
 namespace plat {
 
 // Screen size every drawing works in.
 constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr std::size_t kScreenPixels = static_cast<std::size_t>(kScreenW) * kScreenH;
 
 // Image flags: masked (black transparent in a picture without alpha).
 constexpr int kFlagMasked = 1;
 
+// Frame buffer pixels are 0xFFRRGGBB; a cleared screen is opaque black.
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
 struct Picture {
-  Image img;                  // whole sheet; alpha already cut to 0 or 255
-  int cw = 0, ch = 0;         // one frame
-  int first = 0, count = 1;   // frames are cells first .. first + count - 1
-  int per_row = 1;            // cells per row of the sheet
-  SDL_Texture* tex = nullptr; // made at the first draw
-  bool stale = true;          // pixels changed since the texture was made
+  Image img;                 // whole sheet; alpha already cut to 0 or 255
+  int cw = 0, ch = 0;        // one frame
+  int first = 0, count = 1;  // frames are cells first .. first + count - 1
+  int per_row = 1;           // cells per row of the sheet
+  // Set whenever the pixels change, from the compositor's change count.
+  std::uint64_t changed = 0;
+
   // The opaque pixels of every cell, row by row, as runs of the cell's
-  // columns [x0, x1) (short gaps of transparent pixels are taken into a
-  // run): what a direct draw copies. Made at the first direct draw after
-  // the pixels changed.
+  // columns [x0, x1): what a draw copies. Short gaps of transparent pixels
+  // are taken into a run, which is then `mixed` and drawn through its
+  // alpha. Made at the first draw after the pixels changed.
   struct Span {
-    int x0, x1;
-    bool opaque;  // no transparent pixel inside
+    std::int32_t x0, x1;
+    bool mixed;
   };
   std::vector<Span> spans;
   // Row r of cell c: spans[row_first[c * ch + r] .. row_first[c * ch + r + 1]).
   std::vector<std::uint32_t> row_first;
+  bool solid = false;  // every pixel of every cell opaque (valid with the spans)
   bool spans_stale = true;
+
+  const std::uint32_t* cell_row(int cell, int r) const {
+    const int ox = (cell % per_row) * cw, oy = (cell / per_row) * ch;
+    return &img.px[static_cast<std::size_t>(oy + r) * img.w + ox];
+  }
+};
+
+// Where a draw lands: a block of pixels showing the screen rectangle
+// [x0, x1) x [y0, y1), row pitch `pitch` pixels, px at screen (x0, y0).
+struct Target {
+  std::uint32_t* px = nullptr;
+  int pitch = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::uint32_t* at(int x, int y) const {
+    return px + static_cast<std::ptrdiff_t>(y - y0) * pitch + (x - x0);
+  }
 };
 
 class Canvas {
  public:
-  Canvas() = default;
-  ~Canvas();
+  Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
-
-  // The renderer drawn to (its current target is the back buffer).
-  void attach(SDL_Renderer* r);
-  SDL_Renderer* renderer() const { return ren_; }
-  // Unscaled pictures, text and the clear go straight into this surface
-  // (the renderer's own target, 32-bit xRGB) instead of through the
-  // renderer: the same pixels, without the renderer's general blending.
-  // Scaled draws and grabs still go through the renderer. nullptr: off.
-  void set_direct(SDL_Surface* s) { direct_ = s; }
 
   int load_picture(const std::string& path, int flags);
   int load_strip(const std::string& path, int cw, int ch, int first, int count, int flags);
   int create_picture(int w, int h, int frames);
-  void grab(int handle, int x, int y, int frame);
-  void draw(int handle, int x, int y, int frame);
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h);
-  void draw_text(int x, int y, const std::string& s);
-  void clear();
   int pic_width(int handle) const;
   int pic_height(int handle) const;
   int pic_frames(int handle) const;
 
- private:
+  // Takes the screen rectangle at (x, y) from `screen` into a frame.
+  void grab(const std::uint32_t* screen, int handle, int x, int y, int frame);
+
+  // One recorded call drawn into t (Present draws nothing).
+  void draw(const Target& t, const DrawCall& c);
+  void draw_picture(const Target& t, const Picture& p, int frame, int x, int y);
+  void draw_text(const Target& t, int x, int y, std::string_view s);
+  // The part of the screen the call can change, clipped to the screen;
+  // false when it changes nothing.
+  bool bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1);
+  // The call paints every pixel of the screen with opaque pixels.
+  bool covers_screen(const DrawCall& c);
+
+  // Counts every change of any picture's pixels.
+  std::uint64_t changes() const { return changes_; }
+  // Pictures the call reads changed after `since`.
+  bool changed_after(const DrawCall& c, std::uint64_t since) const;
+
   const Picture* find(int handle) const;
   Picture* find(int handle);
-  int add(std::unique_ptr<Picture> p);
-  SDL_Texture* texture(Picture& p);
-  void drop_textures();
-  void copy(Picture& p, int frame, const SDL_Rect& dst);
-  void blit(Picture& p, int frame, int x, int y);
 
-  SDL_Renderer* ren_ = nullptr;
-  SDL_Surface* direct_ = nullptr;
+ private:
+  int add(std::unique_ptr<Picture> p);
+
   std::vector<std::unique_ptr<Picture>> pics_;  // handle n is pics_[n - 1]
   Picture font_;
+  std::uint64_t changes_ = 0;
 };
+
+// The window's picture area: the screen scaled by the largest factor that
+// fits in a window of ww x wh, centred.
+struct Fit {
+  int shown_w, shown_h, left, top;
+  double s;
+};
+Fit fit(int ww, int wh);
+// An offset inside the picture area (shown pixels wide) to a screen pixel
+// (0 .. n - 1): nearest, clamped, and the area's last pixel is the
+// screen's last pixel. The mouse and the picture both go by it.
+int fit_axis(int rel, int shown, double s, int n);
+// The frame (kScreenW x kScreenH) scaled into a ww x wh window with
+// nearest pixels and black bars; `cols` and `rows` keep the pixel maps
+// between calls. out has `pitch` pixels a row.
+void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                     std::vector<int>& cols, std::vector<int>& rows);
+
+// Makes the spans of a picture whose pixels changed.
+void make_spans(Picture& p);
 
 // Reads and decodes a picture file (content decides, not the name) and
 // applies the load flags. False for a missing or undecodable file.

@@ -1,10 +1,14 @@
-// The real back end: a full-screen SDL window showing a 1024 x 768 logical
-// screen, drawn through an OpenGL renderer where there is one.
+// The real back end: a full-screen SDL window showing the 1024 x 768 frame
+// the compositor made, scaled to the desktop with nearest pixels. The frame
+// goes to the window surface only when it changed; the loop is paced at
+// 60 frames a second, as the window surface cannot wait for the display.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/compositor.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/render.h"
@@ -15,42 +19,19 @@ namespace {
 
 constexpr int kFrameHz = 60;
 
-int driver_index(const char* name) {
-  const int n = SDL_GetNumRenderDrivers();
-  for (int i = 0; i < n; ++i) {
-    SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0)
-      return i;
-  }
-  return -2;
+bool is_xrgb(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
 }
 
-class SdlPlatform : public Platform {
+class SdlPlatform;
+SdlPlatform* g_window = nullptr;  // the one window, for read_window
+
+class SdlPlatform : public ComposingPlatform {
  public:
-  SdlPlatform(SDL_Window* w, SDL_Renderer* r) : win_(w), ren_(r) {
-    SDL_RenderSetLogicalSize(ren_, kScreenW, kScreenH);
-    // Draw into a screen-sized texture so the back buffer is always 1024 x 768
-    // pixels (grab reads it exactly); present scales it onto the window.
-    if (SDL_RenderTargetSupported(ren_)) {
-      target_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  kScreenW, kScreenH);
-      if (target_) {
-        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
-        if (SDL_SetRenderTarget(ren_, target_) != 0) {
-          SDL_DestroyTexture(target_);
-          target_ = nullptr;
-        }
-      }
-    }
-    SDL_RendererInfo info;
-    bool vsync = SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(win_);
-    const bool sixty = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 &&
-                       mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
-    pace_ = !(vsync && sixty);  // keep 60 frames a second when vsync can't
-    canvas_.attach(ren_);
-    canvas_.clear();
+  explicit SdlPlatform(SDL_Window* w) : win_(w) {
+    frame_.assign(kScreenPixels, kBlack);
+    set_buffers(frame_.data(), frame_.data());
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_SetWindowGrab(win_, SDL_TRUE);  // the pointer stays on this screen
     int ww = 0, wh = 0;
@@ -59,50 +40,13 @@ class SdlPlatform : public Platform {
   }
 
   ~SdlPlatform() override {
-    canvas_.attach(nullptr);
-    if (target_) SDL_DestroyTexture(target_);
-    SDL_DestroyRenderer(ren_);
+    if (g_window == this) g_window = nullptr;
+    if (convert_) SDL_FreeSurface(convert_);
     SDL_DestroyWindow(win_);
     SDL_Quit();
   }
 
   bool open_display(int, int, int, int) override { return true; }
-  void clear() override { canvas_.clear(); }
-
-  void present() override {
-    if (target_) {
-      SDL_SetRenderTarget(ren_, nullptr);
-      SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-      SDL_RenderClear(ren_);
-      SDL_RenderCopy(ren_, target_, nullptr, nullptr);
-      SDL_RenderPresent(ren_);
-      SDL_SetRenderTarget(ren_, target_);
-    } else {
-      SDL_RenderPresent(ren_);
-    }
-    if (pace_) pace();
-    pump();
-  }
-
-  int load_picture(const std::string& path, int flags) override {
-    return canvas_.load_picture(path, flags);
-  }
-  int load_strip(const std::string& path, int cw, int ch, int first, int count,
-                 int flags) override {
-    return canvas_.load_strip(path, cw, ch, first, count, flags);
-  }
-  int create_picture(int w, int h, int frames) override {
-    return canvas_.create_picture(w, h, frames);
-  }
-  void grab(int handle, int x, int y, int frame) override { canvas_.grab(handle, x, y, frame); }
-  void draw(int handle, int x, int y, int frame) override { canvas_.draw(handle, x, y, frame); }
-  void draw_scaled(int handle, int frame, int x, int y, int w, int h) override {
-    canvas_.draw_scaled(handle, frame, x, y, w, h);
-  }
-  int pic_width(int handle) const override { return canvas_.pic_width(handle); }
-  int pic_height(int handle) const override { return canvas_.pic_height(handle); }
-  int pic_frames(int handle) const override { return canvas_.pic_frames(handle); }
-  void draw_text(int x, int y, const std::string& s) override { canvas_.draw_text(x, y, s); }
 
   int mouse_x() override {
     pump();
@@ -131,7 +75,53 @@ class SdlPlatform : public Platform {
   }
   bool quit_requested() const override { return quit_; }
 
+  // What the window shows, 0xRRGGBB, row by row.
+  bool read_window(std::vector<std::uint32_t>& out, int& w, int& h) {
+    SDL_Surface* s = SDL_GetWindowSurface(win_);
+    if (!s || s->format->BytesPerPixel != 4) return false;
+    w = s->w, h = s->h;
+    out.resize(static_cast<size_t>(w) * h);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
+                                                              static_cast<size_t>(y) * s->pitch);
+      for (int x = 0; x < w; ++x) {
+        Uint8 r, g, b;
+        SDL_GetRGB(row[x], s->format, &r, &g, &b);
+        out[static_cast<size_t>(y) * w + x] = (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
+      }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+  }
+
  private:
+  void show() override {
+    if (compose_frame() || window_stale_) upload();
+    pace();
+    pump();
+  }
+
+  // Puts the frame on the window surface, scaled with nearest pixels when
+  // the window is not 1024 x 768, with black bars around it.
+  void upload() {
+    SDL_Surface* ws = SDL_GetWindowSurface(win_);
+    if (!ws) return;
+    SDL_Surface* s = ws;
+    if (!is_xrgb(ws)) {
+      if (convert_ && (convert_->w != ws->w || convert_->h != ws->h)) SDL_FreeSurface(convert_), convert_ = nullptr;
+      if (!convert_) convert_ = SDL_CreateRGBSurfaceWithFormat(0, ws->w, ws->h, 32, SDL_PIXELFORMAT_RGB888);
+      if (!convert_) return;
+      s = convert_;
+    }
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    scale_to_window(frame_.data(), static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, cols_, rows_);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (s != ws) SDL_BlitSurface(s, nullptr, ws, nullptr);
+    SDL_UpdateWindowSurface(win_);
+    window_stale_ = false;
+  }
+
   void pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -141,6 +131,9 @@ class SdlPlatform : public Platform {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+              e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+            window_stale_ = true;  // the window's pixels are to be put there again
           break;
         case SDL_KEYDOWN:
           if (!e.key.repeat) {
@@ -160,25 +153,13 @@ class SdlPlatform : public Platform {
     if (seen_mouse_) to_screen(wx, wy);
   }
 
-  // Window coordinates to the 1024 x 768 screen, the way the logical size
-  // letterboxes it. Clamped, and the last window pixel of the picture area
-  // counts as the screen's last pixel, so every edge can be reached even
-  // on a display smaller than the screen.
   void to_screen(int wx, int wy) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
-    const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
-    const double s = sx < sy ? sx : sy;
-    mx_ = axis(wx, ww, static_cast<int>(std::floor(kScreenW * s)), s, kScreenW);
-    my_ = axis(wy, wh, static_cast<int>(std::floor(kScreenH * s)), s, kScreenH);
-  }
-  static int axis(int w, int window, int shown, double s, int n) {
-    const int rel = w - (window - shown) / 2;
-    if (rel <= 0) return 0;
-    if (rel >= shown - 1) return n - 1;
-    const int v = static_cast<int>(std::floor(rel / s));
-    return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
+    const Fit f = fit(ww, wh);
+    mx_ = fit_axis(wx - f.left, f.shown_w, f.s, kScreenW);
+    my_ = fit_axis(wy - f.top, f.shown_h, f.s, kScreenH);
   }
 
   void pace() {
@@ -194,10 +175,10 @@ class SdlPlatform : public Platform {
   }
 
   SDL_Window* win_;
-  SDL_Renderer* ren_;
-  SDL_Texture* target_ = nullptr;
-  Canvas canvas_;
-  bool quit_ = false, pace_ = false, seen_mouse_ = false;
+  SDL_Surface* convert_ = nullptr;  // the frame in the screen's format, where it is not xRGB
+  std::vector<std::uint32_t> frame_;
+  std::vector<int> cols_, rows_;  // window offsets to screen columns and rows
+  bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
   Uint32 buttons_ = 0;
   int mx_ = kScreenW / 2, my_ = kScreenH / 2;
   int hits_[128] = {};
@@ -207,8 +188,9 @@ class SdlPlatform : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> make_sdl_platform() {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The frame is composed here; the window surface is to be plain memory
+  // the X server (or whatever shows it) copies, not a GPU texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
   SDL_Window* win = SDL_CreateWindow("Skirmora", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                      kScreenW, kScreenH, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -216,18 +198,14 @@ std::unique_ptr<Platform> make_sdl_platform() {
     SDL_Quit();
     return nullptr;
   }
-  const Uint32 accel = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-  SDL_Renderer* ren = nullptr;
-  const int gl = driver_index("opengl");
-  if (gl >= 0) ren = SDL_CreateRenderer(win, gl, accel);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, accel);
-  if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-  if (!ren) {
-    SDL_DestroyWindow(win);
-    SDL_Quit();
-    return nullptr;
-  }
-  return std::make_unique<SdlPlatform>(win, ren);
+  auto p = std::make_unique<SdlPlatform>(win);
+  g_window = p.get();
+  return p;
+}
+
+bool read_window(const Platform& window, std::vector<std::uint32_t>& out, int& w, int& h) {
+  if (&window != g_window || !g_window) return false;
+  return g_window->read_window(out, w, h);
 }
 
 }  // namespace plat

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need (Debian packages).
 set -euo pipefail
 PKGS="build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev
-fonts-dejavu-core console-setup-linux libgtest-dev libgmock-dev libbenchmark-dev
+fonts-dejavu-core libfreetype-dev libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do

@@ -37,9 +37,8 @@ void step_swt(GameState& g) {
   }
 }
 
-}  // namespace
-
-void frame(GameState& g) {
+// Steps 1 to 29.
+void frame_steps(GameState& g) {
   plat::Platform& p = *g.pf;
   p.clear();                                      // 1
   if (g.da == 2) {                                // 2
@@ -82,7 +81,18 @@ void frame(GameState& g) {
   step_target_cursor(g);                          // 29
   step_minimap_half(g);
   step_notices_half(g);
-  p.present();                                    // 30
+}
+
+}  // namespace
+
+void frame(GameState& g) {
+  try {
+    frame_steps(g);
+  } catch (const plat::WindowClosed&) {
+    // The window was closed during a wait: the rest of the frame is skipped
+    // and the loop ends after it.
+  }
+  g.pf->present();                                // 30
 }
 
 long run_loop(GameState& g, long max_frames) {

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "combat/combat.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/steps.h"
 #include "state/codes.h"
 
@@ -79,7 +80,7 @@ void step_hover(GameState& g) {
       const int v = g.*d.value;
       if (v >= 1 && v <= d.faces) p.draw(g.pic.dice, d.pos[v - 1].x, d.pos[v - 1].y, d.frame_base + v);
     }
-  if (g.bang == 2 && g.hcbt > 0) p.draw(g.pic.bang3, p.mouse_x() - 10, p.mouse_y() - 10);
+  if (g.bang == 2 && g.hcbt > 0) draw_at_pointer(p, g.pic.bang3, 10, 10);
 }
 
 }  // namespace sk

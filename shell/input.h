@@ -19,4 +19,12 @@ inline bool left_in(plat::Platform& p, int x0, int x1, int y0, int y1) {
   return pressed_in(p, plat::BUTTON_LEFT, x0, x1, y0, y1);
 }
 
+// Draws frame 0 of a cursor picture with its top-left corner (dx, dy) up and
+// left of the pointer. The pointer's y is read first, then its x.
+inline void draw_at_pointer(plat::Platform& p, int handle, int dx = 0, int dy = 0) {
+  const int y = p.mouse_y();
+  const int x = p.mouse_x();
+  p.draw(handle, x - dx, y - dy, 0);
+}
+
 }  // namespace sk

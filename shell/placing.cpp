@@ -90,7 +90,7 @@ void step_placing(GameState& g) {
 
 void step_hand(GameState& g) {
   plat::Platform& p = *g.pf;
-  // Each picture at the pointer as it is now, ground over chit.
+  // Each picture at the pointer as it is now (y read first), ground over chit.
   const struct {
     i32 GameState::*held;
     i32 Pictures::*strip;
@@ -99,8 +99,8 @@ void step_hand(GameState& g) {
                {&GameState::gotit2, &Pictures::ground, &GameState::aframe2}};
   for (const auto& h : kHand) {
     if (g.*h.held != 1) continue;
-    const int x = p.mouse_x();
     const int y = p.mouse_y();
+    const int x = p.mouse_x();
     p.draw(g.pic.*h.strip, x - 29, y - 21, g.*h.code);
   }
 }

@@ -66,8 +66,8 @@ void step_right_panel(GameState& g) {
     }
     reset(g, kPanelReset);
   }
-  if (g.addt == 1) p.draw(pic.addtrench, p.mouse_x(), p.mouse_y());
-  if (g.addt == 2) p.draw(pic.remtrench, p.mouse_x(), p.mouse_y());
+  if (g.addt == 1) draw_at_pointer(p, pic.addtrench);
+  if (g.addt == 2) draw_at_pointer(p, pic.remtrench);
   // Trench clicks edit the window, which a running computer turn reloads.
   if (g.addt == 1 && !g.computer_playing() && p.mouse_down(plat::BUTTON_LEFT) && p.mouse_y() < 700)
     trench_click(g, 1);

@@ -51,13 +51,15 @@ void step_return_key(GameState& g) {
 }
 
 // One touch of an edge makes one scroll step; the frame then holds until the
-// pointer leaves that edge (or the window is closed).
+// pointer leaves that edge (a close of the window ends the hold and the
+// frame, so no later edge acts).
 void step_screen_edges(GameState& g) {
   plat::Platform& p = *g.pf;
   for (const Edge& e : kEdges) {
     if (coord(p, e.vertical) != e.value) continue;
     e.scroll(g);
-    while (coord(p, e.vertical) == e.value && !p.quit_requested()) p.wait_tick();
+    while (coord(p, e.vertical) == e.value) p.wait_turn();
+    p.end_wait_if_closed();
   }
 }
 

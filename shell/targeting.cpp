@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "combat/combat.h"
 #include "platform/platform.h"
+#include "shell/input.h"
 #include "shell/resets.h"
 #include "shell/steps.h"
 #include "state/wrap.h"
@@ -26,14 +27,16 @@ void targeting_reset(GameState& g) {
   clear_fire_marks(g);
 }
 
-// Picks until the mouse is over a window hex (or the game is closing).
+// Picks until the mouse is over a window hex (a close of the window ends
+// the wait and the frame).
 void hex_wait(GameState& g) {
   plat::Platform& p = *g.pf;
   getsq(g);
-  while (g.flag == 0 && !p.quit_requested()) {
-    p.wait_tick();
+  while (g.flag == 0) {
+    p.wait_turn();
     getsq(g);
   }
+  p.end_wait_if_closed();
 }
 
 void shooter_scan(GameState& g) {
@@ -117,8 +120,7 @@ void step_targeting(GameState& g) {
 // While a shooter is picked and fire is on, the target cursor follows the
 // mouse.
 void step_target_cursor(GameState& g) {
-  plat::Platform& p = *g.pf;
-  if (g.target == 1 && g.deq2 == 2) p.draw(g.pic.t2, p.mouse_x() - 25, p.mouse_y() - 25);
+  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(*g.pf, g.pic.t2, 25, 25);
 }
 
 }  // namespace sk

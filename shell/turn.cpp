@@ -36,6 +36,11 @@ void mid_turn_cleanups(GameState& g) {
   }
 }
 
+// Earlier in the frame the hand may have changed the view window (a drop, a
+// pick-up); the window goes into the map before the end of the turn reads
+// the map and reloads the window from it, so no chit is lost or doubled.
+void keep_window_edits(GameState& g) { commit(g); }
+
 }  // namespace
 
 // Two sweeps through the band 101..200: the first lifts every chit code
@@ -136,6 +141,7 @@ void step_turn_dial(GameState& g) {
   if (left_in(p, 400, 445, 700, 755) && g.da == 2) {
     p.wait_release(plat::BUTTON_LEFT);
     g.da = 3;
+    keep_window_edits(g);
     end_player_turn(g, false);
   }
   mid_turn_cleanups(g);
@@ -151,6 +157,7 @@ void step_move_for_me(GameState& g) {
   p.draw(pic.moveme, 640, 707);
   if (left_in(p, 640, 715, 707, 725) && g.da == 2) {
     p.wait_release(plat::BUTTON_LEFT);
+    keep_window_edits(g);
     g.movme = 1;
     g.aicon = 1;
     g.aicon2 = 1;

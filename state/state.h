@@ -73,6 +73,8 @@ struct GameState {
 
   // One draw from the shared random sequence (bounds in either order).
   int rnd(int a, int b);
+  // n draws in a row with the same bounds, into out.
+  void rnd_fill(int a, int b, int* out, int n);
 
   // ---- the ten arrays, in creation order ----
   i32 littlestore[51] = {};

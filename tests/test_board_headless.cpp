@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "board/board.h"
 #include "platform/headless.h"
+#include "platform/image.h"
 #include "shell/shell.h"
 #include "state/state.h"
 
@@ -53,6 +56,89 @@ void fill_window(GameState& g) {
   refresh(g);
 }
 
+// A picture file of the run folder, and whether one of its pixels is
+// drawn: by its alpha when the file has alpha, else unless it is black.
+struct Pic {
+  plat::Image img;
+  explicit Pic(const char* rel) {
+    std::ifstream in(fs::path(SKIRMORA_RUN_DIR) / rel, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(plat::decode_png(bytes, img)) << rel;
+  }
+  // Pixel (x, y) of cell `f` of a strip of `cw` x `ch` cells; false if
+  // outside the cell or not drawn.
+  bool at(int f, int cw, int ch, int x, int y, std::uint32_t& rgb) const {
+    if (x < 0 || y < 0 || x >= cw || y >= ch) return false;
+    const int per_row = img.w / cw;
+    const int px = cw * (f % per_row) + x, py = ch * (f / per_row) + y;
+    if (px >= img.w || py >= img.h) return false;
+    const std::uint32_t v = img.px[static_cast<std::size_t>(py) * img.w + px];
+    const bool drawn = img.has_alpha ? (v >> 24) >= 128 : (v & 0xFFFFFFu) != 0;
+    rgb = v & 0xFFFFFFu;
+    return drawn;
+  }
+  bool at(int x, int y, std::uint32_t& rgb) const { return at(0, img.w, img.h, x, y, rgb); }
+};
+
+// What the screen must show at pixel (x + dx, y + dy) of a shown window
+// hex at (x, y): the last drawn of its chit (frame = code) at (x, y), its
+// trench at (x, y), its strength numeral at (x + 5, y + 5), a friendly
+// chit's fired dot at (x - 1, y + 49) and moved dot at (x + 6, y + 49),
+// its shooter and target marks at (x, y), then the screen overlay at
+// (0, 0). False when none of them draws there.
+struct HexPieces {
+  Pic chits{"userstuff/55x55chits.PNG"}, trench{"userstuff/trench.PNG"};
+  Pic fift{"grafix/1to15.PNG"}, fifte{"grafix/1to15enemy.PNG"};
+  Pic fdot{"grafix/fdot.PNG"}, mdot{"grafix/mdot.PNG"}, t1{"grafix/t1.PNG"}, t2{"grafix/t2.PNG"};
+  Pic screened{"grafix/screened.PNG"};
+  bool expect(const i32* h, bool strok, int x, int y, int dx, int dy, std::uint32_t& want) const {
+    bool any = false;
+    std::uint32_t v;
+    auto over = [&](bool drawn) {
+      if (drawn) want = v, any = true;
+    };
+    const i32 code = h[L_CHIT];
+    if (code > 0) over(chits.at(code, 55, 55, dx, dy, v));
+    if (h[L_TRENCH] == 1) over(trench.at(dx, dy, v));
+    if (strok && h[L_STR] > 0) {
+      if (code >= 1 && code <= 49) over(fift.at(h[L_STR], 22, 22, dx - 5, dy - 5, v));
+      if (code >= 50 && code <= 99) over(fifte.at(h[L_STR], 22, 22, dx - 5, dy - 5, v));
+    }
+    if (code >= 1 && code <= 49) {
+      if (h[L_SHOTS] > 0) over(fdot.at(dx + 1, dy - 49, v));
+      if (h[L_MOVES] > 0) over(mdot.at(dx - 6, dy - 49, v));
+    }
+    if (h[L_SHOOTER] > 0) over(t1.at(dx, dy, v));
+    if (h[L_TARGET] > 0) over(t2.at(dx, dy, v));
+    over(screened.at(x + dx, y + dy, v));
+    return any;
+  }
+};
+
+// Probes every third pixel of every shown hex's chit square; the count of
+// probes that a hex's own pieces decide, and every mismatch reported.
+int probe_window(HeadlessBoard& b, const HexPieces& pieces) {
+  const GameState& g = *b.g;
+  int probed = 0, wrong = 0;
+  for (int j = 0; j < VIEWCOLS; ++j)
+    for (int r = 0; r < VIEWROWS; ++r) {
+      if (j % 2 == 1 && r == 10) continue;  // hidden
+      const i32* h = g.bigstore[g.mapleft + j][g.maptop + r];
+      const int x = 34 + 60 * j, y = 23 + 62 * r + (j % 2 ? 31 : 0);
+      for (int dy = 0; dy < 55; dy += 3)
+        for (int dx = 0; dx < 55; dx += 3) {
+          std::uint32_t want;
+          if (!pieces.expect(h, g.strok == 1, x, y, dx, dy, want)) continue;
+          ++probed;
+          const std::uint32_t got = b.p.presented_pixel(x + dx, y + dy);
+          if (got != want && ++wrong <= 10)
+            ADD_FAILURE() << "window column " << j << " row " << r << " pixel +" << dx << ",+" << dy
+                          << ": " << std::hex << got << " instead of " << want;
+        }
+    }
+  return probed;
+}
+
 }  // namespace
 
 TEST(BoardHeadless, FilledWindowScreenshot) {
@@ -60,10 +146,13 @@ TEST(BoardHeadless, FilledWindowScreenshot) {
   GameState& g = *b.g;
   g.mapleft = 2, g.maptop = 3;
   fill_window(g);
+  b.p.move(1010, 690);  // the pointer over no hex
   frame(g);
   frame(g);
   const fs::path shot = fs::path(SKIRMORA_RUN_DIR).parent_path() / "board_filled.png";
   ASSERT_TRUE(b.p.save_png(shot.string()));
+  const HexPieces pieces;
+  EXPECT_GT(probe_window(b, pieces), 160 * 200);
   // A mixed window to look at the layers: tiles alone, tiles and ground,
   // chits with and without trench, numerals, dots and marks.
   for (int j = 0; j < VIEWCOLS; ++j)
@@ -79,6 +168,7 @@ TEST(BoardHeadless, FilledWindowScreenshot) {
   refresh(g);
   frame(g);
   ASSERT_TRUE(b.p.save_png((shot.parent_path() / "board_mixed.png").string()));
+  EXPECT_GT(probe_window(b, pieces), 80 * 200);
 }
 
 namespace {

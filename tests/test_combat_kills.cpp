@@ -131,3 +131,37 @@ TEST(CombatKills, MeleeKillClearsOnlyTheChitAndItsFlags) {
     EXPECT_EQ(alive[L_SHOTS], 122);
   }
 }
+
+// Every shown hex of the window draws its mark, the window's edge columns
+// and rows included: 1 the fire at (x + 10, y + 10), 2 the crossbones and
+// 3 the stone at (x + 14, y + 10); the hidden row-10 hexes of the odd
+// columns draw nothing.
+TEST(BattleMarks, EveryShownHexDrawsItsMark) {
+  Fixture f;
+  f.g->pic.burny = 7, f.g->pic.bones = 8, f.g->pic.coff = 9;
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) f.g->store[slot(j)][r][L_MARK] = 1 + (j + r) % 3;
+  f.p.clear_log();
+  burn(*f.g);
+  std::set<std::pair<int, int>> seen;
+  for (const plat::DrawCall& d : f.p.current_draws()) {
+    ASSERT_EQ(d.kind, plat::DrawCall::Picture);
+    seen.insert({d.x, d.y});
+  }
+  EXPECT_EQ(seen.size(), 16u * 11 - 8);
+  EXPECT_EQ(f.p.current_draws().size(), 16u * 11 - 8);
+  for (int j = 0; j < 16; ++j)
+    for (int r = 0; r < 11; ++r) {
+      const int x = 34 + 60 * j, y = 23 + 62 * r + (j % 2 ? 31 : 0);
+      const int mark = 1 + (j + r) % 3;
+      const int dx = mark == 1 ? 10 : 14;
+      const bool shown = !(j % 2 == 1 && r == 10);
+      bool found = false;
+      for (const plat::DrawCall& d : f.p.current_draws())
+        if (d.x == x + dx && d.y == y + 10) {
+          found = true;
+          EXPECT_EQ(d.handle, 6 + mark) << j << "," << r;
+        }
+      EXPECT_EQ(found, shown) << "window column " << j << " row " << r;
+    }
+}

@@ -1,7 +1,7 @@
-// The headless back end's direct drawing (unscaled pictures, text and the
-// clear written straight into the screen buffer) gives exactly the pixels
-// that the software renderer gives, and the presented frame and the back
-// buffer keep their meaning across presents.
+// The compositor gives exactly the pixels that SDL's software renderer
+// gives for the same draws (unscaled and scaled pictures, text, the clear,
+// grabs), and the presented frame and the back buffer keep their meaning
+// across presents.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
+#include "tests/sdl_reference.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ std::vector<std::uint32_t> pattern(int w, int h, unsigned seed, bool with_alpha)
   return px;
 }
 
-Pictures load_all(HeadlessPlatform& p, TempDir& t) {
+template <class P>
+Pictures load_all(P& p, TempDir& t) {
   Pictures q;
   q.opaque = p.load_picture(t.png("opaque.png", 37, 23, std::vector<std::uint32_t>(37 * 23, 0xFF3366CCu), false), 1);
   q.holes = p.load_picture(t.png("holes.png", 61, 45, pattern(61, 45, 7, false), false), 1);
@@ -69,7 +71,8 @@ Pictures load_all(HeadlessPlatform& p, TempDir& t) {
 }
 
 // A frame's worth of draws of every kind, clipped at every edge.
-void scene(HeadlessPlatform& p, const Pictures& q, int round) {
+template <class P>
+void scene(P& p, const Pictures& q, int round) {
   const int xs[] = {-70, -36, -1, 0, 3, 500, 987, 1000, 1023, 1024};
   const int ys[] = {-50, -22, -1, 0, 5, 300, 745, 760, 767, 768};
   int n = 0;
@@ -92,7 +95,8 @@ void scene(HeadlessPlatform& p, const Pictures& q, int round) {
   p.draw(q.alpha, 630, 510, 0);
 }
 
-void expect_same(HeadlessPlatform& a, HeadlessPlatform& b, bool presented, const char* what) {
+template <class A, class B>
+void expect_same(A& a, B& b, bool presented, const char* what) {
   int bad = 0;
   for (int y = 0; y < 768 && bad < 5; ++y)
     for (int x = 0; x < 1024 && bad < 5; ++x) {
@@ -109,19 +113,21 @@ void expect_same(HeadlessPlatform& a, HeadlessPlatform& b, bool presented, const
 
 TEST(DirectDrawing, SamePixelsAsTheRenderer) {
   TempDir t;
-  HeadlessPlatform fast, slow;
-  slow.set_direct_drawing(false);
+  HeadlessPlatform fast;
+  sdlref::Reference slow;
+  ASSERT_TRUE(slow.ready());
   const Pictures qf = load_all(fast, t), qs = load_all(slow, t);
   ASSERT_EQ(qf.grabbed, qs.grabbed);
   ASSERT_NE(qf.strip, 0);
   ASSERT_NE(qf.grabbed, 0);
   for (int round = 0; round < 3; ++round) {
-    for (HeadlessPlatform* p : {&fast, &slow}) {
-      p->clear();
-      scene(*p, qf, round);
-    }
+    fast.clear();
+    scene(fast, qf, round);
+    slow.clear();
+    scene(slow, qf, round);
     expect_same(fast, slow, false, "back buffer");
-    for (HeadlessPlatform* p : {&fast, &slow}) p->present();
+    fast.present();
+    slow.present();
     expect_same(fast, slow, true, "presented frame");
   }
   // Drawing on after a present, with no clear, draws over the presented
@@ -129,7 +135,8 @@ TEST(DirectDrawing, SamePixelsAsTheRenderer) {
   std::vector<std::uint32_t> before;
   for (int y = 0; y < 768; y += 7)
     for (int x = 0; x < 1024; x += 5) before.push_back(fast.presented_pixel(x, y));
-  for (HeadlessPlatform* p : {&fast, &slow}) scene(*p, qf, 4);
+  scene(fast, qf, 4);
+  scene(slow, qf, 4);
   expect_same(fast, slow, false, "back buffer drawn over the presented frame");
   size_t i = 0;
   for (int y = 0; y < 768; y += 7)

@@ -134,7 +134,7 @@ TEST(PlatformInput, ClosingTheWindowEndsAWait) {
   e.pumps = 6;
   p.push(e);
   EXPECT_FALSE(p.quit_requested());
-  p.wait_release(plat::BUTTON_LEFT);
+  EXPECT_THROW(p.wait_release(plat::BUTTON_LEFT), plat::WindowClosed);
   EXPECT_TRUE(p.quit_requested());
   EXPECT_TRUE(p.mouse_down(plat::BUTTON_LEFT));
 }
@@ -287,7 +287,13 @@ TEST(PlatformSdl, OpensOnTheDummyDriver) {
   EXPECT_FALSE(p->mouse_down(plat::BUTTON_LEFT));
   EXPECT_EQ(p->key_hits(plat::KEY_ESCAPE), 0);
   EXPECT_FALSE(p->quit_requested());
-  EXPECT_TRUE(p->frame_draws().empty());
+  // The window keeps the frame's calls too: a frame that repeats them is
+  // not drawn again.
+  ASSERT_EQ(p->frame_draws().size(), 4u);
+  EXPECT_EQ(p->frame_draws()[0].kind, plat::DrawCall::Clear);
+  EXPECT_EQ(p->frame_draws()[1].kind, plat::DrawCall::Picture);
+  EXPECT_EQ(p->frame_draws()[2].kind, plat::DrawCall::Text);
+  EXPECT_EQ(p->frame_draws()[3].kind, plat::DrawCall::Present);
 }
 
 }  // namespace

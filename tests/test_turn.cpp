@@ -103,6 +103,7 @@ TEST(EndOfTurn, MoveForMeSwapsCountsOneTurnAndTakesNoSnapshot) {
   g.bigstore[2][2][L_CHIT] = 36;
   g.bigstore[40][30][L_CHIT] = 55;
   g.bigrestore[0][0][L_CHIT] = 9;
+  refresh(g);  // the window holds the map, as after the frame's drawing
   f.p.left = true;
   f.p.mx = 650, f.p.my = 715;
   step_move_for_me(g);

@@ -219,24 +219,28 @@ std::string faces(const plat::NullPlatform& p, int dil1, int dil2) {
 // edition's computer-turn screen draws the computer's face again at the
 // end of every frame in which the turn is still under way; the standard
 // edition covers the player's face with the computer's in the six frames
-// after each dial click (not after Move For Me).
+// after each dial click (not after Move For Me; the advanced edition's MAP
+// button starts the same timer but shows it elsewhere).
 TEST(TurnRules, TurnDialFaceFrameByFrame) {
   struct Case {
     const char* what;
     Edition ed;
     int holds;       // hold-backs of window 1 in the first pass
     bool take_back;  // the dial clicked again in the second frame
-    bool move_for_me;
+    int x, y;        // the first click: the dial, Move For Me or the MAP button
     std::vector<std::string> want;  // from the frame of the click on
   };
+  const int kMapX = 740, kMapY = 717;
   const std::vector<Case> cases = {
-      {"advanced, no hold-back", Edition::Advanced, 0, false, false, {"p", "p", "p"}},
-      {"advanced, two hold-backs", Edition::Advanced, 2, false, false, {"pc", "cc", "c", "p", "p"}},
-      {"advanced, taken back", Edition::Advanced, 5, true, false, {"pc", "c", "p", "p"}},
-      {"advanced, Move For Me", Edition::Advanced, 1, false, true, {"pc", "c", "p"}},
-      {"standard", Edition::Standard, 0, false, false,
+      {"advanced, no hold-back", Edition::Advanced, 0, false, kDialX, kDialY, {"p", "p", "p"}},
+      {"advanced, two hold-backs", Edition::Advanced, 2, false, kDialX, kDialY, {"pc", "cc", "c", "p", "p"}},
+      {"advanced, taken back", Edition::Advanced, 5, true, kDialX, kDialY, {"pc", "c", "p", "p"}},
+      {"advanced, Move For Me", Edition::Advanced, 1, false, kMoveX, kMoveY, {"pc", "c", "p"}},
+      {"advanced, MAP button", Edition::Advanced, 0, false, kMapX, kMapY, {"p", "p", "p"}},
+      {"standard", Edition::Standard, 0, false, kDialX, kDialY,
        {"p", "pc", "pc", "pc", "pc", "pc", "pc", "p", "p"}},
-      {"standard, Move For Me", Edition::Standard, 0, false, true, {"p", "p", "p"}},
+      {"standard, Move For Me", Edition::Standard, 0, false, kMoveX, kMoveY, {"p", "p", "p"}},
+      {"standard, MAP button", Edition::Standard, 0, false, kMapX, kMapY, {"p", "p", "p"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -249,13 +253,61 @@ TEST(TurnRules, TurnDialFaceFrameByFrame) {
     frame(g);
     EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
     if (c.holds > 0) rnd.twenty = hesitate_at(0, 1, c.holds);
-    if (c.move_for_me) click(t.p, kMoveX, kMoveY);
-    else click(t.p, kDialX, kDialY);
+    click(t.p, c.x, c.y);
     for (std::size_t n = 0; n < c.want.size(); ++n) {
       if (n == 1 && c.take_back) click(t.p, kDialX, kDialY);
       frame(g);
       EXPECT_EQ(faces(t.p, 901, 902), c.want[n]) << "frame " << n << " after the click";
     }
     EXPECT_EQ(g.da, 2);
+  }
+}
+
+// The strikes the dial gives the player: every friendly artillery chit
+// 36..40 on the whole map, each once, the map's corners and top row
+// included; other friendly codes do not count.
+TEST(TurnRules, DialCountsTheFriendlyArtilleryOnceEach) {
+  Null t(Edition::Standard);
+  GameState& g = *t.g;
+  const int art[][3] = {{1, 0, 36}, {7, 0, 40}, {50, 0, 38}, {0, 35, 37}, {50, 35, 39}, {20, 17, 36}};
+  for (auto& a : art) put(g, a[0], a[1], a[2]);
+  put(g, 9, 0, 41);
+  put(g, 11, 0, 35);
+  put(g, 13, 0, 50);
+  refresh(g);
+  frame(g);
+  click(t.p, kDialX, kDialY);
+  frame(g);
+  ASSERT_EQ(g.da, 2);
+  EXPECT_EQ(g.hcbt, 6);
+}
+
+// The take-back of a paused computer turn answers the dial's rectangle,
+// 400 < x < 445 and 700 < y < 755, and nothing outside it.
+TEST(TurnRules, TakeBackRectangleIsStrict) {
+  struct Case {
+    int x, y;
+    bool takes_back;
+  } const cases[] = {
+      {401, 701, true},  {444, 754, true},  {401, 754, true},  {444, 701, true},
+      {400, 730, false}, {445, 730, false}, {420, 700, false}, {420, 755, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
+    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+    GameState& g = *t.g;
+    g.deq2 = 1;
+    rnd.twenty = hesitate_at(0, 1, 50);
+    frame(g);
+    click(t.p, kDialX, kDialY);
+    frame(g);
+    ASSERT_EQ(g.da, 1);
+    click(t.p, c.x, c.y);
+    frame(g);
+    t.p.left = false;
+    EXPECT_EQ(g.da, c.takes_back ? 2 : 1);
+    EXPECT_EQ(g.alloy2, 0);
+    EXPECT_EQ(g.turn, 2);
   }
 }

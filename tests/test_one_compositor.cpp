@@ -1,0 +1,201 @@
+// The window and the headless back end show the very same frames; kept map
+// layers and repeated frames change no pixel; the frame is scaled to a
+// desktop of another size with nearest pixels.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/render.h"
+#include "tests/frame_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InRunDir {
+  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
+  ~InRunDir() { fs::current_path(old); }
+  fs::path old;
+};
+
+struct HeadlessDriver : session::Driver {
+  explicit HeadlessDriver(plat::HeadlessPlatform& p) : p(p) {}
+  void move(int x, int y) override { p.move(x, y, p.frames()); }
+  void key(int code) override { p.key(code, p.frames()); }
+  plat::HeadlessPlatform& p;
+};
+
+// The window's input through SDL itself: the pointer warped, keys queued.
+struct WindowDriver : session::Driver {
+  WindowDriver() {
+    for (Uint32 id = 1; id < 16 && !win; ++id) win = SDL_GetWindowFromID(id);
+  }
+  void move(int x, int y) override { SDL_WarpMouseInWindow(win, x, y); }
+  void key(int code) override {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code == plat::KEY_RIGHT ? SDLK_RIGHT : code == plat::KEY_DOWN ? SDLK_DOWN : SDLK_UNKNOWN;
+    SDL_PushEvent(&e);
+  }
+  SDL_Window* win = nullptr;
+};
+
+// Every frame of a session, as presented.
+struct Frames {
+  std::vector<std::vector<std::uint32_t>> px;
+  std::vector<std::vector<plat::DrawCall>> calls;
+};
+
+Frames headless_session(plat::HeadlessPlatform& p) {
+  InRunDir here;
+  Frames f;
+  auto g = sk::make_state(sk::Edition::Advanced, &p);
+  HeadlessDriver d(p);
+  session::play(*g, d, [&](int) {
+    std::vector<std::uint32_t> v(plat::kScreenPixels);
+    for (int y = 0; y < plat::kScreenH; ++y)
+      for (int x = 0; x < plat::kScreenW; ++x) v[static_cast<size_t>(y) * plat::kScreenW + x] = p.presented_pixel(x, y);
+    f.px.push_back(std::move(v));
+    f.calls.push_back(p.frame_draws());
+  });
+  return f;
+}
+
+// First differing pixel, or -1.
+long first_difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return static_cast<long>(i);
+  return -1;
+}
+
+TEST(OneCompositor, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
+  const char* drv = std::getenv("SDL_VIDEODRIVER");
+  if (!drv || std::string(drv) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+  plat::HeadlessPlatform hp;
+  const Frames want = headless_session(hp);
+  ASSERT_GT(want.px.size(), 80u);
+
+  InRunDir here;
+  auto wp = plat::make_sdl_platform();
+  ASSERT_NE(wp, nullptr);
+  auto g = sk::make_state(sk::Edition::Advanced, wp.get());
+  WindowDriver d;
+  ASSERT_NE(d.win, nullptr);
+  size_t n = 0;
+  std::vector<std::uint32_t> shown;
+  session::play(*g, d, [&](int i) {
+    ASSERT_LT(static_cast<size_t>(i), want.px.size());
+    int w = 0, h = 0;
+    ASSERT_TRUE(plat::read_window(*wp, shown, w, h));
+    ASSERT_EQ(w, 1024);
+    ASSERT_EQ(h, 768);
+    EXPECT_EQ(wp->frame_draws(), want.calls[static_cast<size_t>(i)]) << "frame " << i;
+    const long at = first_difference(shown, want.px[static_cast<size_t>(i)]);
+    EXPECT_EQ(at, -1) << "frame " << i << " differs at " << at % 1024 << "," << at / 1024;
+    ++n;
+  });
+  EXPECT_EQ(n, want.px.size());
+}
+
+// The map layers kept between frames against the same calls drawn one by
+// one every frame, over minimaps whose map changes under them.
+struct NoLayers : plat::HeadlessPlatform {
+  void begin_layer() override {}
+  void end_layer() override {}
+};
+
+TEST(OneCompositor, KeptMapLayersGiveThePixelsOfTheirCalls) {
+  plat::HeadlessPlatform kept;
+  NoLayers plain;
+  const Frames a = headless_session(kept), b = headless_session(plain);
+  ASSERT_EQ(a.px.size(), b.px.size());
+  for (size_t i = 0; i < a.px.size(); ++i) {
+    EXPECT_EQ(a.calls[i], b.calls[i]) << "frame " << i;
+    const long at = first_difference(a.px[i], b.px[i]);
+    EXPECT_EQ(at, -1) << "frame " << i << " differs at " << at % 1024 << "," << at / 1024;
+  }
+}
+
+struct TempPng {
+  explicit TempPng(const std::vector<std::uint32_t>& px, int w, int h) {
+    path = (fs::temp_directory_path() / ("skirmora_onecomp_" + std::to_string(::getpid()) + ".png")).string();
+    EXPECT_TRUE(plat::write_png(path, w, h, px, false));
+  }
+  ~TempPng() { fs::remove(path); }
+  std::string path;
+};
+
+// A frame that repeats the last one is not composed; a picture changed by a
+// grab in between, or a different call, makes it composed again, and the
+// pixels are right either way.
+TEST(OneCompositor, RepeatedFrameIsNotComposedAgain) {
+  plat::HeadlessPlatform p;
+  TempPng red(std::vector<std::uint32_t>(16, 0xFFFF0000u), 4, 4);
+  const int pic = p.load_picture(red.path, 1);
+  const int cap = p.create_picture(4, 4, 1);
+  auto frame = [&](int x) {
+    p.clear();
+    p.draw(pic, x, 10);
+    p.draw(cap, 100, 100);
+    p.present();
+  };
+  frame(10);
+  const long long first = p.composed_frames();
+  frame(10);
+  frame(10);
+  EXPECT_EQ(p.composed_frames(), first);
+  EXPECT_EQ(p.repeated_frames(), 2);
+  EXPECT_EQ(p.presented_pixel(11, 11), 0xFF0000u);
+  frame(20);  // one call moved
+  EXPECT_EQ(p.composed_frames(), first + 1);
+  EXPECT_EQ(p.presented_pixel(11, 11), 0u);
+  EXPECT_EQ(p.presented_pixel(21, 11), 0xFF0000u);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
+  // The same calls again, with a grab at the end that puts red into cap:
+  // the frame after shows cap red although its calls repeat these.
+  p.clear();
+  p.draw(pic, 20, 10);
+  p.draw(cap, 100, 100);
+  p.grab(cap, 20, 10, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
+  frame(20);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
+  frame(20);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
+}
+
+// On a desktop that is not 1024 x 768 every window pixel is one frame pixel
+// (nearest, no smoothing): 1280 x 1024 shows the frame 1.25 times as large,
+// 1280 x 960 of it between two black bars of 32 rows.
+TEST(OneCompositor, OtherDesktopSizesScaleWithNearestPixels) {
+  std::vector<std::uint32_t> frame(plat::kScreenPixels);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) frame[static_cast<size_t>(y) * 1024 + x] = 0xFF000000u | (x << 12) | y;
+  const int ww = 1280, wh = 1024;
+  std::vector<std::uint32_t> out(static_cast<size_t>(ww) * wh, 0x12345678u);
+  std::vector<int> cols, rows;
+  plat::scale_to_window(frame.data(), out.data(), ww, ww, wh, cols, rows);
+  int bad = 0;
+  for (int y = 0; y < wh && bad < 5; ++y)
+    for (int x = 0; x < ww && bad < 5; ++x) {
+      const std::uint32_t got = out[static_cast<size_t>(y) * ww + x] & 0xFFFFFFu;
+      std::uint32_t want = 0;
+      if (y >= 32 && y < 992) want = (static_cast<std::uint32_t>(x * 4 / 5) << 12) | static_cast<std::uint32_t>((y - 32) * 4 / 5);
+      if (got != want) {
+        ++bad;
+        ADD_FAILURE() << "window pixel " << x << "," << y << ": " << std::hex << got << " not " << want;
+      }
+    }
+}
+
+}  // namespace
