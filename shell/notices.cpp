@@ -5,7 +5,6 @@
 
 #include "board/board.h"
 #include "platform/platform.h"
-#include "shell/input.h"
 #include "shell/steps.h"
 
 namespace sk {

@@ -120,8 +120,7 @@ void step_targeting(GameState& g) {
 // While a shooter is picked and fire is on, the target cursor follows the
 // mouse.
 void step_target_cursor(GameState& g) {
-  plat::Platform& p = *g.pf;
-  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(p, g.pic.t2, 25, 25);
+  if (g.target == 1 && g.deq2 == 2) draw_at_pointer(*g.pf, g.pic.t2, 25, 25);
 }
 
 }  // namespace sk
