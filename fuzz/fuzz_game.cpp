@@ -36,36 +36,19 @@
 #include <vector>
 
 #include "board/saveload.h"
+#include "fuzz/fuzz_files.h"
 #include "platform/headless.h"
 #include "shell/shell.h"
 #include "state/state.h"
 
 using namespace sk;
 
+const char* const fuzzfiles::kTarget = "fuzz_game";
+
 namespace {
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "fuzz_game: %s\n", what);
-    std::abort();
-  }
-}
-
-void put_file(const char* path, const std::uint8_t* b, std::size_t n, bool repeat, std::size_t whole,
-              std::size_t extra) {
-  FILE* f = std::fopen(path, "wb");
-  check(f != nullptr, "cannot write the input files");
-  if (!repeat) {
-    if (n) std::fwrite(b, 1, n, f);
-  } else {
-    static std::vector<std::uint8_t> out;
-    out.assign(whole + extra, 0);
-    if (n)
-      for (std::size_t i = 0; i < out.size(); i += n) std::memcpy(&out[i], b, std::min(n, out.size() - i));
-    std::fwrite(out.data(), 1, out.size(), f);
-  }
-  std::fclose(f);
-}
+using fuzzfiles::check;
+using fuzzfiles::put_file;
 
 constexpr int kMaxFrames = 400;
 constexpr int kKeys[] = {plat::KEY_RETURN, plat::KEY_ESCAPE, plat::KEY_SPACE, plat::KEY_LEFT, plat::KEY_UP,

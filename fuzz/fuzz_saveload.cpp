@@ -26,35 +26,18 @@
 #include <vector>
 
 #include "board/saveload.h"
+#include "fuzz/fuzz_files.h"
 #include "platform/null.h"
 #include "state/state.h"
 
 using namespace sk;
 
+const char* const fuzzfiles::kTarget = "fuzz_saveload";
+
 namespace {
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "fuzz_saveload: %s\n", what);
-    std::abort();
-  }
-}
-
-void put_file(const char* path, const std::uint8_t* b, std::size_t n, bool repeat, std::size_t whole,
-              std::size_t extra) {
-  FILE* f = std::fopen(path, "wb");
-  check(f != nullptr, "cannot write the input files");
-  if (!repeat) {
-    if (n) std::fwrite(b, 1, n, f);
-  } else {
-    static std::vector<std::uint8_t> out;
-    out.assign(whole + extra, 0);
-    if (n)
-      for (std::size_t i = 0; i < out.size(); i += n) std::memcpy(&out[i], b, std::min(n, out.size() - i));
-    std::fwrite(out.data(), 1, out.size(), f);
-  }
-  std::fclose(f);
-}
+using fuzzfiles::check;
+using fuzzfiles::put_file;
 
 // A battle in play before the Load, every value one a hex can hold.
 void set_battle(GameState& g) {
