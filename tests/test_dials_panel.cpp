@@ -364,3 +364,13 @@ TEST(PanelRectangles, MiddlePanelControlsTakeExactlyTheirPixels) {
       EXPECT_EQ(c.acted(t.s), inside) << c.name << " at " << x << "," << y;
     }
 }
+
+TEST(DelayDots, PanelIsHiddenWhileTheComputerPlays) {
+  for (Edition e : {Edition::Advanced, Edition::Standard}) {
+    Shell t(e);
+    t.s.da = 1;  // the computer's turn is under way when the panel is drawn
+    t.idle();
+    EXPECT_TRUE(t.of(&Pictures::lag).empty());
+    EXPECT_TRUE(t.of(&Pictures::dotu).empty());
+  }
+}
