@@ -3,6 +3,7 @@
 // the board tools stop: a press at y 699 still reaches the hidden row-10
 // cell of an odd column, one at y 700 is the panel strip's.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/test_shell_fixture.h"
@@ -84,4 +85,39 @@ TEST(RightPanelDraws, BoardToolsReachRow10AtY699ButNotAtY700) {
         EXPECT_EQ(t.p.waits, waits) << "a press on the strip is not waited for";
       }
     }
+}
+
+TEST(RightPanelDraws, EachButtonWaitsForTheReleaseOnceButClearFire) {
+  // press point, whether the control waits (one release wait in the frame)
+  struct Case {
+    const char* name;
+    int x, y, waits;
+    int addt, bull, bang, hcbt;
+  };
+  const Case cases[] = {
+      {"turn reset", 677, 736, 1, 0, 1, 1, 0},  {"info", 787, 717, 1, 0, 1, 1, 0},
+      {"add trench", 750, 757, 1, 0, 1, 1, 0},  {"remove trench", 750, 737, 1, 0, 1, 1, 0},
+      {"MAP", 740, 717, 1, 0, 1, 1, 0},         {"dice cup", 620, 717, 1, 0, 1, 1, 0},
+      {"card", 236, 720, 1, 0, 1, 1, 0},        {"strike toggle", 92, 750, 1, 0, 1, 1, 2},
+      {"count", 140, 750, 1, 0, 1, 1, 0},       {"clear fire", 295, 733, 0, 0, 1, 1, 0},
+      {"trench click", 0, 0, 1, 1, 1, 1, 0},    {"fill click", 0, 0, 1, 2, 1, 1, 0},
+      {"bulldozer click", 0, 0, 1, 0, 2, 1, 0}, {"strike click", 0, 0, 1, 0, 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    Shell t;
+    t.set(4, 4, L_CHIT, 70);
+    t.set(4, 4, L_STR, 3);
+    t.idle();
+    const int idle_waits = t.p.waits;
+    t.idle();
+    ASSERT_EQ(t.p.waits, idle_waits) << "an idle frame waits";
+    t.s.addt = c.addt, t.s.bull = c.bull, t.s.bang = c.bang, t.s.hcbt = c.hcbt;
+    if (c.x) t.p.mx = c.x, t.p.my = c.y;
+    else std::tie(t.p.mx, t.p.my) = t.on(4, 4);
+    t.p.left = true;
+    step_right_panel(t.s);
+    step_bulldozer_and_strike(t.s);
+    EXPECT_EQ(t.p.waits - idle_waits, c.waits) << c.name;
+    EXPECT_EQ(t.p.left, c.waits == 0) << c.name;
+  }
 }
