@@ -292,20 +292,22 @@ class Platform {
   // timer: created once, never read
   virtual int create_timer(int hz) { return hz > 0 ? 1 : 0; }
 
-  // draw log of the current frame (headless records; SDL leaves it empty)
+  // draw log: the last presented frame's calls, and this frame's so far
   const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
-  const std::vector<DrawCall>& current_draws() const { return current_; }
+  const std::vector<DrawCall>& current_draws() const {
+    if (repeating_) const_cast<Platform*>(this)->write_out();
+    return current_;
+  }
 
  protected:
   virtual void draw_line(int x, int y, std::string_view s) { draw_text(x, y, std::string(s)); }
-  void record(DrawCall c) {
-    if (recording_) current_.push_back(std::move(c));
-  }
-  void end_frame_log() {
-    if (recording_) last_frame_.swap(current_), current_.clear();
-  }
-  bool recording_ = false;
+  // While `repeating_`, this frame's calls so far are the last frame's
+  // first `same_` calls and are not written into current_ (a frame like the
+  // last one writes nothing); write_out puts them there.
+  virtual void write_out() {}
   std::vector<DrawCall> current_, last_frame_;
+  bool repeating_ = false;
+  std::size_t same_ = 0;
 
  private:
   std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
@@ -317,7 +319,7 @@ class Platform {
 // like is up to show().
 class RecordingPlatform : public Platform {
  public:
-  RecordingPlatform() { recording_ = true; }
+  RecordingPlatform() { repeating_ = true; }
   void clear() override;
   void present() override;
   void draw(int handle, int x, int y, int frame = 0) override;
@@ -329,8 +331,18 @@ class RecordingPlatform : public Platform {
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
-  // At present, before the frame's list becomes the last frame's.
+  void write_out() override;
+  // At present, before the frame's list becomes the last frame's. When
+  // `frame_repeats()` the frame's calls are those of the last frame and
+  // `frame_calls()` is last_frame_.
   virtual void show() {}
+  bool frame_repeats() const { return repeating_ && same_ == last_frame_.size(); }
+  const std::vector<DrawCall>& frame_calls() const { return frame_repeats() ? last_frame_ : current_; }
+  // This frame's calls before the first that differs from the last frame's.
+  std::size_t same_prefix() const { return repeating_ ? same_ : differs_at_; }
+  std::size_t calls_so_far() const { return repeating_ ? same_ : current_.size(); }
+  // Forgets this frame's calls so far.
+  void restart_log();
   // The calls [begin, end) of the current frame drawn between
   // begin_layer and end_layer.
   struct Layer {
@@ -340,8 +352,12 @@ class RecordingPlatform : public Platform {
 
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
+  DrawCall& push();
   std::size_t layer_open_ = 0;
+  std::size_t differs_at_ = 0;
   bool in_layer_ = false;
+  // Calls of current_ and of last_frame_ whose text has a buffer of its own.
+  std::size_t long_texts_ = 0, last_long_texts_ = 0;
   // Text buffers of past calls, kept for the next texts so that a frame
   // like the last allocates nothing.
   std::vector<std::string> spare_text_;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/image.h"
 #include "platform/platform.h"
 
@@ -88,6 +89,9 @@ class Canvas {
   // The part of the screen the call can change, clipped to the screen;
   // false when it changes nothing.
   bool bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1);
+  // The same as a rectangle, and whether the call paints every pixel of it
+  // with opaque pixels.
+  bool box(const DrawCall& c, Rect& r, bool& solid);
   // The call paints every pixel of the screen with opaque pixels.
   bool covers_screen(const DrawCall& c);
 
@@ -123,6 +127,10 @@ int fit_axis(int rel, int shown, double s, int n);
 // between calls. out has `pitch` pixels a row.
 void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
                      std::vector<int>& cols, std::vector<int>& rows);
+// The same for the screen rectangle r alone (no bars): returns the window
+// rectangle it changed.
+Rect scale_rect_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                          std::vector<int>& cols, std::vector<int>& rows, const Rect& r);
 
 // Makes the spans of a picture whose pixels changed.
 void make_spans(Picture& p);
