@@ -317,7 +317,7 @@ class Platform {
 // like is up to show().
 class RecordingPlatform : public Platform {
  public:
-  RecordingPlatform() { recording_ = true; }
+  RecordingPlatform();
   void clear() override;
   void present() override;
   void draw(int handle, int x, int y, int frame = 0) override;

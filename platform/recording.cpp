@@ -8,7 +8,22 @@ namespace plat {
 namespace {
 // What a string holds without a buffer of its own.
 const std::size_t kInline = std::string().capacity();
+
+// The busiest frames (a whole map of chits and marks) make some thousands
+// of calls. Both lists are given room for that many from the start, their
+// memory already touched, so that no frame waits while a list grows.
+constexpr std::size_t kFrameCalls = 8192;
+void make_room(std::vector<DrawCall>& v) {
+  v.resize(kFrameCalls);
+  v.clear();
+}
 }  // namespace
+
+RecordingPlatform::RecordingPlatform() {
+  recording_ = true;
+  make_room(current_);
+  make_room(last_frame_);
+}
 
 void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h) {
   current_.emplace_back(k);
