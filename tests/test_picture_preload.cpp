@@ -27,9 +27,11 @@ struct TempDir {
   std::string at(const std::string& name) const { return (dir / name).string(); }
 };
 
-// Every pixel of a w x h picture drawn at (0, 0).
-std::vector<std::uint32_t> drawn(plat::HeadlessPlatform& p, int handle, int w, int h) {
+// Every pixel of a w x h picture drawn at (0, 0) over picture `under`
+// (none: 0), so that what it leaves out shows.
+std::vector<std::uint32_t> drawn(plat::HeadlessPlatform& p, int handle, int w, int h, int under = 0) {
   p.clear();
+  if (under) p.draw_scaled(under, 0, 0, 0, w, h);
   p.draw(handle, 0, 0, 0);
   std::vector<std::uint32_t> v;
   for (int y = 0; y < h; ++y)
@@ -41,7 +43,7 @@ TEST(PicturePreload, LoadsKeepTheirOrderResultsAndPixels) {
   TempDir t;
   // Pictures with alpha, without, with black (masked) pixels.
   std::vector<std::uint32_t> a(30 * 20), b(7 * 5);
-  for (size_t i = 0; i < a.size(); ++i) a[i] = (i % 3 ? 0xFF000000u : 0x80000000u) | std::uint32_t(i * 2654435761u & 0xFFFFFF);
+  for (size_t i = 0; i < a.size(); ++i) a[i] = (i % 3 ? 0xFF000000u : 0x80000000u) | std::uint32_t(i * 2654435761u & 0xFFFFFF) | 0x10u;
   for (size_t i = 0; i < b.size(); ++i) b[i] = i % 4 ? 0xFF102030u * std::uint32_t(i) : 0;
   ASSERT_TRUE(plat::write_png(t.at("a.png"), 30, 20, a, true));
   ASSERT_TRUE(plat::write_png(t.at("b.png"), 7, 5, b, false));
@@ -75,7 +77,7 @@ TEST(PicturePreload, LoadsKeepTheirOrderResultsAndPixels) {
     const int w = with.pic_width(h), hh = with.pic_height(h);
     EXPECT_EQ(w, l.file == "a.png" ? 30 : 7);
     EXPECT_EQ(hh, l.file == "a.png" ? 20 : 5);
-    EXPECT_EQ(drawn(with, h, w, hh), drawn(without, h, w, hh));
+    EXPECT_EQ(drawn(with, h, w, hh, 1), drawn(without, h, w, hh, 1));
   }
 }
 
