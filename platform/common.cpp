@@ -258,6 +258,8 @@ bool read_all(const std::string& path, std::vector<unsigned char>& out) {
   out.clear();
   FILE* f = std::fopen(read_path(path).c_str(), "rb");
   if (!f) return false;
+  struct stat st;
+  if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   unsigned char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);

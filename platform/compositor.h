@@ -20,6 +20,7 @@ namespace plat {
 
 class ComposingPlatform : public RecordingPlatform {
  public:
+  void preload(const std::vector<PictureLoad>& loads) override { canvas_.preload(loads); }
   int load_picture(const std::string& path, int flags) override;
   int load_strip(const std::string& path, int cw, int ch, int first, int count,
                  int flags) override;

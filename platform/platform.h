@@ -159,6 +159,13 @@ void set_durable_writes(bool on);
 void chdir_to_program_dir(const char* argv0);
 
 // ---------------------------------------------------------------- draw log
+// A picture load start-up is about to make: the path as the game writes
+// it and the load flags.
+struct PictureLoad {
+  std::string path;
+  int flags;
+};
+
 struct DrawCall {
   enum Kind { Picture, Scaled, Text, Clear, Present };
   DrawCall() = default;
@@ -212,6 +219,10 @@ class Platform {
   virtual void present() = 0;
 
   // pictures (handles count up from 1; 0 = none)
+  // The loads about to be made, in their order: a back end may read and
+  // decode the files ahead, side by side. Each load still happens when it
+  // is called, in its order, and gives what it would have given.
+  virtual void preload(const std::vector<PictureLoad>& loads) { (void)loads; }
   virtual int load_picture(const std::string& path, int flags) = 0;
   virtual int load_strip(const std::string& path, int cw, int ch, int first, int count,
                          int flags) = 0;
@@ -319,7 +330,7 @@ class Platform {
 // like is up to show().
 class RecordingPlatform : public Platform {
  public:
-  RecordingPlatform() { repeating_ = true; }
+  RecordingPlatform();
   void clear() override;
   void present() override;
   void draw(int handle, int x, int y, int frame = 0) override;

@@ -17,7 +17,21 @@ bool same_call(const DrawCall& c, DrawCall::Kind k, int handle, int frame, int x
   return c.kind == k && c.handle == handle && c.frame == frame && c.x == x && c.y == y && c.w == w &&
          c.h == h;
 }
+// The busiest frames (a whole map of chits and marks) make some thousands
+// of calls. Both lists are given room for that many from the start, their
+// memory already touched, so that no frame waits while a list grows.
+constexpr std::size_t kFrameCalls = 8192;
+void make_room(std::vector<DrawCall>& v) {
+  v.resize(kFrameCalls);
+  v.clear();
+}
 }  // namespace
+
+RecordingPlatform::RecordingPlatform() {
+  repeating_ = true;
+  make_room(current_);
+  make_room(last_frame_);
+}
 
 DrawCall& RecordingPlatform::push() {
   current_.emplace_back();

@@ -178,9 +178,27 @@ int Canvas::add(std::unique_ptr<Picture> p) {
   return static_cast<int>(pics_.size());
 }
 
+Canvas::~Canvas() = default;
+
+void Canvas::preload(const std::vector<PictureLoad>& loads) {
+  ahead_.reset();
+  if (!loads.empty()) ahead_ = std::make_unique<Preloader>(loads);
+}
+
+bool Canvas::load(const std::string& path, int flags, Image& img) {
+  if (ahead_) {
+    bool loaded = false;
+    if (ahead_->take(path, flags, loaded, img)) {
+      if (ahead_->all_taken()) ahead_.reset();
+      return loaded;
+    }
+  }
+  return load_image(path, flags, img);
+}
+
 int Canvas::load_picture(const std::string& path, int flags) {
   auto p = std::make_unique<Picture>();
-  if (!load_image(path, flags, p->img)) return 0;
+  if (!load(path, flags, p->img)) return 0;
   p->cw = p->img.w, p->ch = p->img.h, p->first = 0, p->count = 1, p->per_row = 1;
   return add(std::move(p));
 }
@@ -188,7 +206,7 @@ int Canvas::load_picture(const std::string& path, int flags) {
 int Canvas::load_strip(const std::string& path, int cw, int ch, int first, int count, int flags) {
   if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return 0;
   auto p = std::make_unique<Picture>();
-  if (!load_image(path, flags, p->img)) return 0;
+  if (!load(path, flags, p->img)) return 0;
   const long long per_row = p->img.w / cw, rows = p->img.h / ch;
   if (static_cast<long long>(first) + count > per_row * rows) return 0;
   p->cw = cw, p->ch = ch, p->first = first, p->count = count;

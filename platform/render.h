@@ -14,6 +14,7 @@
 #include "platform/damage.h"
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/preload.h"
 
 namespace plat {
 
@@ -69,9 +70,12 @@ struct Target {
 class Canvas {
  public:
   Canvas();
+  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // Starts reading and decoding these loads ahead (see Platform::preload).
+  void preload(const std::vector<PictureLoad>& loads);
   int load_picture(const std::string& path, int flags);
   int load_strip(const std::string& path, int cw, int ch, int first, int count, int flags);
   int create_picture(int w, int h, int frames);
@@ -105,6 +109,11 @@ class Canvas {
 
  private:
   int add(std::unique_ptr<Picture> p);
+  // A picture file as a load reads it: taken from the loads given ahead, or
+  // read now.
+  bool load(const std::string& path, int flags, Image& img);
+
+  std::unique_ptr<Preloader> ahead_;
 
   std::vector<std::unique_ptr<Picture>> pics_;  // handle n is pics_[n - 1]
   Picture font_;
