@@ -139,17 +139,28 @@ struct StagedFile {
 };
 // Saves a set of files so that it is replaced whole or not at all. Every
 // file is first written whole to its temporary twin and flushed to the disk;
-// only then are the old files kept aside (as a second name, the file itself
-// staying in place) and the new ones renamed over them in order. Should one
-// of those renames fail, the files already renamed get their old contents
-// back from what was kept. True when every file is in place; otherwise the
+// then, file by file, the old one steps aside to its kept name and the new
+// one takes its place. Should a step fail, the files already replaced get
+// their old contents back. True when every file is in place; otherwise the
 // old files are as they were and *why holds one line saying what failed.
-// No temporary or kept file is left behind either way.
+// No temporary or kept file is left behind either way, save when the old
+// files cannot be put back: the set is then left for settle_together.
 bool write_ints_together(const std::vector<StagedFile>& files, std::string* why);
-// The steps of write_ints_together, for tests that make one of them fail.
-enum class FileStep { OpenTemp, WriteTemp, SyncTemp, KeepOld, Replace, PutBack };
+// Before a set is read: a set that a save left half done (the power went
+// between its steps, or a failed step could not be undone) is finished, so
+// it is all old or all new, never some of each; a save whose new files are
+// all whole on the disk is completed, any other goes back to the old set.
+// Returns where each file of the set is to be read: its own path, or ""
+// when the set has no such file; when the folder cannot be put right, *why
+// says what failed and the paths name the files of a whole set wherever
+// they lie. `v` of the files is not used.
+std::vector<std::string> settle_together(const std::vector<StagedFile>& files, std::string* why);
+// The steps of write_ints_together and settle_together, for tests that make
+// one of them fail.
+enum class FileStep { OpenTemp, WriteTemp, SyncTemp, KeepOld, Replace, PutBack, Remove };
 // Called before each step with the path it works on (the temporary file for
-// the first three, the saved file for the others); true makes it fail.
+// the first three, the file removed for Remove, the saved file for the
+// others); true makes it fail.
 using FileFault = bool (*)(FileStep step, const std::string& path);
 void set_file_fault(FileFault f);  // nullptr: nothing fails on purpose
 // Off: written files are not forced to the disk (for a scratch folder whose
