@@ -128,6 +128,9 @@ TEST(ReportBounds, VanishedChitsAtTheMapEdgesAndRangeEdges) {
   t.s.bigstore[50][20][L_GROUND] = 99;
   t.s.bigstore[0][20][L_GROUND] = 12;
   t.set(1, 2, L_GROUND, 12);
+  t.set(0, 1, L_CHIT, 3);  // an entrenched skirmisher in the window's first column
+  t.set(0, 1, L_STR, 1);
+  t.set(0, 1, L_TRENCH, 1);
   t.s.bigstore[50][12][L_GROUND] = 13;
   t.s.itsreported = 1;
   t.idle();
@@ -141,6 +144,8 @@ TEST(ReportBounds, VanishedChitsAtTheMapEdgesAndRangeEdges) {
                       {28, 168, " Overall Strength = 7"},
                       {28, 218, " Cavalry Overall Strength = 5"},
                       {28, 230, " Special Overall Strength = 2"},
+                      {28, 276, " Friendly Entrenched Forces = 1"},
+                      {428, 184, " Enemy Entrenched Forces = 0"},
                       {488, 568, "Markers: skirmisher control points = 1"},
                       {488, 580, "Markers: infantry 1-5 control points = 0"},
                       {488, 616, "Markers: Cavalry 1-5 control points = 1"},
