@@ -165,7 +165,9 @@ TEST(MoveForMeScreen, TagPlacesAtTheNeverDrawnCellOrUnsetMoveToTheirDefault) {
       EXPECT_EQ(t.s.*pr.x, c.ax) << c.x << "," << c.y;
       EXPECT_EQ(t.s.*pr.y, c.ay) << c.x << "," << c.y;
       for (const Pair& o : pairs)
-        if (o.x != pr.x) EXPECT_EQ(t.s.*o.x * 1000 + t.s.*o.y, 300300);
+        if (o.x != pr.x) {
+          EXPECT_EQ(t.s.*o.x * 1000 + t.s.*o.y, 300300);
+        }
     }
 }
 
