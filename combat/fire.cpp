@@ -19,23 +19,40 @@ constexpr int kTrenchSave = 15;
 // What every fire resolution shares: fir reset, the switch, the volley
 // number and, when it goes on, a save number for every hex of the window
 // in scan order (slot outer, row inner), drawn whatever the hex holds.
-// `resolve(hex, saved)` then settles that hex.
-template <class Resolve>
-void volley(GameState& g, int threshold, Resolve&& resolve) {
+// `resolve(hex, saved)` then settles each hex that `acts_on(hex)` picks
+// out (a hex it passes over would be left as it is), in that scan order.
+// Only a hex that is picked out and entrenched reads its save number; the
+// others are drawn all the same, unread.
+template <class ActsOn, class Resolve>
+void volley(GameState& g, int threshold, ActsOn&& acts_on, Resolve&& resolve) {
   g.fir = 0;
   if (g.deq2 == 1) return;
   if (g.rnd(1, 30) >= threshold) return;
-  int saves[VIEWCOLS * VIEWROWS];  // drawn up front: no settling draws a number
-  g.rnd_fill(1, 20, saves, VIEWCOLS * VIEWROWS);
-  for (int s = 0; s < VIEWCOLS; ++s) {
-    for (int r = 0; r < VIEWROWS; ++r) {
-      Hex& h = g.store[s][r];
-      const int save = saves[s * VIEWROWS + r];
-      const bool saved = h[L_TRENCH] != 0 && save <= kTrenchSave;
-      resolve(h, saved);
-    }
+  constexpr int kHexes = VIEWCOLS * VIEWROWS;
+  std::int16_t acting[kHexes];
+  int n = 0;
+  std::uint64_t read[(kHexes + 63) / 64] = {};
+  for (int i = 0; i < kHexes; ++i) {
+    const Hex& h = g.store[i / VIEWROWS][i % VIEWROWS];
+    if (!acts_on(h)) continue;
+    acting[n++] = static_cast<std::int16_t>(i);
+    if (h[L_TRENCH] != 0) read[i / 64] |= std::uint64_t(1) << (i % 64);
+  }
+  int saves[kHexes];  // drawn up front: no settling draws a number
+  g.rnd_fill_some(1, 20, saves, kHexes, read);
+  for (int k = 0; k < n; ++k) {
+    const int i = acting[k];
+    Hex& h = g.store[i / VIEWROWS][i % VIEWROWS];
+    const bool saved = h[L_TRENCH] != 0 && saves[i] <= kTrenchSave;
+    resolve(h, saved);
   }
 }
+
+// Hexes a volley acts on: those marked as the target (1) ...
+bool marked_target(const Hex& h) { return h[L_TARGET] == 1; }
+// ... and for the computer's fire, any target mark on a hex not hit yet.
+bool open_target(const Hex& h) { return h[L_TARGET] > 0 && h[L_ACTED] < 2; }
+bool every_hex(const Hex&) { return true; }
 
 // Fire kills leave crossbones.
 void kill_with_crossbones(Hex& h) { combat_detail::kill(h, 2, clr::fire_kill); }
@@ -50,8 +67,8 @@ constexpr StepRange kStepRanges[9] = {
 };
 
 void step_down(GameState& g) {
-  volley(g, kComputerVolley, [](Hex& h, bool saved) {
-    if (h[L_TARGET] != 1 || saved) return;
+  volley(g, kComputerVolley, marked_target, [](Hex& h, bool saved) {
+    if (saved) return;
     for (const StepRange& rg : kStepRanges)
       if (h[L_CHIT] >= rg.lo && h[L_CHIT] <= rg.hi) h[L_CHIT] += rg.step;
   });
@@ -67,7 +84,7 @@ constexpr i32 kEnemyRemoval[7] = {100, 95, 80, 65, 60, 55, 50};
 constexpr LayerSet kEnemyRemovalClear = layers({L_CHIT}) | span(4, 12);
 
 void class_boundary(GameState& g, ClassStep step) {
-  volley(g, kComputerVolley, [step](Hex& h, bool saved) {
+  volley(g, kComputerVolley, every_hex, [step](Hex& h, bool saved) {
     if (h[L_TARGET] == 1 && !saved) {
       if (step == ClassStep::Friendly && friendly(h[L_CHIT])) h[L_CHIT] -= 1;
       bool removed = h[L_CHIT] < 1;
@@ -84,8 +101,8 @@ void class_boundary(GameState& g, ClassStep step) {
 }  // namespace
 
 void fireit(GameState& g) {
-  volley(g, kPlayerVolley, [&g](Hex& h, bool saved) {
-    if (h[L_TARGET] != 1 || saved) return;
+  volley(g, kPlayerVolley, marked_target, [&g](Hex& h, bool saved) {
+    if (saved) return;
     const bool kills = enemy(h[L_CHIT]) ? take_hit(h[L_STR]) : h[L_STR] < 1;
     g.tggyyt = 2;  // the hit tag, at this hex
     g.tgxt2 = h[L_X];
@@ -95,8 +112,8 @@ void fireit(GameState& g) {
 }
 
 void fireit2(GameState& g) {
-  volley(g, kComputerVolley, [](Hex& h, bool saved) {
-    if (h[L_TARGET] <= 0 || saved || h[L_ACTED] >= 2) return;
+  volley(g, kComputerVolley, open_target, [](Hex& h, bool saved) {
+    if (saved) return;
     h[L_ACTED] = 2;  // hit by the computer's fire: no second hit this turn
     const bool chit = friendly(h[L_CHIT]) || enemy(h[L_CHIT]);
     if (chit ? take_hit(h[L_STR]) : h[L_STR] < 1) kill_with_crossbones(h);

@@ -2,6 +2,8 @@
 // AI windows, the fire sweep, and the whole-map pass.
 #include "computer/computer.h"
 
+#include <cstdint>
+
 #include "combat/combat.h"
 #include "movement/movement.h"
 #include "state/codes.h"
@@ -86,24 +88,38 @@ constexpr ShooterClass kShooters[] = {
     {95, 98, 75, &G::osk},     // skirmishers (99 never shoots)
 };
 
+// The hexes of the window holding a class's codes, in scan order (slot
+// outer, row inner). Within a sweep a code only ever leaves the window (a
+// kill) and none arrives, so the hexes found when a sub-pass begins hold
+// every shooter it can see; each is looked at again when its turn comes.
+struct Shooters {
+  std::int16_t cell[VIEWCOLS * VIEWROWS];
+  int n = 0;
+  Shooters(const GameState& g, const ShooterClass& k) {
+    for (int i = 0; i < VIEWCOLS * VIEWROWS; ++i) {
+      const i32 code = g.store[i / VIEWROWS][i % VIEWROWS][L_CHIT];
+      if (code >= k.lo && code <= k.hi) cell[n++] = static_cast<std::int16_t>(i);
+    }
+  }
+};
+
 // Every shooter hex of the class in reach of target hex (tc, tr); the
 // class's permit is checked by the caller.
-void fire_at(GameState& g, const ShooterClass& k, int tc, int tr) {
+void fire_at(GameState& g, const ShooterClass& k, const Shooters& shooters, int tc, int tr) {
   i32* t = g.store[tc][tr];
-  for (int sc = 0; sc < VIEWCOLS; ++sc)
-    for (int sr = 0; sr < VIEWROWS; ++sr) {
-      i32* s = g.store[sc][sr];
-      const i32 code = s[L_CHIT];
-      if (code < k.lo || code > k.hi) continue;
-      const i32 dx = s[L_X] - t[L_X];
-      if (!(dx < k.reach && dx > -k.reach)) continue;
-      const i32 dy = s[L_Y] - t[L_Y];
-      if (!(dy < k.reach && dy > -k.reach)) continue;
-      if (s[L_SHOOTER] == 0 && t[L_TARGET] == 0) t[L_TARGET] = code;
-      if (s[L_SHOOTER] == 0) s[L_SHOOTER] = g.tarnumb;
-      fireit2(g);
-      ++g.tarnumb;
-    }
+  for (int j = 0; j < shooters.n; ++j) {
+    i32* s = g.store[shooters.cell[j] / VIEWROWS][shooters.cell[j] % VIEWROWS];
+    const i32 code = s[L_CHIT];
+    if (code < k.lo || code > k.hi) continue;
+    const i32 dx = s[L_X] - t[L_X];
+    if (!(dx < k.reach && dx > -k.reach)) continue;
+    const i32 dy = s[L_Y] - t[L_Y];
+    if (!(dy < k.reach && dy > -k.reach)) continue;
+    if (s[L_SHOOTER] == 0 && t[L_TARGET] == 0) t[L_TARGET] = code;
+    if (s[L_SHOOTER] == 0) s[L_SHOOTER] = g.tarnumb;
+    fireit2(g);
+    ++g.tarnumb;
+  }
 }
 
 // One class sub-pass: the target hexes in scan order `hv`, each code read
@@ -111,9 +127,11 @@ void fire_at(GameState& g, const ShooterClass& k, int tc, int tr) {
 // nothing, and no volley changes a permit, so its sub-pass is skipped.
 void sub_pass(GameState& g, const ShooterClass& k) {
   if (g.*k.permit != 1) return;
+  const Shooters shooters(g, k);
+  if (shooters.n == 0) return;  // no target draws or changes anything alone
   auto visit = [&](int c, int r) {
     const i32 code = g.store[c][r][L_CHIT];
-    if (code > 1 && code < 46) fire_at(g, k, c, r);
+    if (code > 1 && code < 46) fire_at(g, k, shooters, c, r);
   };
   if (g.hv == 1) {
     for (int c = 0; c < VIEWCOLS; ++c)

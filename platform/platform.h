@@ -42,6 +42,13 @@ class RandomSource {
   virtual void draw_n(int a, int b, int* out, int n) {
     for (int i = 0; i < n; ++i) out[i] = draw(a, b);
   }
+  // The same n steps, of which the caller reads only the values flagged in
+  // `want` (bit i % 64 of want[i / 64] for step i); the others may be left
+  // unwritten. The sequence moves on by n steps all the same.
+  virtual void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) {
+    (void)want;
+    draw_n(a, b, out, n);
+  }
 };
 
 // The fixed, never-seeded sequence the game plays with.
@@ -51,6 +58,11 @@ class DefaultRandom : public RandomSource {
   void draw_n(int a, int b, int* out, int n) override {
     for (int i = 0; i < n; ++i) out[i] = step(a, b);
   }
+  // Steps whose values nobody reads only move the state on, a long run of
+  // them in one jump.
+  void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) override;
+  // Moves the state on by n steps, as n draws would.
+  void skip(long long n);
   // xorshift64*: one step per draw, whatever the bounds.
   int step(int a, int b) {
     std::uint64_t s = state_;
@@ -261,6 +273,14 @@ class Platform {
       fast_->draw_n(a, b, out, n);
     else
       random_->draw_n(a, b, out, n);
+  }
+  // The same n draws, of which only those flagged in `want` are read (see
+  // RandomSource::draw_some).
+  void rand_fill_some(int a, int b, int* out, int n, const std::uint64_t* want) {
+    if (fast_)
+      fast_->draw_some(a, b, out, n, want);
+    else
+      random_->draw_some(a, b, out, n, want);
   }
   void set_random(std::unique_ptr<RandomSource> r) {
     random_ = std::move(r);
