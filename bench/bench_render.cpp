@@ -125,12 +125,15 @@ double frame_ms(Game& t, int n, F&& before) {
 
 void BM_FrameCostInCopies(benchmark::State& state) {
   Game t;
-  double copy = 0, full = 0, same = 0, mini[4] = {}, mini_map_changing = 0, report = 0;
+  double copy = 0, full = 0, same = 0, mini[4] = {}, mini_map_changing = 0, report = 0, scroll = 0;
   for (auto _ : state) {
     copy = plain_copy_ms();
     t.g->minisel = 0;
     full = frame_ms(t, 60, [&] { t.nudge(); });
     same = frame_ms(t, 60, [] {});
+    // The window scrolled to and fro: every cell of the board changes.
+    int k = 0;
+    scroll = frame_ms(t, 60, [&] { t.p.key(++k % 2 ? plat::KEY_RIGHT : plat::KEY_LEFT, t.p.frames()); });
     for (int m = 1; m <= 3; ++m) {
       t.g->minisel = m;
       mini[m] = frame_ms(t, 30, [&] { t.nudge(); });
@@ -144,6 +147,7 @@ void BM_FrameCostInCopies(benchmark::State& state) {
   state.counters["copy_ms"] = copy;
   state.counters["full_frame_copies"] = full / copy;
   state.counters["unchanged_frame_copies"] = same / copy;
+  state.counters["scrolled_frame_copies"] = scroll / copy;
   for (int m = 1; m <= 3; ++m)
     state.counters["minimap" + std::to_string(m) + "_vs_full"] = mini[m] / full;
   state.counters["minimap3_map_changing_vs_full"] = mini_map_changing / full;

@@ -22,6 +22,14 @@ const char* const kOptionsKept = ".\\userstuff\\savedonoff.mrk.old";
 
 void complain(const std::string& what) { std::fprintf(stderr, "skirmora: %s\n", what.c_str()); }
 
+// The two files of a saved battle, with the names a Save stages them under.
+std::vector<plat::StagedFile> saved_pair(const i32* map, const i32* options) {
+  return {
+      {kSavedMapPath, kMapTemp, kMapKept, map, kMapInts},
+      {kSavedOptionsPath, kOptionsTemp, kOptionsKept, options, kOptionInts},
+  };
+}
+
 // A hex whose chit code no hex can hold loses its chit and everything that
 // goes with one; ground, goal claim, trench and tile stay.
 constexpr LayerSet kBadChitClear = layers({0, 1, 2, 4}) | span(6, 19) | span(21, 24) | layers({26});
@@ -53,10 +61,7 @@ bool save_battle(GameState& g) {
   for (int s = 1; s <= 7; ++s) rec[s] = vals[s - 1];
   // A saved battle is both files: they replace the old pair together or
   // not at all, and only then does the done notice show.
-  const std::vector<plat::StagedFile> pair = {
-      {kSavedMapPath, kMapTemp, kMapKept, &g.bigstore[0][0][0], kMapInts},
-      {kSavedOptionsPath, kOptionsTemp, kOptionsKept, rec, kOptionInts},
-  };
+  const std::vector<plat::StagedFile> pair = saved_pair(&g.bigstore[0][0][0], rec);
   std::string why;
   if (!plat::write_ints_together(pair, &why)) {
     complain("cannot save the battle: " + why);
@@ -91,12 +96,19 @@ bool load_battle(GameState& g) {
   // Both files are read whole before anything of the game changes.
   // Kept from one Load to the next: a map is some 200 kB.
   static std::vector<i32> map(kMapInts), opt(kOptionInts);
-  const plat::ReadResult m = plat::read_ints(kSavedMapPath, map.data(), map.size());
+  // A Save cut short leaves both files old or both new before either is read.
+  std::string why;
+  const std::vector<std::string> from = plat::settle_together(saved_pair(nullptr, nullptr), &why);
+  if (!why.empty()) complain("the last save was left unfinished: " + why);
+  auto read = [](const std::string& path, std::vector<i32>& out) {
+    return path.empty() ? plat::ReadResult::Missing : plat::read_ints(path, out.data(), out.size());
+  };
+  const plat::ReadResult m = read(from[0], map);
   if (m == plat::ReadResult::Short) complain("saved.mrk is not a whole saved map; nothing loaded");
   const bool map_ok = m == plat::ReadResult::Whole;
   bool opt_ok = false;
   if (map_ok) {
-    const plat::ReadResult o = plat::read_ints(kSavedOptionsPath, opt.data(), opt.size());
+    const plat::ReadResult o = read(from[1], opt);
     opt_ok = o == plat::ReadResult::Whole && options_usable(opt.data());
     if (o == plat::ReadResult::Short) complain("savedonoff.mrk is not a whole option record; options not loaded");
     if (o == plat::ReadResult::Whole && !opt_ok)

@@ -16,43 +16,42 @@ constexpr int kComputerVolley = 13;  // 12 in 30
 // An entrenched hex is saved on a save number up to this (15 in 20).
 constexpr int kTrenchSave = 15;
 
+Hex& hex(GameState& g, int cell) { return g.store[cell / VIEWROWS][cell % VIEWROWS]; }
+
 // What every fire resolution shares: fir reset, the switch, the volley
 // number and, when it goes on, a save number for every hex of the window
 // in scan order (slot outer, row inner), drawn whatever the hex holds.
 // `resolve(hex, saved)` then settles each hex that `acts_on(hex)` picks
 // out (a hex it passes over would be left as it is), in that scan order.
 // Only a hex that is picked out and entrenched reads its save number; the
-// others are drawn all the same, unread.
+// others are drawn all the same, unread. `kept`, when given, holds the
+// hexes `acts_on` picks out, and still does afterwards.
 template <class ActsOn, class Resolve>
-void volley(GameState& g, int threshold, ActsOn&& acts_on, Resolve&& resolve) {
+void volley(GameState& g, int threshold, ActsOn&& acts_on, CellSet* kept, Resolve&& resolve) {
   g.fir = 0;
   if (g.deq2 == 1) return;
   if (g.rnd(1, 30) >= threshold) return;
-  constexpr int kHexes = VIEWCOLS * VIEWROWS;
-  std::int16_t acting[kHexes];
-  int n = 0;
-  std::uint64_t read[(kHexes + 63) / 64] = {};
-  for (int i = 0; i < kHexes; ++i) {
-    const Hex& h = g.store[i / VIEWROWS][i % VIEWROWS];
-    if (!acts_on(h)) continue;
-    acting[n++] = static_cast<std::int16_t>(i);
-    if (h[L_TRENCH] != 0) read[i / 64] |= std::uint64_t(1) << (i % 64);
-  }
-  int saves[kHexes];  // drawn up front: no settling draws a number
-  g.rnd_fill_some(1, 20, saves, kHexes, read);
-  for (int k = 0; k < n; ++k) {
-    const int i = acting[k];
-    Hex& h = g.store[i / VIEWROWS][i % VIEWROWS];
+  CellSet scanned;
+  if (!kept)
+    for (int i = 0; i < kCells; ++i) scanned.put(i, acts_on(hex(g, i)));
+  CellSet& acting = kept ? *kept : scanned;
+  CellSet read;
+  for (int i = acting.next(0); i >= 0; i = acting.next(i + 1))
+    if (hex(g, i)[L_TRENCH] != 0) read.put(i, true);
+  int saves[kCells];  // drawn up front: no settling draws a number
+  g.rnd_fill_some(1, 20, saves, kCells, read.w);
+  for (int i = acting.next(0); i >= 0; i = acting.next(i + 1)) {
+    Hex& h = hex(g, i);
     const bool saved = h[L_TRENCH] != 0 && saves[i] <= kTrenchSave;
     resolve(h, saved);
+    acting.put(i, acts_on(h));
   }
 }
 
-// Hexes a volley acts on: those marked as the target (1) ...
+// Hexes a volley acts on: those marked as the target (1), or every hex.
 bool marked_target(const Hex& h) { return h[L_TARGET] == 1; }
-// ... and for the computer's fire, any target mark on a hex not hit yet.
-bool open_target(const Hex& h) { return h[L_TARGET] > 0 && h[L_ACTED] < 2; }
 bool every_hex(const Hex&) { return true; }
+bool open_hex(const Hex& h) { return open_target(h); }
 
 // Fire kills leave crossbones.
 void kill_with_crossbones(Hex& h) { combat_detail::kill(h, 2, clr::fire_kill); }
@@ -67,7 +66,7 @@ constexpr StepRange kStepRanges[9] = {
 };
 
 void step_down(GameState& g) {
-  volley(g, kComputerVolley, marked_target, [](Hex& h, bool saved) {
+  volley(g, kComputerVolley, marked_target, nullptr, [](Hex& h, bool saved) {
     if (saved) return;
     for (const StepRange& rg : kStepRanges)
       if (h[L_CHIT] >= rg.lo && h[L_CHIT] <= rg.hi) h[L_CHIT] += rg.step;
@@ -84,7 +83,7 @@ constexpr i32 kEnemyRemoval[7] = {100, 95, 80, 65, 60, 55, 50};
 constexpr LayerSet kEnemyRemovalClear = layers({L_CHIT}) | span(4, 12);
 
 void class_boundary(GameState& g, ClassStep step) {
-  volley(g, kComputerVolley, every_hex, [step](Hex& h, bool saved) {
+  volley(g, kComputerVolley, every_hex, nullptr, [step](Hex& h, bool saved) {
     if (h[L_TARGET] == 1 && !saved) {
       if (step == ClassStep::Friendly && friendly(h[L_CHIT])) h[L_CHIT] -= 1;
       bool removed = h[L_CHIT] < 1;
@@ -101,7 +100,7 @@ void class_boundary(GameState& g, ClassStep step) {
 }  // namespace
 
 void fireit(GameState& g) {
-  volley(g, kPlayerVolley, marked_target, [&g](Hex& h, bool saved) {
+  volley(g, kPlayerVolley, marked_target, nullptr, [&g](Hex& h, bool saved) {
     if (saved) return;
     const bool kills = enemy(h[L_CHIT]) ? take_hit(h[L_STR]) : h[L_STR] < 1;
     g.tggyyt = 2;  // the hit tag, at this hex
@@ -111,13 +110,26 @@ void fireit(GameState& g) {
   });
 }
 
-void fireit2(GameState& g) {
-  volley(g, kComputerVolley, open_target, [](Hex& h, bool saved) {
+bool open_target(const i32* h) { return h[L_TARGET] > 0 && h[L_ACTED] < 2; }
+
+CellSet open_targets(const GameState& g) {
+  CellSet open;
+  for (int i = 0; i < kCells; ++i) open.put(i, open_target(cell_hex(g, i)));
+  return open;
+}
+
+void fireit2(GameState& g, CellSet& open) {
+  volley(g, kComputerVolley, open_hex, &open, [](Hex& h, bool saved) {
     if (saved) return;
     h[L_ACTED] = 2;  // hit by the computer's fire: no second hit this turn
     const bool chit = friendly(h[L_CHIT]) || enemy(h[L_CHIT]);
     if (chit ? take_hit(h[L_STR]) : h[L_STR] < 1) kill_with_crossbones(h);
   });
+}
+
+void fireit2(GameState& g) {
+  CellSet open = open_targets(g);
+  fireit2(g, open);
 }
 
 void fireitz(GameState& g) { step_down(g); }

@@ -2,6 +2,7 @@
 // AI windows, the fire sweep, and the whole-map pass.
 #include "computer/computer.h"
 
+#include <cassert>
 #include <cstdint>
 
 #include "combat/combat.h"
@@ -88,70 +89,82 @@ constexpr ShooterClass kShooters[] = {
     {95, 98, 75, &G::osk},     // skirmishers (99 never shoots)
 };
 
-// The hexes of the window holding a class's codes, in scan order (slot
-// outer, row inner). Within a sweep a code only ever leaves the window (a
-// kill) and none arrives, so the hexes found when a sub-pass begins hold
-// every shooter it can see; each is looked at again when its turn comes.
+// The hexes of the window holding a class's codes, in scan order. Within
+// a sweep a code only ever leaves the window (a kill) and none arrives, so
+// the hexes found when a sub-pass begins hold every shooter it can see;
+// each is looked at again when its turn comes.
 struct Shooters {
-  std::int16_t cell[VIEWCOLS * VIEWROWS];
+  std::int16_t cell[kCells];
   int n = 0;
   Shooters(const GameState& g, const ShooterClass& k) {
-    for (int i = 0; i < VIEWCOLS * VIEWROWS; ++i) {
-      const i32 code = g.store[i / VIEWROWS][i % VIEWROWS][L_CHIT];
+    for (int i = 0; i < kCells; ++i) {
+      const i32 code = cell_hex(g, i)[L_CHIT];
       if (code >= k.lo && code <= k.hi) cell[n++] = static_cast<std::int16_t>(i);
     }
   }
 };
 
-// Every shooter hex of the class in reach of target hex (tc, tr); the
-// class's permit is checked by the caller.
-void fire_at(GameState& g, const ShooterClass& k, const Shooters& shooters, int tc, int tr) {
-  i32* t = g.store[tc][tr];
-  for (int j = 0; j < shooters.n; ++j) {
-    i32* s = g.store[shooters.cell[j] / VIEWROWS][shooters.cell[j] % VIEWROWS];
-    const i32 code = s[L_CHIT];
-    if (code < k.lo || code > k.hi) continue;
-    const i32 dx = s[L_X] - t[L_X];
-    if (!(dx < k.reach && dx > -k.reach)) continue;
-    const i32 dy = s[L_Y] - t[L_Y];
-    if (!(dy < k.reach && dy > -k.reach)) continue;
-    if (s[L_SHOOTER] == 0 && t[L_TARGET] == 0) t[L_TARGET] = code;
-    if (s[L_SHOOTER] == 0) s[L_SHOOTER] = g.tarnumb;
-    fireit2(g);
-    ++g.tarnumb;
-  }
-}
+// What a sweep keeps while it runs: the class's shooters and the hexes its
+// volleys can still hit (only a new target mark or a volley changes those).
+struct Sweep {
+  GameState& g;
+  CellSet open;
 
-// One class sub-pass: the target hexes in scan order `hv`, each code read
-// once when the hex is reached. A class without its permit fires at
-// nothing, and no volley changes a permit, so its sub-pass is skipped.
-void sub_pass(GameState& g, const ShooterClass& k) {
-  if (g.*k.permit != 1) return;
-  const Shooters shooters(g, k);
-  if (shooters.n == 0) return;  // no target draws or changes anything alone
-  auto visit = [&](int c, int r) {
-    const i32 code = g.store[c][r][L_CHIT];
-    if (code > 1 && code < 46) fire_at(g, k, shooters, c, r);
-  };
-  if (g.hv == 1) {
-    for (int c = 0; c < VIEWCOLS; ++c)
-      for (int r = 0; r < VIEWROWS; ++r) visit(c, r);
-  } else if (g.hv == 2) {
-    for (int r = 0; r < VIEWROWS; ++r)
-      for (int c = 0; c < VIEWCOLS; ++c) visit(c, r);
-  } else {
-    for (int c = VIEWCOLS - 1; c >= 0; --c)
-      for (int r = VIEWROWS - 1; r >= 0; --r) visit(c, r);
+  // Every shooter hex of the class in reach of the target hex; the class's
+  // permit is checked by the caller.
+  void fire_at(const ShooterClass& k, const Shooters& shooters, int target) {
+    i32* t = cell_hex(g, target);
+    for (int j = 0; j < shooters.n; ++j) {
+      i32* s = cell_hex(g, shooters.cell[j]);
+      const i32 code = s[L_CHIT];
+      if (code < k.lo || code > k.hi) continue;
+      const i32 dx = s[L_X] - t[L_X];
+      if (!(dx < k.reach && dx > -k.reach)) continue;
+      const i32 dy = s[L_Y] - t[L_Y];
+      if (!(dy < k.reach && dy > -k.reach)) continue;
+      if (s[L_SHOOTER] == 0 && t[L_TARGET] == 0) {
+        t[L_TARGET] = code;
+        open.put(target, open_target(t));
+      }
+      if (s[L_SHOOTER] == 0) s[L_SHOOTER] = g.tarnumb;
+      assert(open == open_targets(g));
+      fireit2(g, open);
+      ++g.tarnumb;
+    }
   }
-}
+
+  // One class sub-pass: the target hexes in scan order `hv`, each code read
+  // once when the hex is reached. A class without its permit fires at
+  // nothing, and no volley changes a permit, so its sub-pass is skipped.
+  void sub_pass(const ShooterClass& k) {
+    if (g.*k.permit != 1) return;
+    const Shooters shooters(g, k);
+    if (shooters.n == 0) return;  // no target draws or changes anything alone
+    auto visit = [&](int c, int r) {
+      const i32 code = g.store[c][r][L_CHIT];
+      if (code > 1 && code < 46) fire_at(k, shooters, c * VIEWROWS + r);
+    };
+    if (g.hv == 1) {
+      for (int c = 0; c < VIEWCOLS; ++c)
+        for (int r = 0; r < VIEWROWS; ++r) visit(c, r);
+    } else if (g.hv == 2) {
+      for (int r = 0; r < VIEWROWS; ++r)
+        for (int c = 0; c < VIEWCOLS; ++c) visit(c, r);
+    } else {
+      for (int c = VIEWCOLS - 1; c >= 0; --c)
+        for (int r = VIEWROWS - 1; r >= 0; --r) visit(c, r);
+    }
+  }
+};
 
 }  // namespace
 
 void fire_sweep(GameState& g, i32 G::*flag) {
   // Only the block of the drawn scan order runs, and only while the flag is 1.
   if (!flag || g.*flag != 1 || g.hv < 1 || g.hv > 3) return;
+  Sweep sweep{g, open_targets(g)};
   for (const ShooterClass& k : kShooters)
-    if (g.*flag == 1 && g.deq2 == 2) sub_pass(g, k);
+    if (g.*flag == 1 && g.deq2 == 2) sweep.sub_pass(k);
   g.target = 0;
   g.*flag = 0;
 }

@@ -3,11 +3,11 @@
 // sweep picks one goal hex and steps at most one mover one hex toward it.
 #include "movement/movement.h"
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 
 #include "board/neighbours.h"
+#include "state/cells.h"
 #include "state/codes.h"
 
 namespace sk {
@@ -41,36 +41,6 @@ constexpr MoverRow kRows[kMoverCount] = {
 
 enum class Sweep { Left, Right, Up, Down };
 constexpr HexDir kSweepDir[4] = {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN};
-
-// The window's hexes as bits, numbered slot by slot, row by row: the order
-// in which a sweep visits them and in which the goal search keeps the last
-// match.
-constexpr int kCells = VIEWCOLS * VIEWROWS;
-constexpr int kWords = (kCells + 63) / 64;
-struct CellSet {
-  std::uint64_t w[kWords] = {};
-  constexpr void put(int i, bool on) {
-    const std::uint64_t b = std::uint64_t(1) << (i & 63);
-    if (on) w[i >> 6] |= b;
-    else w[i >> 6] &= ~b;
-  }
-  constexpr bool has(int i) const { return (w[i >> 6] >> (i & 63)) & 1u; }
-  // The last member, or -1.
-  constexpr int last() const {
-    for (int k = kWords - 1; k >= 0; --k)
-      if (w[k]) return 64 * k + 63 - std::countl_zero(w[k]);
-    return -1;
-  }
-  // The first member at or after i among those also in `mask`, or -1.
-  constexpr int next(int i, const CellSet& mask) const {
-    for (int k = i >> 6; k < kWords; ++k) {
-      std::uint64_t v = w[k] & mask.w[k];
-      if (k == i >> 6) v &= ~std::uint64_t(0) << (i & 63);
-      if (v) return 64 * k + std::countr_zero(v);
-    }
-    return -1;
-  }
-};
 
 // Where a sweep in a direction may start a step from, and into which hex.
 // Vertical steps stay in rows 0..9; the standard edition also keeps

@@ -258,6 +258,8 @@ bool read_all(const std::string& path, std::vector<unsigned char>& out) {
   out.clear();
   FILE* f = std::fopen(read_path(path).c_str(), "rb");
   if (!f) return false;
+  struct stat st;
+  if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   unsigned char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
@@ -355,19 +357,14 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// A second name for the old file, so it can be put back; a copy where the
-// file system cannot give one.
-bool keep_old(const std::string& path, const std::string& backup, std::string* why) {
-  ::unlink(backup.c_str());
-  if (faulted(FileStep::KeepOld, path)) return *why = "cannot keep the old " + path + ": " + reason(), false;
-  if (::link(path.c_str(), backup.c_str()) == 0) return true;
-  std::vector<unsigned char> old;
-  if (!read_all(path, old)) return *why = "cannot keep the old " + path + ": " + reason(), false;
-  std::string w;
-  if (write_bytes_durably(backup, old.data(), old.size(), &w)) return true;
-  *why = "cannot keep the old " + path + ": " + w;
-  ::unlink(backup.c_str());
-  return false;
+bool is_file(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+long long size_of(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
 
 void sync_folder_of(const std::string& path) {
@@ -380,27 +377,148 @@ void sync_folder_of(const std::string& path) {
   ::close(fd);
 }
 
+// A set of saved files is replaced one file after the other: the old file
+// steps aside to its kept name, then the staged one takes its place. The
+// names left on the disk say how far a save got, so a set that a save left
+// half done (the power went, or a step failed and could not be undone) is
+// finished one way or the other before it is read or saved again:
+//  - the first file still staged: nothing new is in place yet (or a failed
+//    save has turned round), so the old set goes back: kept files return
+//    to their own names and the staged ones go;
+//  - the first file in place but a later one still staged: every new file
+//    is whole on the disk, so the save is finished;
+//  - nothing staged: the save finished (or never began); kept files go,
+//    unless one is all that is left of its file.
+// Only plain files count as staged or kept: anything else under those
+// names is no save's.
+struct SetFile {
+  std::string path, temp, backup;
+  long long bytes;
+};
+
+std::vector<SetFile> names_of(const std::vector<StagedFile>& files) {
+  std::vector<SetFile> f;
+  for (const StagedFile& s : files)
+    f.push_back({native_path(s.path), native_path(s.temp), native_path(s.backup), 4LL * static_cast<long long>(s.n)});
+  return f;
+}
+
+enum class Way { Done, Forward, Back };
+
+Way way_of(const std::vector<SetFile>& f) {
+  if (f.empty()) return Way::Done;
+  if (is_file(f[0].temp)) return Way::Back;
+  for (std::size_t i = 1; i < f.size(); ++i)
+    if (is_file(f[i].temp)) return Way::Forward;
+  return Way::Done;
+}
+
+// Where each file of the set lies once it is finished the given way ("" for
+// a file the set does not have). `first_new`: the first file in place is a
+// new one even though the way is back (it could not be staged again).
+std::vector<std::string> sources(const std::vector<SetFile>& f, Way way, bool first_new) {
+  std::vector<std::string> src(f.size());
+  const bool staged_all = !f.empty() && is_file(f.back().temp);
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const bool has = exists(f[i].path), kept = is_file(f[i].backup), staged = is_file(f[i].temp);
+    const std::string old = has ? f[i].path : kept ? f[i].backup : "";
+    switch (way) {
+      case Way::Done:
+        src[i] = !has && kept ? f[i].backup : f[i].path;
+        break;
+      case Way::Forward:
+        src[i] = staged ? f[i].temp : has ? f[i].path : "";
+        break;
+      case Way::Back:
+        if (i == 0 ? first_new : !staged && staged_all)  // a new file already in place
+          src[i] = kept ? f[i].backup : "";
+        else
+          src[i] = old;
+        break;
+    }
+  }
+  return src;
+}
+
+// Puts every file of the set where `src` says, then removes what is left
+// over (the first file's staged copy last: while it is there, the set is
+// still on its way back).
+bool finish(const std::vector<SetFile>& f, const std::vector<std::string>& src, Way way, std::string* why) {
+  const std::size_t n = f.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = way == Way::Back ? n - 1 - k : k;
+    if (src[i] == f[i].path) continue;
+    const bool back = src[i] != f[i].temp;
+    const FileStep step = back ? FileStep::PutBack : FileStep::Replace;
+    bool ok;
+    if (src[i].empty()) ok = !exists(f[i].path) || (!faulted(step, f[i].path) && ::unlink(f[i].path.c_str()) == 0);
+    else ok = !faulted(step, f[i].path) && std::rename(src[i].c_str(), f[i].path.c_str()) == 0;
+    if (!ok) {
+      *why = (back ? "cannot put the old " : "cannot put the new ") + f[i].path + " in place: " + reason();
+      return false;
+    }
+  }
+  sync_folder_of(f.empty() ? std::string(".") : f.front().path);
+  for (std::size_t k = 0; k < 2 * n; ++k) {
+    const SetFile& s = f[n - 1 - k / 2];
+    const std::string& left = k % 2 == 0 ? s.backup : s.temp;
+    if (!is_file(left)) continue;
+    if (faulted(FileStep::Remove, left) || ::unlink(left.c_str()) != 0) {
+      *why = "cannot remove " + left + ": " + reason();
+      return false;
+    }
+  }
+  sync_folder_of(f.empty() ? std::string(".") : f.front().path);
+  return true;
+}
+
+// Finishes a half-done set; `first_new` as for `sources`. On false `src`
+// still says where a whole set can be read.
+bool settle(const std::vector<SetFile>& f, std::vector<std::string>& src, std::string* why, bool first_new = false) {
+  Way way = way_of(f);
+  if (way == Way::Forward) {
+    for (const SetFile& s : f)
+      if (is_file(s.temp) && size_of(s.temp) != s.bytes) way = Way::Back, first_new = true;
+    // A staged file that is not whole: the first new file steps back to
+    // its staged name, and the old set returns.
+    if (first_new && !faulted(FileStep::PutBack, f[0].path) && std::rename(f[0].path.c_str(), f[0].temp.c_str()) == 0)
+      first_new = false;
+  }
+  src = sources(f, way, first_new);
+  if (first_new) return *why = "cannot put the old " + f[0].path + " back: " + reason(), false;
+  if (!finish(f, src, way, why)) {
+    src = sources(f, way_of(f), false);  // where the set lies now
+    return false;
+  }
+  for (std::size_t i = 0; i < f.size(); ++i)
+    if (!src[i].empty()) src[i] = f[i].path;
+  return true;
+}
+
 }  // namespace
 
-bool write_ints_together(const std::vector<StagedFile>& files, std::string* why) {
+std::vector<std::string> settle_together(const std::vector<StagedFile>& files, std::string* why) {
+  const std::vector<SetFile> f = names_of(files);
+  std::vector<std::string> src;
   std::string w;
-  struct Names {
-    std::string path, temp, backup;
-    bool had_old = false, kept = false, replaced = false;
-  };
-  std::vector<Names> f;
-  for (const StagedFile& s : files) f.push_back({native_path(s.path), native_path(s.temp), native_path(s.backup)});
-  auto tidy = [&] {
-    for (const Names& n : f) {
-      ::unlink(n.temp.c_str());
-      if (n.kept) ::unlink(n.backup.c_str());
-    }
-  };
+  if (!settle(f, src, &w) && why) *why = w;
+  // The files in place keep the names the caller gave (a read may find
+  // them under other letter cases).
+  for (std::size_t i = 0; i < f.size(); ++i)
+    if (src[i] == f[i].path) src[i] = files[i].path;
+  return src;
+}
+
+bool write_ints_together(const std::vector<StagedFile>& files, std::string* why) {
+  const std::vector<SetFile> f = names_of(files);
+  std::vector<std::string> src;
+  std::string w;
   auto fail = [&](const std::string& what) {
-    tidy();
     if (why) *why = what;
     return false;
   };
+  // 0. A set an earlier save left half done is finished first.
+  if (!settle(f, src, &w)) return fail("an earlier save was left unfinished and " + w);
   // 1. Every new file whole on the disk before anything old is touched.
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::size_t n = 4 * files[i].n;
@@ -414,42 +532,42 @@ bool write_ints_together(const std::vector<StagedFile>& files, std::string* why)
       }
       bytes = b.data();
     }
-    if (!write_bytes_durably(f[i].temp, bytes, n, &w)) return fail(w);
+    if (!write_bytes_durably(f[i].temp, bytes, n, &w)) {
+      std::string u;
+      if (!settle(f, src, &u)) w += "; and " + u;
+      return fail(w);
+    }
+    sync_folder_of(f[i].temp);
   }
-  // 2. The old files kept aside, still in place under their own names.
-  for (Names& n : f) {
-    n.had_old = exists(n.path);
-    if (n.had_old && !keep_old(n.path, n.backup, &w)) return fail(w);
-    n.kept = n.had_old;
-  }
-  // 3. Each new file over its old one; a failure puts back those already
-  // replaced, so the old set stays whole.
-  for (Names& n : f) {
-    const bool ok = !faulted(FileStep::Replace, n.path) && std::rename(n.temp.c_str(), n.path.c_str()) == 0;
-    if (ok) {
-      n.replaced = true;
+  // 2. Each file in turn: the old one steps aside to its kept name, the new
+  // one takes its place. A failure turns the set round: the files already
+  // in place give way to the old ones again.
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    const SetFile& s = f[i];
+    std::string what;
+    if (exists(s.path)) {
+      if (faulted(FileStep::KeepOld, s.path)) what = "cannot keep the old " + s.path + ": " + reason();
+      else if (!is_file(s.path)) what = "cannot keep the old " + s.path + ": it is not a file";
+      else if (std::rename(s.path.c_str(), s.backup.c_str()) != 0)
+        what = "cannot keep the old " + s.path + ": " + reason();
+    }
+    if (what.empty() && (faulted(FileStep::Replace, s.path) || std::rename(s.temp.c_str(), s.path.c_str()) != 0))
+      what = "cannot put " + s.path + " in place: " + reason();
+    if (what.empty()) {
+      sync_folder_of(s.path);
       continue;
     }
-    std::string what = "cannot put " + n.path + " in place: " + reason();
-    for (Names& back : f) {
-      if (!back.replaced) continue;
-      const bool put_back =
-          !faulted(FileStep::PutBack, back.path) &&
-          (back.had_old ? std::rename(back.backup.c_str(), back.path.c_str()) == 0
-                        : ::unlink(back.path.c_str()) == 0);
-      if (put_back) {
-        back.kept = false;
-      } else {
-        what += "; and cannot put the old " + back.path + " back: " + reason() +
-                (back.had_old ? " (it is kept as " + back.backup + ")" : "");
-        back.kept = false;  // the only copy of the old file now: leave it
-      }
+    if (i > 0 && (faulted(FileStep::PutBack, f[0].path) || std::rename(f[0].path.c_str(), f[0].temp.c_str()) != 0)) {
+      // Left for the next Load or Save to finish.
+      return fail(what + "; and cannot put the old " + f[0].path + " back: " + reason() +
+                  (exists(f[0].backup) ? " (it is kept as " + f[0].backup + ")" : ""));
     }
-    sync_folder_of(n.path);
+    sync_folder_of(s.path);
+    if (!settle(f, src, &w)) what += "; and " + w;
     return fail(what);
   }
-  sync_folder_of(f.empty() ? std::string(".") : f.front().path);
-  tidy();
+  // 3. The kept files go.
+  settle(f, src, &w);
   return true;
 }
 

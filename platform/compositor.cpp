@@ -25,23 +25,180 @@ void ComposingPlatform::grab(int handle, int x, int y, int frame) {
 }
 
 void ComposingPlatform::flush() {
+  if (calls_so_far() == done_) return;
+  write_out();
   compose(done_, current_.size());
   done_ = current_.size();
 }
 
-bool ComposingPlatform::compose_frame() {
-  const bool repeat = done_ == 0 && composed_with_ == canvas_.changes() && current_ == last_frame_;
-  if (!repeat) compose(done_, current_.size());
+void ComposingPlatform::skip_frame() {
   done_ = 0;
-  ++(repeat ? repeated_ : composed_);
-  return !repeat;
+  valid_ = false;
+  if (back_ != shown_) stale_.fill();
+}
+
+void ComposingPlatform::catch_up(const TileMask& skip) {
+  TileMask copy = stale_;
+  copy.remove(skip);
+  stale_.clear();
+  if (back_ == shown_) return;
+  copy.each_rect([&](const Rect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(r.x0);
+      std::memcpy(back_ + at, shown_ + at, static_cast<std::size_t>(r.x1 - r.x0) * sizeof(std::uint32_t));
+    }
+  });
+}
+
+bool ComposingPlatform::compose_frame() {
+  const std::vector<DrawCall>& calls = frame_calls();
+  damage_.clear();
+  if (done_ != 0 || !valid_) {
+    // The back buffer is not the last frame's: all of the frame is drawn.
+    if (done_ != 0) {
+      compose(done_, calls.size());
+    } else {
+      composed_with_ = canvas_.changes();
+      measure(calls);
+      catch_up(screen_covered_ ? stale_ : TileMask());
+      compose_rect(Rect{0, 0, kScreenW, kScreenH}, calls);
+    }
+    done_ = 0;
+    valid_ = true;
+    damage_.fill();
+    ++composed_;
+    return true;
+  }
+  if (frame_repeats() && composed_with_ == canvas_.changes()) {
+    ++repeated_;
+    return false;
+  }
+  ++composed_;
+  if (!find_damage(calls)) damage_.fill();
+  composed_with_ = canvas_.changes();
+  if (!damage_.any()) return false;
+  measure(calls);
+  catch_up(screen_covered_ ? damage_ : TileMask());
+  damage_.each_rect([&](const Rect& r) { compose_rect(r, calls); });
+  return true;
+}
+
+void ComposingPlatform::measure(const std::vector<DrawCall>& calls) {
+  const std::size_t n = calls.size();
+  boxes_.resize(n);
+  screen_covered_ = false;
+  const Rect screen{0, 0, kScreenW, kScreenH};
+  layer_box_.resize(layers_.size());
+  layer_kept_.resize(layers_.size());
+  std::size_t li = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Box& b = boxes_[i];
+    if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= n) {
+      // A layer is drawn as the one picture its calls made: that picture's
+      // place stands for them all.
+      const Kept& k = kept_for(layers_[li], calls);
+      layer_kept_[li] = &k;
+      layer_box_[li] = k.blank ? Rect{} : Rect{k.x, k.y, k.x + k.pic.cw, k.y + k.pic.ch};
+      for (; i < layers_[li].end; ++i) boxes_[i] = Box{};
+      --i;
+      ++li;
+      continue;
+    }
+    b.drawn = canvas_.box(calls[i], b.r, b.solid);
+    b.solid = b.drawn && b.solid;
+    if (b.solid && b.r.contains(screen)) screen_covered_ = true;
+  }
+  for (; li < layers_.size(); ++li) layer_kept_[li] = nullptr, layer_box_[li] = Rect{};
+}
+
+bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
+  const std::vector<DrawCall>& was = last_frame_;
+  // A picture whose pixels changed since the last frame was composed
+  // draws other pixels with the same call.
+  const bool pictures_changed = composed_with_ != canvas_.changes();
+  auto same = [&](std::size_t i, std::size_t j) {
+    return was[i] == calls[j] && !(pictures_changed && canvas_.changed_after(calls[j], composed_with_));
+  };
+  long long budget = 8 * static_cast<long long>(calls.size()) + 4096;
+  int marks = 0;
+  auto gone = [&](std::size_t i) {
+    Rect r;
+    bool solid;
+    if (canvas_.box(was[i], r, solid)) damage_.add(r), ++marks;
+  };
+  auto added = [&](std::size_t j) {
+    Rect r;
+    bool solid;
+    if (canvas_.box(calls[j], r, solid)) damage_.add(r), ++marks;
+  };
+  std::size_t i = 0, j = 0, ie = was.size(), je = calls.size();
+  if (!pictures_changed) i = j = std::min({same_prefix(), ie, je});
+  while (i < ie && j < je && same(i, j)) ++i, ++j;
+  while (ie > i && je > j && same(ie - 1, je - 1)) --ie, --je;
+  // Between the common head and tail: matched greedily, each mismatch
+  // resolved by the nearest call further on that lines the lists up again.
+  constexpr std::size_t kLook = 24;
+  while (i < ie && j < je) {
+    if (same(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    std::size_t skip_i = 0, skip_j = 0;
+    for (std::size_t d = 1; d <= kLook && (i + d < ie || j + d < je); ++d) {
+      budget -= 3;
+      if (j + d < je && same(i, j + d)) {
+        skip_j = d;
+        break;
+      }
+      if (i + d < ie && same(i + d, j)) {
+        skip_i = d;
+        break;
+      }
+      if (i + d < ie && j + d < je && same(i + d, j + d)) {
+        skip_i = skip_j = d;
+        break;
+      }
+    }
+    if (skip_i == 0 && skip_j == 0) skip_i = skip_j = 1;
+    for (std::size_t k = 0; k < skip_i; ++k) gone(i + k);
+    for (std::size_t k = 0; k < skip_j; ++k) added(j + k);
+    i += skip_i, j += skip_j;
+    if (budget < 0 || (marks > 64 && damage_.count() * 4 > TileMask::kCols * TileMask::kRows * 3)) return false;
+  }
+  for (; i < ie; ++i) gone(i);
+  for (; j < je; ++j) added(j);
+  return damage_.count() * 4 <= TileMask::kCols * TileMask::kRows * 3;
+}
+
+void ComposingPlatform::compose_rect(const Rect& r, const std::vector<DrawCall>& calls) {
+  const std::size_t n = calls.size();
+  const Target t{back_ + static_cast<std::ptrdiff_t>(r.y0) * kScreenW + r.x0, kScreenW, r.x0, r.y0, r.x1, r.y1};
+  // Nothing drawn before a call that paints the whole rectangle shows.
+  std::size_t start = 0;
+  for (std::size_t i = n; i-- > 0;)
+    if (boxes_[i].solid && boxes_[i].r.contains(r)) {
+      start = i;
+      break;
+    }
+  std::size_t li = 0;
+  while (li < layers_.size() && layers_[li].begin < start) ++li;
+  for (std::size_t i = start; i < n;) {
+    if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= n) {
+      if (layer_box_[li].meets(r)) draw_layer(t, li);
+      i = layers_[li].end;
+      ++li;
+      continue;
+    }
+    if (boxes_[i].drawn && boxes_[i].r.meets(r)) canvas_.draw(t, calls[i]);
+    ++i;
+  }
 }
 
 void ComposingPlatform::compose(std::size_t from, std::size_t to) {
+  if (from >= to) return;
   // The pictures as this frame's composing finds them: a frame that repeats
   // this one later is the same only if none has changed since.
   if (from == 0) composed_with_ = canvas_.changes();
-  if (from >= to) return;
   // Nothing drawn before a call that covers the whole screen shows.
   std::size_t start = from;
   bool covered = false;
@@ -50,14 +207,14 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
       start = i, covered = true;
       break;
     }
-  if (behind_ && !covered) std::memcpy(back_, shown_, kScreenPixels * sizeof(std::uint32_t));
-  behind_ = false;
+  catch_up(covered ? stale_ : TileMask());
   const Target screen{back_, kScreenW, 0, 0, kScreenW, kScreenH};
   std::size_t li = 0;
   for (std::size_t i = start; i < to;) {
     while (li < layers_.size() && layers_[li].begin < i) ++li;
     if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= to) {
-      draw_layer(screen, layers_[li]);
+      const Kept& k = kept_for(layers_[li], current_);
+      if (!k.blank) canvas_.draw_picture(screen, k.pic, 0, k.x, k.y);
       i = layers_[li].end;
       continue;
     }
@@ -66,9 +223,14 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
   }
 }
 
-void ComposingPlatform::draw_layer(const Target& screen, const Layer& l) {
-  const auto first = current_.begin() + static_cast<std::ptrdiff_t>(l.begin);
-  const auto last = current_.begin() + static_cast<std::ptrdiff_t>(l.end);
+void ComposingPlatform::draw_layer(const Target& t, std::size_t li) {
+  const Kept* k = layer_kept_[li];
+  if (k && !k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
+}
+
+ComposingPlatform::Kept& ComposingPlatform::kept_for(const Layer& l, const std::vector<DrawCall>& calls) {
+  const auto first = calls.begin() + static_cast<std::ptrdiff_t>(l.begin);
+  const auto last = calls.begin() + static_cast<std::ptrdiff_t>(l.end);
   const std::size_t n = l.end - l.begin;
   Kept* hit = nullptr;
   for (Kept& k : kept_) {
@@ -83,15 +245,15 @@ void ComposingPlatform::draw_layer(const Target& screen, const Layer& l) {
   if (!hit) {
     hit = &*std::min_element(kept_.begin(), kept_.end(),
                              [](const Kept& a, const Kept& b) { return a.used < b.used; });
-    build(*hit, l);
+    build(*hit, l, calls);
   }
   hit->used = ++uses_;
-  if (!hit->blank) canvas_.draw_picture(screen, hit->pic, 0, hit->x, hit->y);
+  return *hit;
 }
 
-void ComposingPlatform::build(Kept& k, const Layer& l) {
-  const auto first = current_.begin() + static_cast<std::ptrdiff_t>(l.begin);
-  const auto last = current_.begin() + static_cast<std::ptrdiff_t>(l.end);
+void ComposingPlatform::build(Kept& k, const Layer& l, const std::vector<DrawCall>& calls) {
+  const auto first = calls.begin() + static_cast<std::ptrdiff_t>(l.begin);
+  const auto last = calls.begin() + static_cast<std::ptrdiff_t>(l.end);
   k.calls.assign(first, last);
   k.built = canvas_.changes();
   int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;

@@ -1,8 +1,9 @@
 // What both drawing back ends share: the pictures, and the frame's recorded
 // calls composed into the back buffer when the frame is read or presented.
-// A frame whose calls repeat the last frame's is not composed again, and a
-// layer (begin_layer .. end_layer) whose calls repeat a kept one is drawn
-// as the one picture it made.
+// A frame whose calls repeat the last frame's is not composed again; one
+// that differs is composed again only where its calls differ; and a layer
+// (begin_layer .. end_layer) whose calls repeat a kept one is drawn as the
+// one picture it made.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/platform.h"
 #include "platform/render.h"
 
@@ -18,6 +20,7 @@ namespace plat {
 
 class ComposingPlatform : public RecordingPlatform {
  public:
+  void preload(const std::vector<PictureLoad>& loads) override { canvas_.preload(loads); }
   int load_picture(const std::string& path, int flags) override;
   int load_strip(const std::string& path, int cw, int ch, int first, int count,
                  int flags) override;
@@ -32,32 +35,46 @@ class ComposingPlatform : public RecordingPlatform {
   long long repeated_frames() const { return repeated_; }
 
  protected:
-  // `back` is the buffer the calls are composed into; `shown` is what the
-  // back buffer stands for while `behind_` is set (a back end with one
-  // buffer passes the same buffer twice).
+  // `back` is the buffer the calls are composed into; `shown` holds the
+  // last presented frame (a back end with one buffer passes the same
+  // buffer twice).
   void set_buffers(std::uint32_t* back, const std::uint32_t* shown) {
     back_ = back;
     shown_ = shown;
   }
   // Composes the calls of this frame not drawn yet.
   void flush();
-  // At present: composes the rest of the frame and returns true, or
-  // returns false when the frame repeats the last one and nothing of it
-  // was drawn (the pixels are those of the last frame).
+  // At present: brings the back buffer to this frame and returns true, or
+  // returns false when no pixel of it differs from the last frame's.
+  // Where the last frame's pixels were kept, only the tiles where a call
+  // was added, taken away or changed are composed again (`damage()`).
   bool compose_frame();
+  // A present that composes nothing: the back buffer is no longer the
+  // last frame's.
+  void skip_frame();
+  // The tiles the last compose_frame changed.
+  const TileMask& damage() const { return damage_; }
   // The back buffer as the frame has drawn it so far (after a flush).
-  const std::uint32_t* back_pixels() const { return behind_ ? shown_ : back_; }
+  const std::uint32_t* back_pixels() const { return stale_.any() ? shown_ : back_; }
 
   Canvas canvas_;
   std::uint32_t* back_ = nullptr;
   const std::uint32_t* shown_ = nullptr;
-  // The back buffer is to hold `shown_` but does not yet: copied only when
-  // a frame draws on top of it.
-  bool behind_ = false;
+  // Tiles where the back buffer lacks the shown frame: copied only when a
+  // frame draws on top of them.
+  TileMask stale_;
 
  private:
+  // Copies the stale tiles but those of `skip` from the shown frame.
+  void catch_up(const TileMask& skip);
   void compose(std::size_t from, std::size_t to);
-  void draw_layer(const Target& screen, const Layer& l);
+  // Where and whether each call of the frame draws.
+  void measure(const std::vector<DrawCall>& calls);
+  // The tiles where `calls` and the last frame's calls give other pixels;
+  // false when that is most of the screen.
+  bool find_damage(const std::vector<DrawCall>& calls);
+  void compose_rect(const Rect& r, const std::vector<DrawCall>& calls);
+  void draw_layer(const Target& t, std::size_t li);
 
   // A layer composed once: its calls, and what they drew as one picture
   // (transparent where no call drew) at (x, y).
@@ -68,11 +85,27 @@ class ComposingPlatform : public RecordingPlatform {
     bool blank = true;
     std::uint64_t built = 0, used = 0;
   };
-  void build(Kept& k, const Layer& l);
+  Kept& kept_for(const Layer& l, const std::vector<DrawCall>& calls);
+  void build(Kept& k, const Layer& l, const std::vector<DrawCall>& calls);
   std::array<Kept, 8> kept_;
   std::uint64_t uses_ = 0;
 
+  // The frame's calls as measured: the screen rectangle each can change,
+  // and whether it paints all of it with opaque pixels.
+  struct Box {
+    Rect r;
+    bool drawn = false, solid = false;
+  };
+  std::vector<Box> boxes_;
+  std::vector<Rect> layer_box_;   // each layer's calls together
+  std::vector<const Kept*> layer_kept_;  // found for this frame
+  bool screen_covered_ = false;    // a call paints the whole screen
+  TileMask damage_;
+
   std::size_t done_ = 0;  // calls of this frame composed so far
+  // The back buffer holds the last frame's calls as composed (and the
+  // shown buffer too).
+  bool valid_ = false;
   // The canvas's change count when the last composed frame began composing.
   std::uint64_t composed_with_ = ~0ULL;
   long long composed_ = 0, repeated_ = 0;

@@ -159,11 +159,12 @@ void HeadlessPlatform::wait_release(int button) {
 bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
 
 void HeadlessPlatform::show() {
-  if (!painting_) return;
-  if (!compose_frame()) return;  // the same frame again
+  if (!painting_) return skip_frame();
+  if (!compose_frame()) return;  // no pixel changed
   back_index_ = 1 - back_index_;
   set_buffers(buf_[back_index_].data(), buf_[1 - back_index_].data());
-  behind_ = true;
+  // The new back buffer is the frame before: it lacks what this one changed.
+  stale_ = damage();
 }
 
 void HeadlessPlatform::present() {

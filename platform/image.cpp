@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -33,17 +34,20 @@ void quiet_warning(png_structp, png_const_charp) {}
 void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 // Everything libpng touches lives in this plain struct so that a longjmp
-// out of the decoder leaves no C++ object half-built.
+// out of the decoder leaves no C++ object half-built. The rows are written
+// straight into the picture's pixels: blue, green, red, alpha bytes make a
+// little-endian 0xAARRGGBB.
 struct Decode {
   png_structp png = nullptr;
   png_infop info = nullptr;
   png_uint_32 w = 0, h = 0;
   bool alpha = false;
-  unsigned char* rgba = nullptr;  // w * h * 4
+  std::uint32_t* px = nullptr;  // w * h, given once the size is known
   png_bytep* rows = nullptr;
 };
 
-bool run_decode(Decode& d, Reader& r) {
+// Reads the header and sets the transforms; false for a PNG we refuse.
+bool start_decode(Decode& d, Reader& r) {
   if (setjmp(png_jmpbuf(d.png))) return false;
   png_set_read_fn(d.png, &r, read_mem);
   png_set_user_limits(d.png, kMaxSide, kMaxSide);
@@ -55,13 +59,18 @@ bool run_decode(Decode& d, Reader& r) {
   if (depth == 16) png_set_strip_16(d.png);
   if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(d.png);
   if (!d.alpha) png_set_filler(d.png, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(d.png);
   png_set_interlace_handling(d.png);
   png_read_update_info(d.png, d.info);
-  if (png_get_rowbytes(d.png, d.info) != static_cast<size_t>(d.w) * 4) return false;
-  d.rgba = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(d.w) * d.h * 4));
+  return png_get_rowbytes(d.png, d.info) == static_cast<size_t>(d.w) * 4;
+}
+
+bool finish_decode(Decode& d) {
+  if (setjmp(png_jmpbuf(d.png))) return false;
   d.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * d.h));
-  if (!d.rgba || !d.rows) return false;
-  for (png_uint_32 y = 0; y < d.h; ++y) d.rows[y] = d.rgba + static_cast<size_t>(y) * d.w * 4;
+  if (!d.rows) return false;
+  for (png_uint_32 y = 0; y < d.h; ++y)
+    d.rows[y] = reinterpret_cast<png_bytep>(d.px + static_cast<size_t>(y) * d.w);
   png_read_image(d.png, d.rows);
   png_read_end(d.png, nullptr);
   return true;
@@ -106,28 +115,26 @@ bool run_encode(Encode& e, int w, int h, const std::uint32_t* px, bool alpha) {
 }  // namespace
 
 bool decode_png(const std::vector<unsigned char>& bytes, Image& img) {
+  static_assert(std::endian::native == std::endian::little, "pixels are decoded as little-endian words");
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
   Reader r{bytes.data(), bytes.size(), 0};
   Decode d;
   d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
   if (!d.png) return false;
   d.info = png_create_info_struct(d.png);
-  bool ok = d.info && run_decode(d, r);
+  Image got;
+  bool ok = d.info && start_decode(d, r);
   if (ok) {
-    img.w = static_cast<int>(d.w);
-    img.h = static_cast<int>(d.h);
-    img.has_alpha = d.alpha;
-    img.px.resize(static_cast<size_t>(d.w) * d.h);
-    const unsigned char* s = d.rgba;
-    for (auto& p : img.px) {
-      p = (static_cast<std::uint32_t>(s[3]) << 24) | (static_cast<std::uint32_t>(s[0]) << 16) |
-          (static_cast<std::uint32_t>(s[1]) << 8) | s[2];
-      s += 4;
-    }
+    got.w = static_cast<int>(d.w);
+    got.h = static_cast<int>(d.h);
+    got.has_alpha = d.alpha;
+    got.px.resize(static_cast<size_t>(d.w) * d.h);
+    d.px = got.px.data();
+    ok = finish_decode(d);
   }
   png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
   std::free(d.rows);
-  std::free(d.rgba);
+  if (ok) img = std::move(got);
   return ok;
 }
 

@@ -56,7 +56,7 @@ class NullPlatform : public RecordingPlatform {
                       std::to_string(mx) + "," + std::to_string(my) + ")");
   }
   bool quit_requested() const override { return false; }
-  void clear_log() { current_.clear(); }
+  void clear_log() { restart_log(); }
 
  private:
   int frame_waits_ = 0;

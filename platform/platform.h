@@ -139,17 +139,28 @@ struct StagedFile {
 };
 // Saves a set of files so that it is replaced whole or not at all. Every
 // file is first written whole to its temporary twin and flushed to the disk;
-// only then are the old files kept aside (as a second name, the file itself
-// staying in place) and the new ones renamed over them in order. Should one
-// of those renames fail, the files already renamed get their old contents
-// back from what was kept. True when every file is in place; otherwise the
+// then, file by file, the old one steps aside to its kept name and the new
+// one takes its place. Should a step fail, the files already replaced get
+// their old contents back. True when every file is in place; otherwise the
 // old files are as they were and *why holds one line saying what failed.
-// No temporary or kept file is left behind either way.
+// No temporary or kept file is left behind either way, save when the old
+// files cannot be put back: the set is then left for settle_together.
 bool write_ints_together(const std::vector<StagedFile>& files, std::string* why);
-// The steps of write_ints_together, for tests that make one of them fail.
-enum class FileStep { OpenTemp, WriteTemp, SyncTemp, KeepOld, Replace, PutBack };
+// Before a set is read: a set that a save left half done (the power went
+// between its steps, or a failed step could not be undone) is finished, so
+// it is all old or all new, never some of each; a save whose new files are
+// all whole on the disk is completed, any other goes back to the old set.
+// Returns where each file of the set is to be read: its own path, or ""
+// when the set has no such file; when the folder cannot be put right, *why
+// says what failed and the paths name the files of a whole set wherever
+// they lie. `v` of the files is not used.
+std::vector<std::string> settle_together(const std::vector<StagedFile>& files, std::string* why);
+// The steps of write_ints_together and settle_together, for tests that make
+// one of them fail.
+enum class FileStep { OpenTemp, WriteTemp, SyncTemp, KeepOld, Replace, PutBack, Remove };
 // Called before each step with the path it works on (the temporary file for
-// the first three, the saved file for the others); true makes it fail.
+// the first three, the file removed for Remove, the saved file for the
+// others); true makes it fail.
 using FileFault = bool (*)(FileStep step, const std::string& path);
 void set_file_fault(FileFault f);  // nullptr: nothing fails on purpose
 // Off: written files are not forced to the disk (for a scratch folder whose
@@ -159,6 +170,13 @@ void set_durable_writes(bool on);
 void chdir_to_program_dir(const char* argv0);
 
 // ---------------------------------------------------------------- draw log
+// A picture load start-up is about to make: the path as the game writes
+// it and the load flags.
+struct PictureLoad {
+  std::string path;
+  int flags;
+};
+
 struct DrawCall {
   enum Kind { Picture, Scaled, Text, Clear, Present };
   DrawCall() = default;
@@ -212,6 +230,10 @@ class Platform {
   virtual void present() = 0;
 
   // pictures (handles count up from 1; 0 = none)
+  // The loads about to be made, in their order: a back end may read and
+  // decode the files ahead, side by side. Each load still happens when it
+  // is called, in its order, and gives what it would have given.
+  virtual void preload(const std::vector<PictureLoad>& loads) { (void)loads; }
   virtual int load_picture(const std::string& path, int flags) = 0;
   virtual int load_strip(const std::string& path, int cw, int ch, int first, int count,
                          int flags) = 0;
@@ -292,20 +314,22 @@ class Platform {
   // timer: created once, never read
   virtual int create_timer(int hz) { return hz > 0 ? 1 : 0; }
 
-  // draw log of the current frame (headless records; SDL leaves it empty)
+  // draw log: the last presented frame's calls, and this frame's so far
   const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
-  const std::vector<DrawCall>& current_draws() const { return current_; }
+  const std::vector<DrawCall>& current_draws() const {
+    if (repeating_) const_cast<Platform*>(this)->write_out();
+    return current_;
+  }
 
  protected:
   virtual void draw_line(int x, int y, std::string_view s) { draw_text(x, y, std::string(s)); }
-  void record(DrawCall c) {
-    if (recording_) current_.push_back(std::move(c));
-  }
-  void end_frame_log() {
-    if (recording_) last_frame_.swap(current_), current_.clear();
-  }
-  bool recording_ = false;
+  // While `repeating_`, this frame's calls so far are the last frame's
+  // first `same_` calls and are not written into current_ (a frame like the
+  // last one writes nothing); write_out puts them there.
+  virtual void write_out() {}
   std::vector<DrawCall> current_, last_frame_;
+  bool repeating_ = false;
+  std::size_t same_ = 0;
 
  private:
   std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
@@ -317,7 +341,7 @@ class Platform {
 // like is up to show().
 class RecordingPlatform : public Platform {
  public:
-  RecordingPlatform() { recording_ = true; }
+  RecordingPlatform();
   void clear() override;
   void present() override;
   void draw(int handle, int x, int y, int frame = 0) override;
@@ -329,8 +353,18 @@ class RecordingPlatform : public Platform {
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
-  // At present, before the frame's list becomes the last frame's.
+  void write_out() override;
+  // At present, before the frame's list becomes the last frame's. When
+  // `frame_repeats()` the frame's calls are those of the last frame and
+  // `frame_calls()` is last_frame_.
   virtual void show() {}
+  bool frame_repeats() const { return repeating_ && same_ == last_frame_.size(); }
+  const std::vector<DrawCall>& frame_calls() const { return frame_repeats() ? last_frame_ : current_; }
+  // This frame's calls before the first that differs from the last frame's.
+  std::size_t same_prefix() const { return repeating_ ? same_ : differs_at_; }
+  std::size_t calls_so_far() const { return repeating_ ? same_ : current_.size(); }
+  // Forgets this frame's calls so far.
+  void restart_log();
   // The calls [begin, end) of the current frame drawn between
   // begin_layer and end_layer.
   struct Layer {
@@ -340,8 +374,12 @@ class RecordingPlatform : public Platform {
 
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
+  DrawCall& push();
   std::size_t layer_open_ = 0;
+  std::size_t differs_at_ = 0;
   bool in_layer_ = false;
+  // Calls of current_ and of last_frame_ whose text has a buffer of its own.
+  std::size_t long_texts_ = 0, last_long_texts_ = 0;
   // Text buffers of past calls, kept for the next texts so that a frame
   // like the last allocates nothing.
   std::vector<std::string> spare_text_;

@@ -1,5 +1,8 @@
-// The draw log shared by every back end.
+// The draw log shared by every back end. A frame that draws what the last
+// one drew is only compared, call by call, with the last frame's list; its
+// calls are written out from the first one that differs.
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -8,12 +11,61 @@ namespace plat {
 namespace {
 // What a string holds without a buffer of its own.
 const std::size_t kInline = std::string().capacity();
+
+bool same_call(const DrawCall& c, DrawCall::Kind k, int handle, int frame, int x, int y, int w,
+               int h) {
+  return c.kind == k && c.handle == handle && c.frame == frame && c.x == x && c.y == y && c.w == w &&
+         c.h == h;
+}
+// The busiest frames (a whole map of chits and marks) make some thousands
+// of calls. Both lists are given room for that many from the start, their
+// memory already touched, so that no frame waits while a list grows.
+constexpr std::size_t kFrameCalls = 8192;
+void make_room(std::vector<DrawCall>& v) {
+  v.resize(kFrameCalls);
+  v.clear();
+}
 }  // namespace
 
+RecordingPlatform::RecordingPlatform() {
+  repeating_ = true;
+  make_room(current_);
+  make_room(last_frame_);
+}
+
+DrawCall& RecordingPlatform::push() {
+  current_.emplace_back();
+  return current_.back();
+}
+
+void RecordingPlatform::write_out() {
+  if (!repeating_) return;
+  repeating_ = false;
+  differs_at_ = same_;
+  for (std::size_t i = 0; i < same_; ++i) {
+    const DrawCall& o = last_frame_[i];
+    DrawCall& c = push();
+    c.kind = o.kind, c.handle = o.handle, c.frame = o.frame, c.x = o.x, c.y = o.y, c.w = o.w, c.h = o.h;
+    if (o.text.size() > kInline && !spare_text_.empty()) {
+      c.text = std::move(spare_text_.back());
+      spare_text_.pop_back();
+    }
+    c.text.assign(o.text);
+    if (c.text.capacity() > kInline) ++long_texts_;
+  }
+}
+
 void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h) {
-  current_.emplace_back(k);
-  DrawCall& c = current_.back();
-  c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
+  if (repeating_) {
+    if (same_ < last_frame_.size() && last_frame_[same_].text.empty() &&
+        same_call(last_frame_[same_], k, handle, frame, x, y, w, h)) {
+      ++same_;
+      return;
+    }
+    write_out();
+  }
+  DrawCall& c = push();
+  c.kind = k, c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
 }
 
 void RecordingPlatform::clear() { add(DrawCall::Clear, 0, 0, 0, 0, 0, 0); }
@@ -29,6 +81,14 @@ void RecordingPlatform::draw_scaled(int handle, int frame, int x, int y, int w, 
 void RecordingPlatform::draw_text(int x, int y, const std::string& s) { draw_line(x, y, s); }
 
 void RecordingPlatform::draw_line(int x, int y, std::string_view s) {
+  if (repeating_) {
+    if (same_ < last_frame_.size() && last_frame_[same_].text == s &&
+        same_call(last_frame_[same_], DrawCall::Text, 0, 0, x, y, 0, 0)) {
+      ++same_;
+      return;
+    }
+    write_out();
+  }
   add(DrawCall::Text, 0, 0, x, y, 0, 0);
   std::string& t = current_.back().text;
   if (s.size() > kInline && !spare_text_.empty()) {
@@ -36,27 +96,42 @@ void RecordingPlatform::draw_line(int x, int y, std::string_view s) {
     spare_text_.pop_back();
   }
   t.assign(s);
+  if (t.capacity() > kInline) ++long_texts_;
 }
 
 void RecordingPlatform::begin_layer() {
-  layer_open_ = current_.size();
+  layer_open_ = calls_so_far();
   in_layer_ = true;
 }
 
 void RecordingPlatform::end_layer() {
-  if (in_layer_ && current_.size() > layer_open_) layers_.push_back(Layer{layer_open_, current_.size()});
+  if (in_layer_ && calls_so_far() > layer_open_) layers_.push_back(Layer{layer_open_, calls_so_far()});
   in_layer_ = false;
+}
+
+void RecordingPlatform::restart_log() {
+  if (long_texts_ != 0)
+    for (DrawCall& c : current_)
+      if (c.text.capacity() > kInline) spare_text_.push_back(std::move(c.text));
+  long_texts_ = 0;
+  current_.clear();
+  layers_.clear();
+  in_layer_ = false;
+  repeating_ = true;
+  same_ = 0;
+  differs_at_ = 0;
 }
 
 void RecordingPlatform::present() {
   add(DrawCall::Present, 0, 0, 0, 0, 0, 0);
   show();
-  last_frame_.swap(current_);
-  for (DrawCall& c : current_)
-    if (c.text.capacity() > kInline) spare_text_.push_back(std::move(c.text));
-  current_.clear();
-  layers_.clear();
-  in_layer_ = false;
+  // A frame that repeats the last one leaves the last frame's list as it is.
+  if (!frame_repeats()) {
+    write_out();
+    last_frame_.swap(current_);
+    std::swap(long_texts_, last_long_texts_);
+  }
+  restart_log();
 }
 
 }  // namespace plat

@@ -178,9 +178,27 @@ int Canvas::add(std::unique_ptr<Picture> p) {
   return static_cast<int>(pics_.size());
 }
 
+Canvas::~Canvas() = default;
+
+void Canvas::preload(const std::vector<PictureLoad>& loads) {
+  ahead_.reset();
+  if (!loads.empty()) ahead_ = std::make_unique<Preloader>(loads);
+}
+
+bool Canvas::load(const std::string& path, int flags, Image& img) {
+  if (ahead_) {
+    bool loaded = false;
+    if (ahead_->take(path, flags, loaded, img)) {
+      if (ahead_->all_taken()) ahead_.reset();
+      return loaded;
+    }
+  }
+  return load_image(path, flags, img);
+}
+
 int Canvas::load_picture(const std::string& path, int flags) {
   auto p = std::make_unique<Picture>();
-  if (!load_image(path, flags, p->img)) return 0;
+  if (!load(path, flags, p->img)) return 0;
   p->cw = p->img.w, p->ch = p->img.h, p->first = 0, p->count = 1, p->per_row = 1;
   return add(std::move(p));
 }
@@ -188,7 +206,7 @@ int Canvas::load_picture(const std::string& path, int flags) {
 int Canvas::load_strip(const std::string& path, int cw, int ch, int first, int count, int flags) {
   if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return 0;
   auto p = std::make_unique<Picture>();
-  if (!load_image(path, flags, p->img)) return 0;
+  if (!load(path, flags, p->img)) return 0;
   const long long per_row = p->img.w / cw, rows = p->img.h / ch;
   if (static_cast<long long>(first) + count > per_row * rows) return 0;
   p->cw = cw, p->ch = ch, p->first = first, p->count = count;
@@ -307,12 +325,13 @@ void Canvas::draw(const Target& t, const DrawCall& c) {
   }
 }
 
-bool Canvas::bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1) {
+bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
   long long w = 0, h = 0;
+  solid = false;
   switch (c.kind) {
     case DrawCall::Picture:
     case DrawCall::Scaled: {
-      const Picture* p = find(c.handle);
+      Picture* p = find(c.handle);
       if (!p || c.frame < 0 || c.frame >= p->count) return false;
       if (c.kind == DrawCall::Picture) {
         w = p->cw, h = p->ch;
@@ -320,20 +339,31 @@ bool Canvas::bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1) {
         if (c.w > kMaxScaled || c.h > kMaxScaled) return false;
         w = c.w, h = c.h;
       }
+      if (p->spans_stale) make_spans(*p);
+      solid = p->solid;
       break;
     }
     case DrawCall::Text:
       w = 8 * static_cast<long long>(c.text.size()), h = 16;
       break;
     case DrawCall::Clear:
-      x0 = 0, y0 = 0, x1 = kScreenW, y1 = kScreenH;
+      r = Rect{0, 0, kScreenW, kScreenH};
+      solid = true;
       return true;
     case DrawCall::Present:
       return false;
   }
   Clip k;
-  if (!clip(kScreen, c.x, c.y, w, h, k)) return false;
-  x0 = k.x0, y0 = k.y0, x1 = k.x1, y1 = k.y1;
+  if (!clip(kScreen, c.x, c.y, w, h, k)) return solid = false;
+  r = Rect{k.x0, k.y0, k.x1, k.y1};
+  return true;
+}
+
+bool Canvas::bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1) {
+  Rect r;
+  bool solid;
+  if (!box(c, r, solid)) return false;
+  x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   return true;
 }
 
@@ -371,16 +401,32 @@ int fit_axis(int rel, int shown, double s, int n) {
   return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
 }
 
+namespace {
+// The window's pixel maps for a window of ww x wh.
+void pixel_maps(const Fit& f, std::vector<int>& cols, std::vector<int>& rows) {
+  if (cols.size() == static_cast<size_t>(f.shown_w) && rows.size() == static_cast<size_t>(f.shown_h)) return;
+  cols.resize(static_cast<size_t>(f.shown_w));
+  rows.resize(static_cast<size_t>(f.shown_h));
+  for (int i = 0; i < f.shown_w; ++i) cols[static_cast<size_t>(i)] = fit_axis(i, f.shown_w, f.s, kScreenW);
+  for (int j = 0; j < f.shown_h; ++j) rows[static_cast<size_t>(j)] = fit_axis(j, f.shown_h, f.s, kScreenH);
+}
+
+// Window row j of the picture area from the frame, columns [i0, i1).
+void scale_row(const std::uint32_t* frame, std::uint32_t* dst, const Fit& f, const std::vector<int>& cols,
+               int src_row, int i0, int i1) {
+  const std::uint32_t* src = frame + static_cast<size_t>(src_row) * kScreenW;
+  if (f.shown_w == kScreenW)
+    std::memcpy(dst + i0, src + i0, static_cast<size_t>(i1 - i0) * sizeof(std::uint32_t));
+  else
+    for (int i = i0; i < i1; ++i) dst[i] = src[cols[static_cast<size_t>(i)]];
+}
+}  // namespace
+
 void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
                      std::vector<int>& cols, std::vector<int>& rows) {
   const Fit f = fit(ww, wh);
   if (f.shown_w <= 0 || f.shown_h <= 0) return;
-  if (cols.size() != static_cast<size_t>(f.shown_w) || rows.size() != static_cast<size_t>(f.shown_h)) {
-    cols.resize(static_cast<size_t>(f.shown_w));
-    rows.resize(static_cast<size_t>(f.shown_h));
-    for (int i = 0; i < f.shown_w; ++i) cols[static_cast<size_t>(i)] = fit_axis(i, f.shown_w, f.s, kScreenW);
-    for (int j = 0; j < f.shown_h; ++j) rows[static_cast<size_t>(j)] = fit_axis(j, f.shown_h, f.s, kScreenH);
-  }
+  pixel_maps(f, cols, rows);
   for (int y = 0; y < wh; ++y) {
     std::uint32_t* o = out + static_cast<std::ptrdiff_t>(y) * pitch;
     const int j = y - f.top;
@@ -390,13 +436,24 @@ void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, 
     }
     std::fill_n(o, f.left, 0u);
     std::fill_n(o + f.left + f.shown_w, ww - f.left - f.shown_w, 0u);
-    const std::uint32_t* src = frame + static_cast<size_t>(rows[static_cast<size_t>(j)]) * kScreenW;
-    std::uint32_t* dst = o + f.left;
-    if (f.shown_w == kScreenW)
-      std::memcpy(dst, src, kScreenW * sizeof(std::uint32_t));
-    else
-      for (int i = 0; i < f.shown_w; ++i) dst[i] = src[cols[static_cast<size_t>(i)]];
+    scale_row(frame, o + f.left, f, cols, rows[static_cast<size_t>(j)], 0, f.shown_w);
   }
+}
+
+Rect scale_rect_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                          std::vector<int>& cols, std::vector<int>& rows, const Rect& r) {
+  const Fit f = fit(ww, wh);
+  if (f.shown_w <= 0 || f.shown_h <= 0 || r.empty()) return Rect{};
+  pixel_maps(f, cols, rows);
+  // The maps only grow, so the window pixels showing [r.x0, r.x1) are one run.
+  const int i0 = static_cast<int>(std::lower_bound(cols.begin(), cols.end(), r.x0) - cols.begin());
+  const int i1 = static_cast<int>(std::lower_bound(cols.begin(), cols.end(), r.x1) - cols.begin());
+  const int j0 = static_cast<int>(std::lower_bound(rows.begin(), rows.end(), r.y0) - rows.begin());
+  const int j1 = static_cast<int>(std::lower_bound(rows.begin(), rows.end(), r.y1) - rows.begin());
+  for (int j = j0; j < j1; ++j)
+    scale_row(frame, out + static_cast<std::ptrdiff_t>(j + f.top) * pitch + f.left, f, cols,
+              rows[static_cast<size_t>(j)], i0, i1);
+  return Rect{f.left + i0, f.top + j0, f.left + i1, f.top + j1};
 }
 
 }  // namespace plat

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/preload.h"
 
 namespace plat {
 
@@ -68,9 +70,12 @@ struct Target {
 class Canvas {
  public:
   Canvas();
+  ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // Starts reading and decoding these loads ahead (see Platform::preload).
+  void preload(const std::vector<PictureLoad>& loads);
   int load_picture(const std::string& path, int flags);
   int load_strip(const std::string& path, int cw, int ch, int first, int count, int flags);
   int create_picture(int w, int h, int frames);
@@ -88,6 +93,9 @@ class Canvas {
   // The part of the screen the call can change, clipped to the screen;
   // false when it changes nothing.
   bool bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1);
+  // The same as a rectangle, and whether the call paints every pixel of it
+  // with opaque pixels.
+  bool box(const DrawCall& c, Rect& r, bool& solid);
   // The call paints every pixel of the screen with opaque pixels.
   bool covers_screen(const DrawCall& c);
 
@@ -101,6 +109,11 @@ class Canvas {
 
  private:
   int add(std::unique_ptr<Picture> p);
+  // A picture file as a load reads it: taken from the loads given ahead, or
+  // read now.
+  bool load(const std::string& path, int flags, Image& img);
+
+  std::unique_ptr<Preloader> ahead_;
 
   std::vector<std::unique_ptr<Picture>> pics_;  // handle n is pics_[n - 1]
   Picture font_;
@@ -123,6 +136,10 @@ int fit_axis(int rel, int shown, double s, int n);
 // between calls. out has `pitch` pixels a row.
 void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
                      std::vector<int>& cols, std::vector<int>& rows);
+// The same for the screen rectangle r alone (no bars): returns the window
+// rectangle it changed.
+Rect scale_rect_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
+                          std::vector<int>& cols, std::vector<int>& rows, const Rect& r);
 
 // Makes the spans of a picture whose pixels changed.
 void make_spans(Picture& p);

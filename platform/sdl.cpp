@@ -1,7 +1,8 @@
 // The real back end: a full-screen SDL window showing the 1024 x 768 frame
-// the compositor made, scaled to the desktop with nearest pixels. The frame
-// goes to the window surface only when it changed; the loop is paced at
-// 60 frames a second, as the window surface cannot wait for the display.
+// the compositor made, scaled to the desktop with nearest pixels. Only the
+// tiles of the frame that changed go to the window surface, and nothing when
+// none did; the loop is paced at 60 frames a second, as the window surface
+// cannot wait for the display.
 #include <SDL.h>
 
 #include <algorithm>
@@ -97,14 +98,19 @@ class SdlPlatform : public ComposingPlatform {
 
  private:
   void show() override {
-    if (compose_frame() || window_stale_) upload();
+    const bool changed = compose_frame();
+    if (window_stale_)
+      upload(nullptr);
+    else if (changed)
+      upload(&damage());
     pace();
     pump();
   }
 
   // Puts the frame on the window surface, scaled with nearest pixels when
-  // the window is not 1024 x 768, with black bars around it.
-  void upload() {
+  // the window is not 1024 x 768, with black bars around it: all of it, or
+  // only the tiles of `part`.
+  void upload(const TileMask* part) {
     SDL_Surface* ws = SDL_GetWindowSurface(win_);
     if (!ws) return;
     SDL_Surface* s = ws;
@@ -114,11 +120,26 @@ class SdlPlatform : public ComposingPlatform {
       if (!convert_) return;
       s = convert_;
     }
+    if (part && part->all()) part = nullptr;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-    scale_to_window(frame_.data(), static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h, cols_, rows_);
+    auto* px = static_cast<std::uint32_t*>(s->pixels);
+    int n = 0;
+    if (!part) {
+      scale_to_window(frame_.data(), px, s->pitch / 4, s->w, s->h, cols_, rows_);
+      rects_[n++] = SDL_Rect{0, 0, s->w, s->h};
+    } else {
+      part->each_rect([&](const Rect& r) {
+        const Rect w = scale_rect_to_window(frame_.data(), px, s->pitch / 4, s->w, s->h, cols_, rows_, r);
+        if (!w.empty()) rects_[n++] = SDL_Rect{w.x0, w.y0, w.x1 - w.x0, w.y1 - w.y0};
+      });
+    }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (s != ws) SDL_BlitSurface(s, nullptr, ws, nullptr);
-    SDL_UpdateWindowSurface(win_);
+    if (s != ws)
+      for (int i = 0; i < n; ++i) {
+        SDL_Rect r = rects_[i];
+        SDL_BlitSurface(s, &rects_[i], ws, &r);
+      }
+    if (n > 0) SDL_UpdateWindowSurfaceRects(win_, rects_, n);
     window_stale_ = false;
   }
 
@@ -178,6 +199,8 @@ class SdlPlatform : public ComposingPlatform {
   SDL_Surface* convert_ = nullptr;  // the frame in the screen's format, where it is not xRGB
   std::vector<std::uint32_t> frame_;
   std::vector<int> cols_, rows_;  // window offsets to screen columns and rows
+  // The window rectangles an upload changed (no more than the tiles).
+  SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
   Uint32 buttons_ = 0;
   int mx_ = kScreenW / 2, my_ = kScreenH / 2;

@@ -19,6 +19,7 @@ void victory_capture(GameState& g) {
       i32* h = g.bigstore[x][y];
       const i32 c = h[L_CHIT];
       i32& gr = h[L_GROUND];
+      if (gr != G_FRIENDLY_FLAG && gr != G_ENEMY_FLAG) continue;
       if (g.aicon2 == 0 && c > 0 && c < 50 && gr == G_ENEMY_FLAG) gr = G_FRIENDLY_FLAG;
       if (g.aicon2 == 0 && c > 49 && c < 100 && gr == G_FRIENDLY_FLAG) gr = G_ENEMY_FLAG;
       if (g.aicon2 > 0 && c > 0 && c < 50 && gr == G_FRIENDLY_FLAG) gr = G_ENEMY_FLAG;

@@ -1,4 +1,6 @@
 // Start-up: display, pictures, arrays, window positions, posture hexes.
+#include <vector>
+
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -21,6 +23,10 @@ void load_entry(GameState& g, const PictureEntry& e) {
 void startup(GameState& g) {
   plat::Platform& p = *g.pf;
   p.open_display(1024, 768, 32, 60);
+  std::vector<plat::PictureLoad> ahead;
+  for (const PictureEntry& e : kPictureTable)
+    if (e.path[0] != '\0') ahead.push_back({e.path, 1});
+  p.preload(ahead);
   for (int i = 0; i < 66; ++i) load_entry(g, kPictureTable[i]);  // 1..66
   p.draw(g.pic.bd, 0, 0, 0);
   g.pic.ampz = p.create_picture(980, 682, 1);

@@ -43,18 +43,22 @@ void renew_state(GameState& g) {
   g.pic = pic;
 }
 
+namespace {
+// Layers 2..26 of one hex lie together in both arrays: each hex of the
+// window is one copy (the computer's turn does this many times a frame).
+constexpr std::size_t kWindowLayerBytes = sizeof(i32) * (LAYERS - 2);
+}  // namespace
+
 void commit(GameState& g) {
   for (int j = 0; j < VIEWCOLS; ++j)
     for (int r = 0; r < VIEWROWS; ++r)
-      for (int k = 2; k < LAYERS; ++k)
-        g.bigstore[g.mapleft + j][g.maptop + r][k] = g.store[slot(j)][r][k];
+      std::memcpy(&g.bigstore[g.mapleft + j][g.maptop + r][2], &g.store[slot(j)][r][2], kWindowLayerBytes);
 }
 
 void refresh(GameState& g) {
   for (int j = 0; j < VIEWCOLS; ++j)
     for (int r = 0; r < VIEWROWS; ++r)
-      for (int k = 2; k < LAYERS; ++k)
-        g.store[slot(j)][r][k] = g.bigstore[g.mapleft + j][g.maptop + r][k];
+      std::memcpy(&g.store[slot(j)][r][2], &g.bigstore[g.mapleft + j][g.maptop + r][2], kWindowLayerBytes);
 }
 
 void copy_map(MapArray& dst, const MapArray& src, int k0, int k1) {

@@ -86,3 +86,19 @@ TEST_F(SavedOptionLoad, ARecordWithAnImpossibleToggleIsPassedOverWhileTheMapIsTa
     }
   }
 }
+
+// The option file Save writes is the whole record: slots 1..7 from the game,
+// slot 0 and slots 8..50 as the record already held them.
+TEST_F(SavedOptionLoad, SaveWritesEveryOtherSlotOfTheRecordAsItHeldIt) {
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  for (int s = 0; s < 51; ++s) g->littlestore[s] = 1000 + s;
+  g->oart = 0, g->ohunt = 1, g->oinf = 0, g->ocav = 1, g->osk = 0, g->eye = 2, g->turn = 23;
+  ASSERT_TRUE(save_battle(*g));
+  const auto b = bytes_of("userstuff/savedonoff.mrk");
+  ASSERT_EQ(b.size(), 204u);
+  const i32 first[8] = {1000, 0, 1, 0, 1, 0, 2, 23};
+  for (int s = 0; s < 8; ++s) EXPECT_EQ(int_at(b, 4 * s), first[s]) << "slot " << s;
+  for (int s = 8; s < 51; ++s) EXPECT_EQ(int_at(b, 4 * s), 1000 + s) << "slot " << s;
+  for (int s = 0; s < 51; ++s) EXPECT_EQ(g->littlestore[s], s < 8 ? first[s] : 1000 + s) << "slot " << s;
+}

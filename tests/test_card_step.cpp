@@ -1,0 +1,42 @@
+// The playing card: one draw from 0..51 per request, shown as that frame of
+// the card strip at (530, 705) in every frame until the button hides it.
+#include <vector>
+
+#include "tests/test_shell_fixture.h"
+
+using namespace shelltest;
+
+TEST(CardStep, OneDrawPerRequestShownUntilHidden) {
+  // Draws of the card's bounds among the frame's other draws.
+  auto cards = [](const plat::RecordingRandom& r) {
+    std::vector<int> v;
+    for (const auto& d : r.log())
+      if (d.a == 0 && d.b == 51) v.push_back(d.value);
+    return v;
+  };
+  for (int round = 0; round < 3; ++round) {
+    Shell t;
+    auto& r = t.record_draws();
+    for (int k = 0; k < round; ++k) (void)t.s.rnd(0, 7);  // a different card each round
+    r.clear();
+    t.s.cardy = 2;
+    t.idle();
+    ASSERT_EQ(cards(r).size(), 1u) << round;
+    const int card = cards(r)[0];
+    EXPECT_EQ(t.s.cardy, 3);
+    EXPECT_EQ(t.s.drw, card);
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto shown = t.of(&Pictures::cq);
+      ASSERT_EQ(shown.size(), 1u) << card << " frame " << frame;
+      EXPECT_EQ(shown[0].x, 530);
+      EXPECT_EQ(shown[0].y, 705);
+      EXPECT_EQ(shown[0].frame, card);
+      t.idle();
+    }
+    EXPECT_EQ(cards(r).size(), 1u) << "no new draw while the card is shown";
+    t.s.cardy = 1;
+    t.idle();
+    EXPECT_TRUE(t.of(&Pictures::cq).empty());
+    EXPECT_EQ(cards(r).size(), 1u);
+  }
+}
