@@ -78,14 +78,43 @@ TEST(LeftPanelEdges, EachControlTakesExactlyItsPixels) {
     t.s.bigstore[40][30][L_GROUND] = 7;
     t.s.bigrestore[40][30][L_MOVES] = t.s.restore2[40][30][L_MOVES] = 5;
     t.s.bigstore[40][30][L_MOVES] = 5;
+    t.s.bigrestore[40][30][L_Y] = t.s.restore2[40][30][L_Y] = 77;  // never copied
+    const i32 map_y = t.s.bigstore[40][30][L_Y];
     t.idle();
     ASSERT_EQ(effects(t), std::set<std::string>{});
     t.p.mx = pr.x, t.p.my = pr.y;
     (pr.right ? t.p.right : t.p.left) = true;
     frame(t.s);
+    const bool held = t.p.left || t.p.right;
     t.p.left = t.p.right = false;
     const std::set<std::string> want =
         std::string(pr.taken_by).empty() ? std::set<std::string>{} : std::set<std::string>{pr.taken_by};
     EXPECT_EQ(effects(t), want) << (pr.right ? "right" : "left") << " at " << pr.x << "," << pr.y;
+    // Every one of these controls waits for its button before the frame goes on.
+    if (!want.empty()) {
+      EXPECT_FALSE(held) << pr.taken_by << " did not wait for the release";
+    }
+    EXPECT_EQ(t.s.bigstore[40][30][L_Y], map_y) << "a restore copies layers 2..26 only";
   }
+}
+
+TEST(LeftPanelEdges, PaletteClicksTakeTheSquareInsideZeroTo550) {
+  // An open palette takes a press at 0 < x < 550, 0 < y < 550: the pick
+  // closes it and puts the cell in hand.
+  struct Case {
+    int x, y;
+    bool picks;
+  };
+  const Case cases[] = {{20, 549, true}, {20, 550, false}, {549, 20, true}, {550, 20, false}, {1, 20, true}};
+  for (bool ground : {false, true})
+    for (const Case& c : cases) {
+      Shell t;
+      (ground ? t.s.chitit2 : t.s.chitit) = 1;
+      t.idle();
+      t.click(c.x, c.y);
+      const i32 open = ground ? t.s.chitit2 : t.s.chitit;
+      const i32 in_hand = ground ? t.s.gotit2 : t.s.gotit;
+      EXPECT_EQ(open, c.picks ? 0 : 1) << (ground ? "ground " : "chit ") << c.x << "," << c.y;
+      EXPECT_EQ(in_hand, c.picks ? 1 : 0) << (ground ? "ground " : "chit ") << c.x << "," << c.y;
+    }
 }
