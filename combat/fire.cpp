@@ -16,8 +16,6 @@ constexpr int kComputerVolley = 13;  // 12 in 30
 // An entrenched hex is saved on a save number up to this (15 in 20).
 constexpr int kTrenchSave = 15;
 
-Hex& hex(GameState& g, int cell) { return g.store[cell / VIEWROWS][cell % VIEWROWS]; }
-
 // What every fire resolution shares: fir reset, the switch, the volley
 // number and, when it goes on, a save number for every hex of the window
 // in scan order (slot outer, row inner), drawn whatever the hex holds.
@@ -33,15 +31,15 @@ void volley(GameState& g, int threshold, ActsOn&& acts_on, CellSet* kept, Resolv
   if (g.rnd(1, 30) >= threshold) return;
   CellSet scanned;
   if (!kept)
-    for (int i = 0; i < kCells; ++i) scanned.put(i, acts_on(hex(g, i)));
+    for (int i = 0; i < kCells; ++i) scanned.put(i, acts_on(cell_hex(g, i)));
   CellSet& acting = kept ? *kept : scanned;
   CellSet read;
   for (int i = acting.next(0); i >= 0; i = acting.next(i + 1))
-    if (hex(g, i)[L_TRENCH] != 0) read.put(i, true);
+    if (cell_hex(g, i)[L_TRENCH] != 0) read.put(i, true);
   int saves[kCells];  // drawn up front: no settling draws a number
   g.rnd_fill_some(1, 20, saves, kCells, read.w);
   for (int i = acting.next(0); i >= 0; i = acting.next(i + 1)) {
-    Hex& h = hex(g, i);
+    Hex& h = cell_hex(g, i);
     const bool saved = h[L_TRENCH] != 0 && saves[i] <= kTrenchSave;
     resolve(h, saved);
     acting.put(i, acts_on(h));

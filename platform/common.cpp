@@ -27,12 +27,7 @@ namespace {
 constexpr int kJumpPowers = 8;  // jumps of 1, 2, 4, ..., 128 steps
 using JumpTable = std::uint64_t[16][16];
 
-constexpr std::uint64_t xorshift(std::uint64_t s) {
-  s ^= s >> 12;
-  s ^= s << 25;
-  s ^= s >> 27;
-  return s;
-}
+constexpr std::uint64_t xorshift(std::uint64_t s) { return DefaultRandom::next_state(s); }
 
 struct Jumps {
   JumpTable t[kJumpPowers];
@@ -357,15 +352,13 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool is_file(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
+// The size of a plain file, or -1 when there is none under that name.
 long long size_of(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
 }
+
+bool is_file(const std::string& path) { return size_of(path) >= 0; }
 
 void sync_folder_of(const std::string& path) {
   if (!durable) return;

@@ -121,16 +121,13 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
   };
   long long budget = 8 * static_cast<long long>(calls.size()) + 4096;
   int marks = 0;
-  auto gone = [&](std::size_t i) {
+  auto mark = [&](const DrawCall& c) {
     Rect r;
     bool solid;
-    if (canvas_.box(was[i], r, solid)) damage_.add(r), ++marks;
+    if (canvas_.box(c, r, solid)) damage_.add(r), ++marks;
   };
-  auto added = [&](std::size_t j) {
-    Rect r;
-    bool solid;
-    if (canvas_.box(calls[j], r, solid)) damage_.add(r), ++marks;
-  };
+  auto gone = [&](std::size_t i) { mark(was[i]); };
+  auto added = [&](std::size_t j) { mark(calls[j]); };
   std::size_t i = 0, j = 0, ie = was.size(), je = calls.size();
   if (!pictures_changed) i = j = std::min({same_prefix(), ie, je});
   while (i < ie && j < je && same(i, j)) ++i, ++j;
@@ -258,9 +255,10 @@ void ComposingPlatform::build(Kept& k, const Layer& l, const std::vector<DrawCal
   k.built = canvas_.changes();
   int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
   for (const DrawCall& c : k.calls) {
-    int a, b, e, f;
-    if (!canvas_.bounds(c, a, b, e, f)) continue;
-    x0 = std::min(x0, a), y0 = std::min(y0, b), x1 = std::max(x1, e), y1 = std::max(y1, f);
+    Rect r;
+    bool solid;
+    if (!canvas_.box(c, r, solid)) continue;
+    x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
   }
   k.blank = x0 >= x1 || y0 >= y1;
   if (k.blank) return;

@@ -64,12 +64,15 @@ class DefaultRandom : public RandomSource {
   // Moves the state on by n steps, as n draws would.
   void skip(long long n);
   // xorshift64*: one step per draw, whatever the bounds.
-  int step(int a, int b) {
-    std::uint64_t s = state_;
+  // The state's move by one step.
+  static constexpr std::uint64_t next_state(std::uint64_t s) {
     s ^= s >> 12;
     s ^= s << 25;
     s ^= s >> 27;
-    state_ = s;
+    return s;
+  }
+  int step(int a, int b) {
+    const std::uint64_t s = state_ = next_state(state_);
     const std::uint64_t r = s * 0x2545F4914F6CDD1DULL;
     const long long lo = a < b ? a : b, hi = a < b ? b : a;
     const unsigned long long span = static_cast<unsigned long long>(hi - lo) + 1ULL;

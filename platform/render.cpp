@@ -359,26 +359,10 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
   return true;
 }
 
-bool Canvas::bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1) {
+bool Canvas::covers_screen(const DrawCall& c) {
   Rect r;
   bool solid;
-  if (!box(c, r, solid)) return false;
-  x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
-  return true;
-}
-
-bool Canvas::covers_screen(const DrawCall& c) {
-  if (c.kind == DrawCall::Clear) return true;
-  if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
-  Picture* p = find(c.handle);
-  if (!p || c.frame < 0 || c.frame >= p->count) return false;
-  const long long w = c.kind == DrawCall::Picture ? p->cw : c.w;
-  const long long h = c.kind == DrawCall::Picture ? p->ch : c.h;
-  if (w > kMaxScaled || h > kMaxScaled || c.x > 0 || c.y > 0 || c.x + w < kScreenW ||
-      c.y + h < kScreenH)
-    return false;
-  if (p->spans_stale) make_spans(*p);
-  return p->solid;
+  return box(c, r, solid) && solid && r.contains(Rect{0, 0, kScreenW, kScreenH});
 }
 
 bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {

@@ -90,11 +90,9 @@ class Canvas {
   void draw(const Target& t, const DrawCall& c);
   void draw_picture(const Target& t, const Picture& p, int frame, int x, int y);
   void draw_text(const Target& t, int x, int y, std::string_view s);
-  // The part of the screen the call can change, clipped to the screen;
-  // false when it changes nothing.
-  bool bounds(const DrawCall& c, int& x0, int& y0, int& x1, int& y1);
-  // The same as a rectangle, and whether the call paints every pixel of it
-  // with opaque pixels.
+  // The part of the screen the call can change, clipped to the screen, and
+  // whether it paints every pixel of it with opaque pixels; false when it
+  // changes nothing.
   bool box(const DrawCall& c, Rect& r, bool& solid);
   // The call paints every pixel of the screen with opaque pixels.
   bool covers_screen(const DrawCall& c);

@@ -50,7 +50,7 @@ struct CellSet {
 };
 
 // The window hex of a cell.
-inline i32* cell_hex(GameState& g, int i) { return g.store[i / VIEWROWS][i % VIEWROWS]; }
-inline const i32* cell_hex(const GameState& g, int i) { return g.store[i / VIEWROWS][i % VIEWROWS]; }
+inline auto& cell_hex(GameState& g, int i) { return g.store[i / VIEWROWS][i % VIEWROWS]; }
+inline auto& cell_hex(const GameState& g, int i) { return g.store[i / VIEWROWS][i % VIEWROWS]; }
 
 }  // namespace sk

@@ -2,6 +2,7 @@
 // values in the same order, each recorded with its bounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,19 +32,31 @@ TEST(RandomBatch, SameValuesAndOrderAsSingleDraws) {
 }
 
 TEST(RandomBatch, ScriptedAndRecordedSourcesSeeEveryDraw) {
+  // A whole batch, and one of whose values none is read: a scripted source
+  // gives its values and sees every draw either way.
+  using Fill = void (*)(plat::Platform&, int*, int);
+  const Fill fills[] = {
+      [](plat::Platform& p, int* out, int n) { p.rand_fill(1, 20, out, n); },
+      [](plat::Platform& p, int* out, int n) {
+        const std::uint64_t none[1] = {0};
+        p.rand_fill_some(1, 20, out, n, none);
+      },
+  };
   plat::NullPlatform p;
-  auto s = std::make_unique<plat::ScriptedRandom>(std::vector<int>{4, 20, 1});
-  plat::ScriptedRandom* log = s.get();
-  p.set_random(std::move(s));
-  int out[5];
-  p.rand_fill(1, 20, out, 5);
-  EXPECT_EQ(out[0], 4);
-  EXPECT_EQ(out[1], 20);
-  EXPECT_EQ(out[2], 1);
-  ASSERT_EQ(log->log().size(), 5u);
-  for (const plat::DrawRecord& r : log->log()) {
-    EXPECT_EQ(r.a, 1);
-    EXPECT_EQ(r.b, 20);
+  int out[5] = {};
+  for (Fill fill : fills) {
+    auto s = std::make_unique<plat::ScriptedRandom>(std::vector<int>{4, 20, 1});
+    plat::ScriptedRandom* log = s.get();
+    p.set_random(std::move(s));
+    fill(p, out, 5);
+    EXPECT_EQ(out[0], 4);
+    EXPECT_EQ(out[1], 20);
+    EXPECT_EQ(out[2], 1);
+    ASSERT_EQ(log->log().size(), 5u);
+    for (const plat::DrawRecord& r : log->log()) {
+      EXPECT_EQ(r.a, 1);
+      EXPECT_EQ(r.b, 20);
+    }
   }
   // A scripted value out of the batch's bounds is refused as for one draw.
   p.set_random(std::make_unique<plat::ScriptedRandom>(std::vector<int>{21}));

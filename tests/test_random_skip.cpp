@@ -86,21 +86,8 @@ TEST(RandomSkip, RecordingSourcesSeeEveryDrawOfABatch) {
   EXPECT_EQ(got[131], want[131]);
   EXPECT_EQ(plain.rand_range(1, 1000), single.rand_range(1, 1000));
 
+  // (A scripted source under a batch: with the other batch tests.)
   plat::NullPlatform p;
-  auto s = std::make_unique<plat::ScriptedRandom>(std::vector<int>{4, 20, 1});
-  plat::ScriptedRandom* log = s.get();
-  p.set_random(std::move(s));
-  int out[5] = {};
-  p.rand_fill_some(1, 20, out, 5, none);
-  EXPECT_EQ(out[0], 4);
-  EXPECT_EQ(out[1], 20);
-  EXPECT_EQ(out[2], 1);
-  ASSERT_EQ(log->log().size(), 5u);
-  for (const plat::DrawRecord& r : log->log()) {
-    EXPECT_EQ(r.a, 1);
-    EXPECT_EQ(r.b, 20);
-  }
-
   auto rec = std::make_unique<plat::RecordingRandom>();
   plat::RecordingRandom* rlog = rec.get();
   p.set_random(std::move(rec));

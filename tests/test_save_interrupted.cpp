@@ -65,6 +65,18 @@ class SaveInterrupted : public RunFolder {
     battle(*g);
     ASSERT_TRUE(save_battle(*g));
   }
+  // Battle B's Save over battle A loses the power at step k (the folder
+  // emptied first when `fresh`).
+  void save_cut_at(int k, bool fresh = true) {
+    if (fresh) empty_folder();
+    arm(-1);
+    save(battle_a);
+    arm(k);
+    plat::NullPlatform p;
+    auto g = make_state(Edition::Advanced, &p);
+    battle_b(*g);
+    EXPECT_THROW(save_battle(*g), PowerLoss);
+  }
   static Loaded load() {
     plat::NullPlatform p;
     auto h = make_state(Edition::Advanced, &p);
@@ -113,14 +125,7 @@ TEST_F(SaveInterrupted, PowerLossAtEveryStepOfASaveLoadsOneWholeBattle) {
   for (int k = 0; k < static_cast<int>(std::size(kCuts)); ++k) {
     const Cut& c = kCuts[k];
     SCOPED_TRACE(std::to_string(k) + ": " + c.file);
-    empty_folder();
-    arm(-1);
-    save(battle_a);
-    arm(k);
-    plat::NullPlatform p;
-    auto g = make_state(Edition::Advanced, &p);
-    battle_b(*g);
-    EXPECT_THROW(save_battle(*g), PowerLoss);
+    save_cut_at(k);
     ASSERT_EQ(static_cast<int>(steps.size()), k + 1);
     EXPECT_EQ(steps.back().first, c.step);
     EXPECT_EQ(steps.back().second, c.file);
@@ -146,16 +151,7 @@ TEST_F(SaveInterrupted, PowerLossWhileTheLoadFinishesTheSave) {
   for (int k = 0; k < static_cast<int>(std::size(kCuts)); ++k) {
     for (int j = 0;; ++j) {
       SCOPED_TRACE(std::to_string(k) + " then " + std::to_string(j));
-      empty_folder();
-      arm(-1);
-      save(battle_a);
-      arm(k);
-      {
-        plat::NullPlatform p;
-        auto g = make_state(Edition::Advanced, &p);
-        battle_b(*g);
-        EXPECT_THROW(save_battle(*g), PowerLoss);
-      }
+      save_cut_at(k);
       arm(j);
       bool lost = false;
       {
@@ -247,14 +243,7 @@ TEST_F(SaveInterrupted, LeftoverFilesAreFinishedOneWayOrTheOther) {
 // A Save over what a cut-short Save left finishes that first: the folder
 // ends with the new pair alone.
 TEST_F(SaveInterrupted, ASaveOverLeftoversLeavesOnlyTheNewPair) {
-  save(battle_a);
-  arm(8);
-  {
-    plat::NullPlatform p;
-    auto g = make_state(Edition::Advanced, &p);
-    battle_b(*g);
-    EXPECT_THROW(save_battle(*g), PowerLoss);
-  }
+  save_cut_at(8, false);
   arm(-1);
   save(battle_a);
   expect_battle(load(), 8);
