@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "combat/combat.h"
 #include "platform/headless.h"
 #include "platform/null.h"
 #include "shell/shell.h"
@@ -98,6 +99,50 @@ TEST(RandomSkip, RecordingSourcesSeeEveryDrawOfABatch) {
   for (size_t i = 0; i < 176; ++i) {
     EXPECT_EQ(rlog->log()[i].value, fresh.draw(1, 20)) << i;
     EXPECT_EQ(all[i], rlog->log()[i].value) << i;
+  }
+}
+
+// A source that shows which save numbers a volley reads: a read one is 20
+// (no entrenched hex is saved on it), one passed over unread is 1 (it
+// would be saved), and the volley's own draw is 1 (it goes on).
+class ReadTwentyElseOne : public plat::RandomSource {
+ public:
+  int draw(int a, int b) override { return a < b ? a : b; }
+  void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) override {
+    const int lo = a < b ? a : b, hi = a < b ? b : a;
+    for (int i = 0; i < n; ++i) out[i] = (want[i / 64] >> (i % 64)) & 1 ? hi : lo;
+  }
+};
+
+// Every hex of the window entrenched, two of every three marked as the
+// target: each marked hex reads its own save number, so each takes a hit
+// (strength 5 to 4) and the others keep theirs.
+TEST(RandomSkip, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
+  struct Fire {
+    const char* name;
+    void (*fire)(GameState&);
+    i32 code, target;
+  };
+  const Fire fires[] = {
+      {"player's fire", [](GameState& g) { fireit(g); }, 60, 1},
+      {"computer's fire", [](GameState& g) { fireit2(g); }, 10, 10},
+  };
+  for (const Fire& f : fires) {
+    SCOPED_TRACE(f.name);
+    plat::NullPlatform p;
+    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    auto g = make_state(Edition::Advanced, &p);
+    g->deq2 = 2;
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r) {
+        i32* h = g->store[c][r];
+        h[L_CHIT] = f.code, h[L_STR] = 5, h[L_TRENCH] = 1;
+        h[L_TARGET] = (c * 11 + r) % 3 == 2 ? 0 : f.target;
+      }
+    f.fire(*g);
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r)
+        EXPECT_EQ(g->store[c][r][L_STR], (c * 11 + r) % 3 == 2 ? 5 : 4) << "slot " << c << " row " << r;
   }
 }
 
