@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/combat.h"
+#include "computer/computer.h"
 #include "platform/headless.h"
 #include "platform/null.h"
 #include "shell/shell.h"
@@ -144,6 +145,24 @@ TEST(RandomSkip, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
       for (int r = 0; r < 11; ++r)
         EXPECT_EQ(g->store[c][r][L_STR], (c * 11 + r) % 3 == 2 ? 5 : 4) << "slot " << c << " row " << r;
   }
+}
+
+// Two hunters in reach of one entrenched chit: the first volley hits it,
+// and the hit chit is not the second volley's to hit again.
+TEST(RandomSkip, ASweepHitsAChitOnceHoweverManyShootersReachIt) {
+  plat::NullPlatform p;
+  p.set_random(std::make_unique<ReadTwentyElseOne>());
+  auto g = make_state(Edition::Advanced, &p);
+  g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 11; ++r) g->store[c][r][L_X] = 60 * c, g->store[c][r][L_Y] = 50 * r;
+  i32* target = g->store[5][5];
+  target[L_CHIT] = 10, target[L_STR] = 5, target[L_TRENCH] = 1;
+  for (i32* s : {g->store[5][6], g->store[6][5]}) s[L_CHIT] = 56, s[L_STR] = 5;
+  fire_sweep(*g, &GameState::ff);
+  EXPECT_EQ(target[L_STR], 4);
+  EXPECT_EQ(target[L_ACTED], 2);
+  EXPECT_EQ(g->tarnumb, 3);  // both hunters fired
 }
 
 // A battle with chits everywhere or scattered, trenches under a share of
