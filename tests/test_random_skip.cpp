@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "combat/combat.h"
@@ -184,6 +185,31 @@ TEST(RandomSkip, ASweepHitsAChitOnceHoweverManyShootersReachIt) {
   EXPECT_EQ(target[L_STR], 4);
   EXPECT_EQ(target[L_ACTED], 2);
   EXPECT_EQ(g->tarnumb, 3);  // both hunters fired
+}
+
+// A hunter in the window's first or last hex, next to an entrenched chit,
+// fires at it like one anywhere else.
+TEST(RandomSkip, ShootersInTheWindowsCornerHexesFire) {
+  const struct {
+    int sc, sr, tc, tr;
+  } cases[] = {{0, 0, 0, 1}, {0, 0, 1, 0}, {15, 10, 15, 9}, {15, 10, 14, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sc) + "," + std::to_string(c.sr));
+    plat::NullPlatform p;
+    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    auto g = make_state(Edition::Advanced, &p);
+    g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
+    for (int col = 0; col < 16; ++col)
+      for (int r = 0; r < 11; ++r) g->store[col][r][L_X] = 60 * col, g->store[col][r][L_Y] = 50 * r;
+    i32* target = g->store[c.tc][c.tr];
+    target[L_CHIT] = 10, target[L_STR] = 5, target[L_TRENCH] = 1;
+    i32* shooter = g->store[c.sc][c.sr];
+    shooter[L_CHIT] = 56, shooter[L_STR] = 5;
+    fire_sweep(*g, &GameState::ff);
+    EXPECT_EQ(target[L_STR], 4);
+    EXPECT_EQ(target[L_TARGET], 56);
+    EXPECT_EQ(shooter[L_SHOOTER], 1);
+  }
 }
 
 // A battle with chits everywhere or scattered, trenches under a share of
