@@ -212,6 +212,28 @@ TEST(RandomSkip, ShootersInTheWindowsCornerHexesFire) {
   }
 }
 
+// A hunter that its own side's volley kills (a loaded map may mark it as a
+// target) does not fire when its turn comes.
+TEST(RandomSkip, AShooterKilledEarlierInTheSweepDoesNotFire) {
+  plat::NullPlatform p;
+  p.set_random(std::make_unique<ReadTwentyElseOne>());
+  auto g = make_state(Edition::Advanced, &p);
+  g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 11; ++r) g->store[c][r][L_X] = 60 * c, g->store[c][r][L_Y] = 50 * r;
+  i32* first = g->store[2][2];
+  i32* target = g->store[2][3];
+  i32* marked = g->store[2][4];
+  first[L_CHIT] = 56, first[L_STR] = 5;
+  target[L_CHIT] = 10, target[L_STR] = 5;
+  marked[L_CHIT] = 57, marked[L_STR] = 0, marked[L_TARGET] = 5;
+  fire_sweep(*g, &GameState::ff);
+  EXPECT_EQ(target[L_STR], 4);
+  EXPECT_EQ(marked[L_CHIT], 0);
+  EXPECT_EQ(marked[L_MARK], 2);
+  EXPECT_EQ(g->tarnumb, 2);  // one volley: the first hunter's
+}
+
 // A battle with chits everywhere or scattered, trenches under a share of
 // them, and every fire permit and flag up.
 void battle(GameState& g, unsigned seed, double density) {
