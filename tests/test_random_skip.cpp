@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "combat/combat.h"
-#include "computer/computer.h"
 #include "platform/headless.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"
+#include "tests/test_read_source.h"
 
 using namespace sk;
+using sk_test::ReadTwentyElseOne;
 
 namespace {
 
@@ -104,18 +105,6 @@ TEST(RandomSkip, RecordingSourcesSeeEveryDrawOfABatch) {
   }
 }
 
-// A source that shows which save numbers a volley reads: a read one is 20
-// (no entrenched hex is saved on it), one passed over unread is 1 (it
-// would be saved), and the volley's own draw is 1 (it goes on).
-class ReadTwentyElseOne : public plat::RandomSource {
- public:
-  int draw(int a, int b) override { return a < b ? a : b; }
-  void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) override {
-    const int lo = a < b ? a : b, hi = a < b ? b : a;
-    for (int i = 0; i < n; ++i) out[i] = (want[i / 64] >> (i % 64)) & 1 ? hi : lo;
-  }
-};
-
 // Every hex of the window entrenched, two of every three marked as the
 // target: each marked hex reads its own save number, so each takes a hit
 // (strength 5 to 4) and the others keep theirs.
@@ -146,92 +135,6 @@ TEST(RandomSkip, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
       for (int r = 0; r < 11; ++r)
         EXPECT_EQ(g->store[c][r][L_STR], (c * 11 + r) % 3 == 2 ? 5 : 4) << "slot " << c << " row " << r;
   }
-}
-
-// A marked hex the computer's fire reaches that holds no chit (as a loaded
-// map may have it) is killed only at a strength below 1: the kill marks it
-// with crossbones and clears its hit flag with the rest; a hex that stands
-// keeps the flag.
-TEST(RandomSkip, ComputerFireOnAHexWithoutAChitKillsBelowStrengthOne) {
-  const struct {
-    i32 code, str, mark, acted;
-  } cases[] = {{0, 1, 0, 2}, {0, 0, 2, 0}, {0, -3, 2, 0}, {100, 1, 0, 2}, {100, 0, 2, 0}};
-  for (const auto& c : cases) {
-    plat::NullPlatform p;
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
-    auto g = make_state(Edition::Advanced, &p);
-    g->deq2 = 2;
-    i32* h = g->store[3][4];
-    h[L_CHIT] = c.code, h[L_STR] = c.str, h[L_TARGET] = 7;
-    fireit2(*g);
-    EXPECT_EQ(h[L_MARK], c.mark) << "code " << c.code << " strength " << c.str;
-    EXPECT_EQ(h[L_ACTED], c.acted);
-  }
-}
-
-// Two hunters in reach of one entrenched chit: the first volley hits it,
-// and the hit chit is not the second volley's to hit again.
-TEST(RandomSkip, ASweepHitsAChitOnceHoweverManyShootersReachIt) {
-  plat::NullPlatform p;
-  p.set_random(std::make_unique<ReadTwentyElseOne>());
-  auto g = make_state(Edition::Advanced, &p);
-  g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
-  for (int c = 0; c < 16; ++c)
-    for (int r = 0; r < 11; ++r) g->store[c][r][L_X] = 60 * c, g->store[c][r][L_Y] = 50 * r;
-  i32* target = g->store[5][5];
-  target[L_CHIT] = 10, target[L_STR] = 5, target[L_TRENCH] = 1;
-  for (i32* s : {g->store[5][6], g->store[6][5]}) s[L_CHIT] = 56, s[L_STR] = 5;
-  fire_sweep(*g, &GameState::ff);
-  EXPECT_EQ(target[L_STR], 4);
-  EXPECT_EQ(target[L_ACTED], 2);
-  EXPECT_EQ(g->tarnumb, 3);  // both hunters fired
-}
-
-// A hunter in the window's first or last hex, next to an entrenched chit,
-// fires at it like one anywhere else.
-TEST(RandomSkip, ShootersInTheWindowsCornerHexesFire) {
-  const struct {
-    int sc, sr, tc, tr;
-  } cases[] = {{0, 0, 0, 1}, {0, 0, 1, 0}, {15, 10, 15, 9}, {15, 10, 14, 10}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.sc) + "," + std::to_string(c.sr));
-    plat::NullPlatform p;
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
-    auto g = make_state(Edition::Advanced, &p);
-    g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
-    for (int col = 0; col < 16; ++col)
-      for (int r = 0; r < 11; ++r) g->store[col][r][L_X] = 60 * col, g->store[col][r][L_Y] = 50 * r;
-    i32* target = g->store[c.tc][c.tr];
-    target[L_CHIT] = 10, target[L_STR] = 5, target[L_TRENCH] = 1;
-    i32* shooter = g->store[c.sc][c.sr];
-    shooter[L_CHIT] = 56, shooter[L_STR] = 5;
-    fire_sweep(*g, &GameState::ff);
-    EXPECT_EQ(target[L_STR], 4);
-    EXPECT_EQ(target[L_TARGET], 56);
-    EXPECT_EQ(shooter[L_SHOOTER], 1);
-  }
-}
-
-// A hunter that its own side's volley kills (a loaded map may mark it as a
-// target) does not fire when its turn comes.
-TEST(RandomSkip, AShooterKilledEarlierInTheSweepDoesNotFire) {
-  plat::NullPlatform p;
-  p.set_random(std::make_unique<ReadTwentyElseOne>());
-  auto g = make_state(Edition::Advanced, &p);
-  g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
-  for (int c = 0; c < 16; ++c)
-    for (int r = 0; r < 11; ++r) g->store[c][r][L_X] = 60 * c, g->store[c][r][L_Y] = 50 * r;
-  i32* first = g->store[2][2];
-  i32* target = g->store[2][3];
-  i32* marked = g->store[2][4];
-  first[L_CHIT] = 56, first[L_STR] = 5;
-  target[L_CHIT] = 10, target[L_STR] = 5;
-  marked[L_CHIT] = 57, marked[L_STR] = 0, marked[L_TARGET] = 5;
-  fire_sweep(*g, &GameState::ff);
-  EXPECT_EQ(target[L_STR], 4);
-  EXPECT_EQ(marked[L_CHIT], 0);
-  EXPECT_EQ(marked[L_MARK], 2);
-  EXPECT_EQ(g->tarnumb, 2);  // one volley: the first hunter's
 }
 
 // A battle with chits everywhere or scattered, trenches under a share of
