@@ -141,4 +141,25 @@ TEST(FireSweep, EachClassReachesLessThanItsReachOnBothAxes) {
     }
 }
 
+// Each of the three scan orders reaches a target in every corner of the
+// window; a drawn order of 4 to 8 runs no block, so nothing fires.
+TEST(FireSweep, EveryScanOrderReachesTheCornersAndNoOtherOrderFires) {
+  const struct {
+    int tc, tr, sc, sr;
+  } corners[] = {{0, 0, 1, 0}, {15, 10, 14, 10}, {0, 10, 0, 9}, {15, 0, 15, 1}};
+  for (int hv = 1; hv <= 8; ++hv)
+    for (const auto& k : corners) {
+      SCOPED_TRACE("order " + std::to_string(hv) + " target " + std::to_string(k.tc) + "," + std::to_string(k.tr));
+      Window w;
+      auto& g = w.g;
+      g->hv = hv;
+      i32* target = g->store[k.tc][k.tr];
+      target[L_CHIT] = 10, target[L_STR] = 5;
+      g->store[k.sc][k.sr][L_CHIT] = 56, g->store[k.sc][k.sr][L_STR] = 5;
+      fire_sweep(*g, &GameState::ff);
+      EXPECT_EQ(target[L_STR], hv <= 3 ? 4 : 5);
+      EXPECT_EQ(g->tarnumb, hv <= 3 ? 2 : 1);
+    }
+}
+
 }  // namespace
