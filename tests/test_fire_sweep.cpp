@@ -142,13 +142,14 @@ TEST(FireSweep, EachClassReachesLessThanItsReachOnBothAxes) {
 }
 
 // Each of the three scan orders reaches a target in every corner of the
-// window; a drawn order of 4 to 8 runs no block, so nothing fires.
+// window; any other order (0, or 4 to 8) runs no block, so nothing fires.
 TEST(FireSweep, EveryScanOrderReachesTheCornersAndNoOtherOrderFires) {
   const struct {
     int tc, tr, sc, sr;
   } corners[] = {{0, 0, 1, 0}, {15, 10, 14, 10}, {0, 10, 0, 9}, {15, 0, 15, 1}};
-  for (int hv = 1; hv <= 8; ++hv)
+  for (int hv = 0; hv <= 8; ++hv)
     for (const auto& k : corners) {
+      const bool runs = hv >= 1 && hv <= 3;
       SCOPED_TRACE("order " + std::to_string(hv) + " target " + std::to_string(k.tc) + "," + std::to_string(k.tr));
       Window w;
       auto& g = w.g;
@@ -157,9 +158,32 @@ TEST(FireSweep, EveryScanOrderReachesTheCornersAndNoOtherOrderFires) {
       target[L_CHIT] = 10, target[L_STR] = 5;
       g->store[k.sc][k.sr][L_CHIT] = 56, g->store[k.sc][k.sr][L_STR] = 5;
       fire_sweep(*g, &GameState::ff);
-      EXPECT_EQ(target[L_STR], hv <= 3 ? 4 : 5);
-      EXPECT_EQ(g->tarnumb, hv <= 3 ? 2 : 1);
+      EXPECT_EQ(target[L_STR], runs ? 4 : 5);
+      EXPECT_EQ(g->tarnumb, runs ? 2 : 1);
     }
+}
+
+// One hunter in reach of three chits: once it has fired it marks no more
+// targets, so only the chit its scan order reaches first is hit. Order 1
+// goes slot by slot, order 2 row by row, order 3 slot by slot from the last.
+TEST(FireSweep, TheScanOrderSaysWhichTargetIsReachedFirst) {
+  const struct {
+    int hv, hit_c, hit_r;
+  } orders[] = {{1, 0, 1}, {2, 1, 0}, {3, 1, 1}};
+  const int targets[3][2] = {{0, 1}, {1, 0}, {1, 1}};
+  for (const auto& o : orders) {
+    SCOPED_TRACE("order " + std::to_string(o.hv));
+    Window w;
+    auto& g = w.g;
+    g->hv = o.hv;
+    g->store[0][0][L_CHIT] = 56, g->store[0][0][L_STR] = 5;
+    for (const auto& t : targets) g->store[t[0]][t[1]][L_CHIT] = 10, g->store[t[0]][t[1]][L_STR] = 5;
+    fire_sweep(*g, &GameState::ff);
+    for (const auto& t : targets) {
+      const bool first = t[0] == o.hit_c && t[1] == o.hit_r;
+      EXPECT_EQ(g->store[t[0]][t[1]][L_STR], first ? 4 : 5) << t[0] << "," << t[1];
+    }
+  }
 }
 
 }  // namespace
