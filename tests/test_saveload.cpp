@@ -173,23 +173,24 @@ TEST_F(SaveLoad, FilesThatAreNotWholeLeaveTheGameAsItWas) {
     bool map_file, opt_file;
     std::vector<unsigned char> map, opt;
     bool map_taken, opt_taken;
+    const char* refused;  // the file one stderr line names, or none
   };
   const Case cases[] = {
-      {"no files", false, false, {}, {}, false, false},
-      {"empty map", true, true, {}, opt_bytes, false, false},
-      {"map one byte short", true, true, cut(map_bytes, 198287), opt_bytes, false, false},
-      {"map one integer short", true, true, cut(map_bytes, 198284), opt_bytes, false, false},
-      {"map longer", true, true, plus(map_bytes, 9), opt_bytes, true, true},
-      {"map garbage", true, false, junk, {}, true, false},
-      {"no option file", true, false, map_bytes, {}, true, false},
-      {"empty option file", true, true, map_bytes, {}, true, false},
-      {"option file short", true, true, map_bytes, cut(opt_bytes, 203), true, false},
-      {"option file longer", true, true, map_bytes, plus(opt_bytes, 5), true, true},
-      {"toggle of 2", true, true, map_bytes, le(option_slots({{3, 2}})), true, false},
-      {"toggle of -1", true, true, map_bytes, le(option_slots({{5, -1}})), true, false},
-      {"eye of 3", true, true, map_bytes, le(option_slots({{6, 3}})), true, false},
-      {"eye of -1", true, true, map_bytes, le(option_slots({{6, -1}})), true, false},
-      {"option garbage", true, true, map_bytes, cut(junk, 204), true, false},
+      {"no files", false, false, {}, {}, false, false, nullptr},
+      {"empty map", true, true, {}, opt_bytes, false, false, "saved.mrk"},
+      {"map one byte short", true, true, cut(map_bytes, 198287), opt_bytes, false, false, "saved.mrk"},
+      {"map one integer short", true, true, cut(map_bytes, 198284), opt_bytes, false, false, "saved.mrk"},
+      {"map longer", true, true, plus(map_bytes, 9), opt_bytes, true, true, nullptr},
+      {"map garbage", true, false, junk, {}, true, false, nullptr},
+      {"no option file", true, false, map_bytes, {}, true, false, nullptr},
+      {"empty option file", true, true, map_bytes, {}, true, false, "savedonoff.mrk"},
+      {"option file short", true, true, map_bytes, cut(opt_bytes, 203), true, false, "savedonoff.mrk"},
+      {"option file longer", true, true, map_bytes, plus(opt_bytes, 5), true, true, nullptr},
+      {"toggle of 2", true, true, map_bytes, le(option_slots({{3, 2}})), true, false, "savedonoff.mrk"},
+      {"toggle of -1", true, true, map_bytes, le(option_slots({{5, -1}})), true, false, "savedonoff.mrk"},
+      {"eye of 3", true, true, map_bytes, le(option_slots({{6, 3}})), true, false, "savedonoff.mrk"},
+      {"eye of -1", true, true, map_bytes, le(option_slots({{6, -1}})), true, false, "savedonoff.mrk"},
+      {"option garbage", true, true, map_bytes, cut(junk, 204), true, false, "savedonoff.mrk"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +204,15 @@ TEST_F(SaveLoad, FilesThatAreNotWholeLeaveTheGameAsItWas) {
     const auto before = copy_of(s->bigstore);
     const Options opts = options_of(*s);
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(load_battle(*s), c.map_taken);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.refused) {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err.rfind(std::string("skirmora: ") + c.refused + " ", 0), 0u) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
     EXPECT_EQ(s->fir, 0);
     EXPECT_TRUE(same_map(s->restore2, s->bigstore));  // every Load click
     EXPECT_TRUE(same_map(s->obigstore, s->bigstore));
