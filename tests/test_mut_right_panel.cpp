@@ -1,0 +1,32 @@
+// The artillery strike hits enemy chits only: codes 50 to 99, both ends
+// included. A friendly chit (1..49) or a code past the enemy range takes no
+// strike, keeps the strike mode on and uses no strike.
+#include "tests/test_shell_fixture.h"
+
+using namespace shelltest;
+
+TEST(StrikeCodes, OnlyCodes50To99AreHit) {
+  struct Case {
+    int code;
+    bool hit;
+  };
+  const Case cases[] = {{1, false},  {36, false}, {49, false}, {50, true},
+                        {51, true},  {70, true},  {98, true},  {99, true},
+                        {100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Shell t;
+    t.set(5, 4, L_CHIT, c.code);
+    t.set(5, 4, L_STR, 3);
+    t.idle();
+    t.s.hcbt = 3, t.s.bang = 2;
+    const auto [x, y] = t.on(5, 4);
+    t.click(x, y);
+    const i32* h = t.cell(5, 4);
+    EXPECT_EQ(h[L_CHIT], c.code);
+    EXPECT_EQ(h[L_STR], c.hit ? 2 : 3);
+    EXPECT_EQ(h[L_MARK], c.hit ? 1 : 0);
+    EXPECT_EQ(t.s.hcbt, c.hit ? 2 : 3);
+    EXPECT_EQ(t.s.bang, c.hit ? 1 : 2);
+  }
+}
