@@ -286,9 +286,13 @@ class Platform {
 
   // The draws between these two calls make a layer (the minimaps, the
   // overview): a back end may keep it composed while its draws stay the
-  // same. They are drawn and logged like any others.
+  // same. They are drawn and logged like any others. end_layer gives the
+  // layer a mark (0: none); while the last presented frame holds the layer
+  // with that mark, repeat_layer(mark) draws and logs its calls again as
+  // they were and returns true, and the caller need not make them.
   virtual void begin_layer() {}
-  virtual void end_layer() {}
+  virtual std::uint64_t end_layer() { return 0; }
+  virtual bool repeat_layer(std::uint64_t) { return false; }
 
   // random
   int rand_range(int a, int b) { return fast_ ? fast_->step(a, b) : random_->draw(a, b); }
@@ -352,7 +356,8 @@ class RecordingPlatform : public Platform {
   void draw_text(int x, int y, const std::string& s) override;
   using Platform::draw_text;
   void begin_layer() override;
-  void end_layer() override;
+  std::uint64_t end_layer() override;
+  bool repeat_layer(std::uint64_t mark) override;
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
@@ -369,15 +374,20 @@ class RecordingPlatform : public Platform {
   // Forgets this frame's calls so far.
   void restart_log();
   // The calls [begin, end) of the current frame drawn between
-  // begin_layer and end_layer.
+  // begin_layer and end_layer, and the layer's mark.
   struct Layer {
     std::size_t begin, end;
+    std::uint64_t mark = 0;
   };
   std::vector<Layer> layers_;
 
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
   DrawCall& push();
+  void copy_call(const DrawCall& o);
+  // The last presented frame's layers.
+  std::vector<Layer> last_layers_;
+  std::uint64_t marks_ = 0;  // the last mark given
   std::size_t layer_open_ = 0;
   std::size_t differs_at_ = 0;
   bool in_layer_ = false;

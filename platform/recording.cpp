@@ -38,21 +38,22 @@ DrawCall& RecordingPlatform::push() {
   return current_.back();
 }
 
+void RecordingPlatform::copy_call(const DrawCall& o) {
+  DrawCall& c = push();
+  c.kind = o.kind, c.handle = o.handle, c.frame = o.frame, c.x = o.x, c.y = o.y, c.w = o.w, c.h = o.h;
+  if (o.text.size() > kInline && !spare_text_.empty()) {
+    c.text = std::move(spare_text_.back());
+    spare_text_.pop_back();
+  }
+  c.text.assign(o.text);
+  if (c.text.capacity() > kInline) ++long_texts_;
+}
+
 void RecordingPlatform::write_out() {
   if (!repeating_) return;
   repeating_ = false;
   differs_at_ = same_;
-  for (std::size_t i = 0; i < same_; ++i) {
-    const DrawCall& o = last_frame_[i];
-    DrawCall& c = push();
-    c.kind = o.kind, c.handle = o.handle, c.frame = o.frame, c.x = o.x, c.y = o.y, c.w = o.w, c.h = o.h;
-    if (o.text.size() > kInline && !spare_text_.empty()) {
-      c.text = std::move(spare_text_.back());
-      spare_text_.pop_back();
-    }
-    c.text.assign(o.text);
-    if (c.text.capacity() > kInline) ++long_texts_;
-  }
+  for (std::size_t i = 0; i < same_; ++i) copy_call(last_frame_[i]);
 }
 
 void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h) {
@@ -104,9 +105,33 @@ void RecordingPlatform::begin_layer() {
   in_layer_ = true;
 }
 
-void RecordingPlatform::end_layer() {
-  if (in_layer_ && calls_so_far() > layer_open_) layers_.push_back(Layer{layer_open_, calls_so_far()});
+std::uint64_t RecordingPlatform::end_layer() {
+  std::uint64_t mark = 0;
+  if (in_layer_ && calls_so_far() > layer_open_) {
+    mark = ++marks_;
+    layers_.push_back(Layer{layer_open_, calls_so_far(), mark});
+  }
   in_layer_ = false;
+  return mark;
+}
+
+bool RecordingPlatform::repeat_layer(std::uint64_t mark) {
+  if (mark == 0 || in_layer_) return false;
+  const Layer* was = nullptr;
+  for (const Layer& l : last_layers_)
+    if (l.mark == mark) was = &l;
+  if (!was) return false;
+  // Still following the last frame call by call: the layer comes next.
+  if (repeating_ && same_ == was->begin) {
+    same_ = was->end;
+    layers_.push_back(*was);
+    return true;
+  }
+  write_out();
+  const std::size_t begin = current_.size();
+  for (std::size_t i = was->begin; i < was->end; ++i) copy_call(last_frame_[i]);
+  layers_.push_back(Layer{begin, current_.size(), mark});
+  return true;
 }
 
 void RecordingPlatform::restart_log() {
@@ -125,12 +150,14 @@ void RecordingPlatform::restart_log() {
 void RecordingPlatform::present() {
   add(DrawCall::Present, 0, 0, 0, 0, 0, 0);
   show();
-  // A frame that repeats the last one leaves the last frame's list as it is.
+  // A frame that repeats the last one leaves the last frame's list as it
+  // is; its layers, at the same places, take the marks of this frame's.
   if (!frame_repeats()) {
     write_out();
     last_frame_.swap(current_);
     std::swap(long_texts_, last_long_texts_);
   }
+  last_layers_.swap(layers_);
   restart_log();
 }
 

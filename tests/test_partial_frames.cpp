@@ -39,7 +39,7 @@ struct InRunDir {
 // calls read back before the present make the back buffer draw them all.
 struct Whole : HeadlessPlatform {
   void begin_layer() override {}
-  void end_layer() override {}
+  std::uint64_t end_layer() override { return 0; }
   void present() override {
     (void)pixel(0, 0);
     HeadlessPlatform::present();
