@@ -1,6 +1,6 @@
-// The artillery strike hits enemy chits only: codes 50 to 99, both ends
-// included. A friendly chit (1..49) or a code past the enemy range takes no
-// strike, keeps the strike mode on and uses no strike.
+// The board tools' clicks: the artillery strike hits enemy chits only, codes
+// 50 to 99 with both ends (a friendly chit or a code past the range takes no
+// strike, keeps the mode on and uses no strike); the bulldozer keeps the hand empty.
 #include "tests/test_shell_fixture.h"
 
 using namespace shelltest;
@@ -29,4 +29,24 @@ TEST(StrikeCodes, OnlyCodes50To99AreHit) {
     EXPECT_EQ(t.s.hcbt, c.hit ? 2 : 3);
     EXPECT_EQ(t.s.bang, c.hit ? 1 : 2);
   }
+}
+
+// A bulldozer click leaves the hand empty: in the next frame no chit follows
+// the pointer, and the next board click bulldozes again instead of dropping
+// a chit.
+TEST(BulldozerHand, AClickLeavesNothingInHand) {
+  Shell t;
+  t.set(3, 3, L_CHIT, 60);
+  t.set(3, 3, L_STR, 3);
+  t.idle();
+  t.s.bull = 2, t.s.aframe = 12;
+  const auto [x, y] = t.on(3, 3);
+  t.click(x, y);
+  EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
+  EXPECT_EQ(t.s.gotit, 0);
+  t.idle(x, y);
+  for (const DrawCall& c : t.of(&Pictures::chits)) EXPECT_FALSE(c.x == x - 29 && c.y == y - 21) << "a chit at the pointer";
+  t.click(x, y);
+  EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
+  EXPECT_EQ(t.s.bull, 2);
 }
