@@ -155,6 +155,17 @@ void BM_FrameCostInCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCostInCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A frame with minimap 3 up while the view window's numerals change.
+void BM_MinimapFrame(benchmark::State& state) {
+  Game t;
+  t.g->minisel = 3;
+  for (auto _ : state) {
+    t.nudge();
+    frame(*t.g);
+  }
+}
+BENCHMARK(BM_MinimapFrame)->Unit(benchmark::kMicrosecond);
+
 // Heap allocations per frame once the game has run a while: idle frames,
 // composed frames, and frames with a minimap up.
 void BM_AllocationsPerFrame(benchmark::State& state) {

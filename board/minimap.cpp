@@ -32,6 +32,52 @@ void minimap_header(GameState& g) {
               "Map Button !USE CURSOR KEYS!");
 }
 
+// The whole-map drawings, each one layer. Two screens that draw the same
+// map at the same place with the same passes share one.
+enum MapDrawing {
+  D_MINIMAP,
+  D_OVERVIEW,
+  D_QUAD_TOP_LEFT,
+  D_QUAD_TOP_RIGHT,
+  D_QUAD_BOTTOM_LEFT,
+  D_QUAD_BOTTOM_RIGHT,
+  D_QUAD_GROUND_CHITS,
+  D_REPORT_TOP,
+  D_REPORT_BOTTOM,
+  D_COUNT
+};
+static_assert(D_COUNT <= MapDrawings::kDrawings);
+
+// The version of the map layers the drawings show (columns 0..49, rows
+// 0..32), moved on when any of them changed since the last look.
+std::uint64_t shown_version(GameState& g) {
+  static constexpr int kShown[MapDrawings::kShown] = {L_TILE, L_GROUND, L_TRENCH, L_CHIT,
+                                                      L_SHOOTER, L_TARGET, L_MARK};
+  MapDrawings& d = g.maps;
+  i32 changed = 0;
+  for (int x = 0; x < 50; ++x)
+    for (int y = 0; y <= 32; ++y) {
+      const i32* h = g.bigstore[x][y];
+      i32* s = d.seen[x][y];
+      for (int k = 0; k < MapDrawings::kShown; ++k) {
+        changed |= s[k] ^ h[kShown[k]];
+        s[k] = h[kShown[k]];
+      }
+    }
+  if (changed) ++d.version;
+  return d.version;
+}
+
+// True when the drawing was last made from this version of the map and the
+// back end could draw that layer again as it was.
+bool redrawn(GameState& g, MapDrawing which, std::uint64_t version) {
+  const MapDrawings::Drawn& d = g.maps.drawn[which];
+  return d.version == version && g.pf->repeat_layer(d.mark);
+}
+void drawn(GameState& g, MapDrawing which, std::uint64_t version) {
+  g.maps.drawn[which] = {version, g.pf->end_layer()};
+}
+
 // The passes of a whole-map drawing.
 enum MapPass { M_TILES, M_GROUND, M_TRENCHES, M_CHITS, M_ENEMY_SIDE, M_FRIENDLY_SIDE, M_CHITS_AND_MARKS };
 
@@ -49,8 +95,11 @@ constexpr MapScale kQuadrant = {&Pictures::thexbase, 10, 5, 2, 0, 1, 1, 10, 10, 
 
 // One map with its grid at (X0, Y0): 33 rows of 24 grid pictures, each
 // two columns wide, then each pass over the whole map in turn. It is one
-// layer: while the map stays as it is, the back end draws it as one picture.
-void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer_list<MapPass> passes) {
+// layer: while the map stays as it is, the back end draws it as one picture,
+// and the calls are not made again.
+void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer_list<MapPass> passes,
+               MapDrawing which, std::uint64_t version) {
+  if (redrawn(g, which, version)) return;
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
   p.begin_layer();
@@ -89,21 +138,25 @@ void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer
           break;
       }
     });
-  p.end_layer();
+  drawn(g, which, version);
 }
 
 // The whole map at 20 pixels: tiles, ground, trenches, chits and marks.
 void dispoverview(GameState& g) {
-  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS_AND_MARKS});
+  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS_AND_MARKS}, D_OVERVIEW,
+            shown_version(g));
 }
 
-void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> passes) {
-  whole_map(g, kQuadrant, X0, Y0, passes);
+void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> passes, MapDrawing which,
+                  std::uint64_t version) {
+  whole_map(g, kQuadrant, X0, Y0, passes, which, version);
 }
 
 // Small report map with its top edge at T, one layer; `swapped` gives the
 // side markers to the opposite code ranges.
-void small_map(GameState& g, int T, bool swapped) {
+void small_map(GameState& g, int T, bool swapped, MapDrawing which) {
+  const std::uint64_t version = shown_version(g);
+  if (redrawn(g, which, version)) return;
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
   p.begin_layer();
@@ -128,14 +181,14 @@ void small_map(GameState& g, int T, bool swapped) {
   pass(1, fflag, pic.by1, 2);
   pass(0, eflag, pic.ry1, 2);
   pass(1, eflag, pic.ry1, 2);
-  p.end_layer();
+  drawn(g, which, version);
 }
 
 }  // namespace
 
 void dispminibd(GameState& g) {
   minimap_header(g);
-  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_CHITS});
+  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_CHITS}, D_MINIMAP, shown_version(g));
 }
 
 void disptinibd3rt(GameState& g) {
@@ -145,28 +198,31 @@ void disptinibd3rt(GameState& g) {
 
 void disptinibd3(GameState& g) {
   minimap_header(g);
-  quadrant_map(g, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS});
-  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE});
-  quadrant_map(g, 22, 360, {M_TILES, M_GROUND, M_TRENCHES});
-  quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS});
+  const std::uint64_t v = shown_version(g);
+  quadrant_map(g, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS}, D_QUAD_TOP_LEFT, v);
+  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE}, D_QUAD_TOP_RIGHT, v);
+  quadrant_map(g, 22, 360, {M_TILES, M_GROUND, M_TRENCHES}, D_QUAD_BOTTOM_LEFT, v);
+  quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS}, D_QUAD_BOTTOM_RIGHT, v);
 }
 
 // The quadrant maps drawn on their own, two of them over the start-up
 // snapshot of the board.
 void disptinibd(GameState& g) {
   g.pf->draw_scaled(g.pic.ampz, 0, 22, 20, 250, 175);
-  quadrant_map(g, 22, 20, {M_GROUND, M_CHITS});
+  quadrant_map(g, 22, 20, {M_GROUND, M_CHITS}, D_QUAD_GROUND_CHITS, shown_version(g));
 }
 
 void disptinibd2(GameState& g) {
   g.pf->draw_scaled(g.pic.ampz, 0, 522, 20, 250, 175);
-  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE});
+  quadrant_map(g, 512, 20, {M_GROUND, M_ENEMY_SIDE, M_FRIENDLY_SIDE}, D_QUAD_TOP_RIGHT, shown_version(g));
 }
 
-void disptinibdrt(GameState& g) { quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS}); }
+void disptinibdrt(GameState& g) {
+  quadrant_map(g, 512, 360, {M_GROUND, M_CHITS_AND_MARKS}, D_QUAD_BOTTOM_RIGHT, shown_version(g));
+}
 
-void disptinibdm7(GameState& g) { small_map(g, 205, false); }
-void disptinibdm8(GameState& g) { small_map(g, 335, true); }
+void disptinibdm7(GameState& g) { small_map(g, 205, false, D_REPORT_TOP); }
+void disptinibdm8(GameState& g) { small_map(g, 335, true, D_REPORT_BOTTOM); }
 
 void draw_turn_dial(GameState& g) {
   if (g.da == 1) g.pf->draw(g.pic.dil1, 330, 704);

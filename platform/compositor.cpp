@@ -88,27 +88,12 @@ void ComposingPlatform::measure(const std::vector<DrawCall>& calls) {
   boxes_.resize(n);
   screen_covered_ = false;
   const Rect screen{0, 0, kScreenW, kScreenH};
-  layer_box_.resize(layers_.size());
-  layer_kept_.resize(layers_.size());
-  std::size_t li = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Box& b = boxes_[i];
-    if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= n) {
-      // A layer is drawn as the one picture its calls made: that picture's
-      // place stands for them all.
-      const Kept& k = kept_for(layers_[li], calls);
-      layer_kept_[li] = &k;
-      layer_box_[li] = k.blank ? Rect{} : Rect{k.x, k.y, k.x + k.pic.cw, k.y + k.pic.ch};
-      for (; i < layers_[li].end; ++i) boxes_[i] = Box{};
-      --i;
-      ++li;
-      continue;
-    }
-    b.drawn = canvas_.box(calls[i], b.r, b.solid);
+    b.drawn = box_of(calls[i], b.r, b.solid);
     b.solid = b.drawn && b.solid;
     if (b.solid && b.r.contains(screen)) screen_covered_ = true;
   }
-  for (; li < layers_.size(); ++li) layer_kept_[li] = nullptr, layer_box_[li] = Rect{};
 }
 
 bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
@@ -117,14 +102,14 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
   // draws other pixels with the same call.
   const bool pictures_changed = composed_with_ != canvas_.changes();
   auto same = [&](std::size_t i, std::size_t j) {
-    return was[i] == calls[j] && !(pictures_changed && canvas_.changed_after(calls[j], composed_with_));
+    return was[i] == calls[j] && !(pictures_changed && changed_after(calls[j], composed_with_));
   };
   long long budget = 8 * static_cast<long long>(calls.size()) + 4096;
   int marks = 0;
   auto mark = [&](const DrawCall& c) {
     Rect r;
     bool solid;
-    if (canvas_.box(c, r, solid)) damage_.add(r), ++marks;
+    if (box_of(c, r, solid)) damage_.add(r), ++marks;
   };
   auto gone = [&](std::size_t i) { mark(was[i]); };
   auto added = [&](std::size_t j) { mark(calls[j]); };
@@ -177,18 +162,8 @@ void ComposingPlatform::compose_rect(const Rect& r, const std::vector<DrawCall>&
       start = i;
       break;
     }
-  std::size_t li = 0;
-  while (li < layers_.size() && layers_[li].begin < start) ++li;
-  for (std::size_t i = start; i < n;) {
-    if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= n) {
-      if (layer_box_[li].meets(r)) draw_layer(t, li);
-      i = layers_[li].end;
-      ++li;
-      continue;
-    }
-    if (boxes_[i].drawn && boxes_[i].r.meets(r)) canvas_.draw(t, calls[i]);
-    ++i;
-  }
+  for (std::size_t i = start; i < n; ++i)
+    if (boxes_[i].drawn && boxes_[i].r.meets(r)) draw_call(t, calls[i]);
 }
 
 void ComposingPlatform::compose(std::size_t from, std::size_t to) {
@@ -206,55 +181,55 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
     }
   catch_up(covered ? stale_ : TileMask());
   const Target screen{back_, kScreenW, 0, 0, kScreenW, kScreenH};
-  std::size_t li = 0;
-  for (std::size_t i = start; i < to;) {
-    while (li < layers_.size() && layers_[li].begin < i) ++li;
-    if (li < layers_.size() && layers_[li].begin == i && layers_[li].end <= to) {
-      const Kept& k = kept_for(layers_[li], current_);
-      if (!k.blank) canvas_.draw_picture(screen, k.pic, 0, k.x, k.y);
-      i = layers_[li].end;
-      continue;
-    }
-    canvas_.draw(screen, current_[i]);
-    ++i;
-  }
+  for (std::size_t i = start; i < to; ++i) draw_call(screen, current_[i]);
 }
 
-void ComposingPlatform::draw_layer(const Target& t, std::size_t li) {
-  const Kept* k = layer_kept_[li];
+bool ComposingPlatform::box_of(const DrawCall& c, Rect& r, bool& solid) {
+  if (c.kind != DrawCall::Layer) return canvas_.box(c, r, solid);
+  solid = false;
+  const Kept* k = kept_for(c.handle);
+  if (!k || k->blank) return false;
+  r = Rect{k->x, k->y, k->x + k->pic.cw, k->y + k->pic.ch};
+  return true;
+}
+
+void ComposingPlatform::draw_call(const Target& t, const DrawCall& c) {
+  if (c.kind != DrawCall::Layer) return canvas_.draw(t, c);
+  const Kept* k = kept_for(c.handle);
   if (k && !k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
 }
 
-ComposingPlatform::Kept& ComposingPlatform::kept_for(const Layer& l, const std::vector<DrawCall>& calls) {
-  const auto first = calls.begin() + static_cast<std::ptrdiff_t>(l.begin);
-  const auto last = calls.begin() + static_cast<std::ptrdiff_t>(l.end);
-  const std::size_t n = l.end - l.begin;
+bool ComposingPlatform::changed_after(const DrawCall& c, std::uint64_t since) {
+  if (c.kind != DrawCall::Layer) return canvas_.changed_after(c, since);
+  const std::vector<DrawCall>* calls = layer_calls(c.handle);
+  return calls && std::any_of(calls->begin(), calls->end(),
+                              [&](const DrawCall& d) { return canvas_.changed_after(d, since); });
+}
+
+const ComposingPlatform::Kept* ComposingPlatform::kept_for(int mark) {
+  const std::vector<DrawCall>* calls = layer_calls(mark);
+  if (!calls) return nullptr;
   Kept* hit = nullptr;
-  for (Kept& k : kept_) {
-    if (k.calls.size() != n || !std::equal(k.calls.begin(), k.calls.end(), first)) continue;
-    // A picture the layer draws changed since: the kept pixels are old.
-    if (k.built != canvas_.changes() &&
-        std::any_of(first, last, [&](const DrawCall& c) { return canvas_.changed_after(c, k.built); }))
-      continue;
-    hit = &k;
-    break;
-  }
+  for (Kept& k : kept_)
+    if (k.mark == mark) hit = &k;
+  // A picture the layer draws changed since it was built: the kept pixels are old.
+  if (hit && hit->built != canvas_.changes() &&
+      std::any_of(calls->begin(), calls->end(), [&](const DrawCall& c) { return canvas_.changed_after(c, hit->built); }))
+    build(*hit, *calls);
   if (!hit) {
     hit = &*std::min_element(kept_.begin(), kept_.end(),
                              [](const Kept& a, const Kept& b) { return a.used < b.used; });
-    build(*hit, l, calls);
+    hit->mark = mark;
+    build(*hit, *calls);
   }
   hit->used = ++uses_;
-  return *hit;
+  return hit;
 }
 
-void ComposingPlatform::build(Kept& k, const Layer& l, const std::vector<DrawCall>& calls) {
-  const auto first = calls.begin() + static_cast<std::ptrdiff_t>(l.begin);
-  const auto last = calls.begin() + static_cast<std::ptrdiff_t>(l.end);
-  k.calls.assign(first, last);
+void ComposingPlatform::build(Kept& k, const std::vector<DrawCall>& calls) {
   k.built = canvas_.changes();
   int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
-  for (const DrawCall& c : k.calls) {
+  for (const DrawCall& c : calls) {
     Rect r;
     bool solid;
     if (!canvas_.box(c, r, solid)) continue;
@@ -268,7 +243,7 @@ void ComposingPlatform::build(Kept& k, const Layer& l, const std::vector<DrawCal
   p.first = 0, p.count = 1, p.per_row = 1;
   p.img.px.assign(static_cast<std::size_t>(w) * h, 0u);
   const Target t{p.img.px.data(), w, x0, y0, x1, y1};
-  for (const DrawCall& c : k.calls) canvas_.draw(t, c);
+  for (const DrawCall& c : calls) canvas_.draw(t, c);
   make_spans(p);
   k.x = x0, k.y = y0;
 }

@@ -2,8 +2,7 @@
 // calls composed into the back buffer when the frame is read or presented.
 // A frame whose calls repeat the last frame's is not composed again; one
 // that differs is composed again only where its calls differ; and a layer
-// (begin_layer .. end_layer) whose calls repeat a kept one is drawn as the
-// one picture it made.
+// (begin_layer .. end_layer) is drawn as the one picture its calls made.
 #pragma once
 
 #include <array>
@@ -74,19 +73,24 @@ class ComposingPlatform : public RecordingPlatform {
   // false when that is most of the screen.
   bool find_damage(const std::vector<DrawCall>& calls);
   void compose_rect(const Rect& r, const std::vector<DrawCall>& calls);
-  void draw_layer(const Target& t, std::size_t li);
+  // A call as the canvas draws it, or a kept layer as its one picture.
+  bool box_of(const DrawCall& c, Rect& r, bool& solid);
+  void draw_call(const Target& t, const DrawCall& c);
+  bool changed_after(const DrawCall& c, std::uint64_t since);
 
-  // A layer composed once: its calls, and what they drew as one picture
+  // A layer composed once: what its calls drew, as one picture
   // (transparent where no call drew) at (x, y).
   struct Kept {
-    std::vector<DrawCall> calls;
+    int mark = 0;
     Picture pic;
     int x = 0, y = 0;
     bool blank = true;
     std::uint64_t built = 0, used = 0;
   };
-  Kept& kept_for(const Layer& l, const std::vector<DrawCall>& calls);
-  void build(Kept& k, const Layer& l, const std::vector<DrawCall>& calls);
+  // The layer's picture, made again when a picture it draws changed; null
+  // for a mark with no layer.
+  const Kept* kept_for(int mark);
+  void build(Kept& k, const std::vector<DrawCall>& calls);
   std::array<Kept, 8> kept_;
   std::uint64_t uses_ = 0;
 
@@ -97,8 +101,6 @@ class ComposingPlatform : public RecordingPlatform {
     bool drawn = false, solid = false;
   };
   std::vector<Box> boxes_;
-  std::vector<Rect> layer_box_;   // each layer's calls together
-  std::vector<const Kept*> layer_kept_;  // found for this frame
   bool screen_covered_ = false;    // a call paints the whole screen
   TileMask damage_;
 

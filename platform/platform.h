@@ -181,7 +181,9 @@ struct PictureLoad {
 };
 
 struct DrawCall {
-  enum Kind { Picture, Scaled, Text, Clear, Present };
+  // Layer: the calls of a kept layer (handle: its mark), in the back end's
+  // own list only; the logs a caller reads hold the calls themselves.
+  enum Kind { Picture, Scaled, Text, Clear, Present, Layer };
   DrawCall() = default;
   explicit DrawCall(Kind k) : kind(k) {}
   Kind kind = Picture;
@@ -286,9 +288,13 @@ class Platform {
 
   // The draws between these two calls make a layer (the minimaps, the
   // overview): a back end may keep it composed while its draws stay the
-  // same. They are drawn and logged like any others.
+  // same. They are drawn and logged like any others. end_layer gives the
+  // layer a mark (0: none); while the last presented frame holds the layer
+  // with that mark, repeat_layer(mark) draws and logs its calls again as
+  // they were and returns true, and the caller need not make them.
   virtual void begin_layer() {}
-  virtual void end_layer() {}
+  virtual std::uint64_t end_layer() { return 0; }
+  virtual bool repeat_layer(std::uint64_t) { return false; }
 
   // random
   int rand_range(int a, int b) { return fast_ ? fast_->step(a, b) : random_->draw(a, b); }
@@ -318,8 +324,8 @@ class Platform {
   virtual int create_timer(int hz) { return hz > 0 ? 1 : 0; }
 
   // draw log: the last presented frame's calls, and this frame's so far
-  const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
-  const std::vector<DrawCall>& current_draws() const {
+  virtual const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
+  virtual const std::vector<DrawCall>& current_draws() const {
     if (repeating_) const_cast<Platform*>(this)->write_out();
     return current_;
   }
@@ -352,7 +358,10 @@ class RecordingPlatform : public Platform {
   void draw_text(int x, int y, const std::string& s) override;
   using Platform::draw_text;
   void begin_layer() override;
-  void end_layer() override;
+  std::uint64_t end_layer() override;
+  bool repeat_layer(std::uint64_t mark) override;
+  const std::vector<DrawCall>& frame_draws() const override;
+  const std::vector<DrawCall>& current_draws() const override;
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
@@ -368,17 +377,33 @@ class RecordingPlatform : public Platform {
   std::size_t calls_so_far() const { return repeating_ ? same_ : current_.size(); }
   // Forgets this frame's calls so far.
   void restart_log();
-  // The calls [begin, end) of the current frame drawn between
-  // begin_layer and end_layer.
-  struct Layer {
-    std::size_t begin, end;
-  };
-  std::vector<Layer> layers_;
+  // The calls of the kept layer with this mark (a Layer call of the last
+  // frame or this one); null for any other.
+  const std::vector<DrawCall>* layer_calls(int mark) const;
 
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
   DrawCall& push();
-  std::size_t layer_open_ = 0;
+  void copy_call(const DrawCall& o);
+  const std::vector<DrawCall>& with_layers(const std::vector<DrawCall>& calls,
+                                           std::vector<DrawCall>& out) const;
+  // A layer is logged as one Layer call; its calls are kept here, always
+  // while the last frame or this one has it, and after that while there is
+  // room. A layer drawn again with the same calls as a kept one takes its
+  // mark, so that a frame like the last is still the same.
+  struct KeptLayer {
+    int mark = 0;  // 0: free
+    bool shown = false;  // the last frame or this one has it
+    std::uint64_t used = 0;
+    std::vector<DrawCall> calls;
+  };
+  static constexpr std::size_t kKeptLayers = 12;
+  std::uint64_t layer_uses_ = 0;
+  std::vector<KeptLayer> kept_layers_;
+  std::vector<DrawCall> layer_;  // the open layer's calls
+  std::vector<int> marks_now_;   // the layers this frame has
+  int marks_ = 0;                // the last mark given
+  mutable std::vector<DrawCall> shown_log_, current_log_;
   std::size_t differs_at_ = 0;
   bool in_layer_ = false;
   // Calls of current_ and of last_frame_ whose text has a buffer of its own.

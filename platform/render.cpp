@@ -321,6 +321,7 @@ void Canvas::draw(const Target& t, const DrawCall& c) {
       fill(t, kBlack);
       break;
     case DrawCall::Present:
+    case DrawCall::Layer:
       break;
   }
 }
@@ -351,6 +352,7 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
       solid = true;
       return true;
     case DrawCall::Present:
+    case DrawCall::Layer:  // drawn by the back end that keeps it
       return false;
   }
   Clip k;

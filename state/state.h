@@ -56,6 +56,20 @@ constexpr int slot_col(int c) { return c < 8 ? 2 * c : 2 * (c - 8) + 1; }
 // The eight cells that are loaded and saved but never drawn.
 constexpr bool hidden_cell(int c, int r) { return r == 10 && c >= 8 && c <= 15; }
 
+// What the whole-map drawings (minimaps, overview, report maps) last drew
+// from: the map layers they show as last seen, a version that moves on
+// whenever those change, and for each drawing the version it was drawn
+// from and the back end's mark of the layer it made.
+struct MapDrawings {
+  static constexpr int kShown = 7;     // layers the drawings read
+  static constexpr int kDrawings = 10;
+  i32 seen[50][33][kShown] = {};
+  std::uint64_t version = 1;
+  struct Drawn {
+    std::uint64_t version = 0, mark = 0;
+  } drawn[kDrawings];
+};
+
 struct GameState {
   explicit GameState(Edition ed = Edition::Advanced, plat::Platform* pf = nullptr)
       : edition(ed), pf(pf) {}
@@ -128,6 +142,7 @@ struct GameState {
 
   // ---- frame-loop values (kept by the loop, not program-wide) ----
   i32 minisel = 0, cupstate = 1, ontim = 0;
+  MapDrawings maps;
 
   // ---- loop control ----
   bool quit = false;  // the game is over: Escape hit or the window closed

@@ -374,3 +374,72 @@ TEST(MinimapDraws, FrameShowsTheSelectedMinimapWithTheCaptionOfTheFrameStart) {
               std::vector<std::string>{"MiniMap = " + std::to_string(c.mode) + " MiniMaps are slow Press MAP & hold a second"});
   }
 }
+
+// The map drawings follow the map from one drawing to the next: after one
+// hex changes in any layer they show, at the corners of the shown map,
+// each drawing is again the layout of the changed map (and, once put back,
+// of the map before).
+TEST(MinimapDraws, EveryDrawingFollowsAChangeAtTheMapsCorners) {
+  struct Screen {
+    const char* name;
+    int mode;  // the minimap number the caption gives
+    void (*draw)(GameState&);
+    std::function<void(Want&, const Shell&)> want;
+  };
+  const Screen screens[] = {
+      {"minimap 1", 1, dispminibd, [](Want& w, const Shell& t) { header(w, t, 1), twenty(w, t, false); }},
+      {"minimap 2", 2, disptinibd3rt, [](Want& w, const Shell& t) { header(w, t, 2), twenty(w, t, true); }},
+      {"minimap 3", 3, disptinibd3,
+       [](Want& w, const Shell& t) {
+         header(w, t, 3);
+         quadrant(w, t, 22, 20, {TILES, GROUND, TRENCHES, CHITS});
+         quadrant(w, t, 512, 20, {GROUND, ENEMY, OWN});
+         quadrant(w, t, 22, 360, {TILES, GROUND, TRENCHES});
+         quadrant(w, t, 512, 360, {GROUND, CHITS_AND_MARKS});
+       }},
+      {"quadrant map, top left", 0, disptinibd,
+       [](Want& w, const Shell& t) {
+         w.scaled(t.pic(&Pictures::ampz), 0, 22, 20, 250, 175);
+         quadrant(w, t, 22, 20, {GROUND, CHITS});
+       }},
+      {"quadrant map, top right", 0, disptinibd2,
+       [](Want& w, const Shell& t) {
+         w.scaled(t.pic(&Pictures::ampz), 0, 522, 20, 250, 175);
+         quadrant(w, t, 512, 20, {GROUND, ENEMY, OWN});
+       }},
+      {"quadrant map, bottom right", 0, disptinibdrt,
+       [](Want& w, const Shell& t) { quadrant(w, t, 512, 360, {GROUND, CHITS_AND_MARKS}); }},
+      {"report map", 0, disptinibdm7, [](Want& w, const Shell& t) { small(w, t, 205, false); }},
+      {"Move For Me map", 0, disptinibdm8, [](Want& w, const Shell& t) { small(w, t, 335, true); }},
+  };
+  // column, row, layer, new value
+  const int changes[][4] = {
+      {0, 0, L_TILE, 9},      {49, 0, L_GROUND, 12}, {0, 32, L_TRENCH, 1}, {49, 32, L_CHIT, 60},
+      {49, 0, L_SHOOTER, 1},  {0, 32, L_TARGET, 1},  {49, 32, L_MARK, 1},  {0, 0, L_CHIT, 30},
+      {49, 32, L_GROUND, 13}, {0, 32, L_CHIT, 7},    {49, 0, L_TILE, 2},   {0, 0, L_GROUND, 13},
+  };
+  Shell t;
+  fill(t.s);
+  for (const Screen& s : screens) {
+    t.s.mini2 = s.mode;
+    Want w;
+    s.want(w, t);
+    expect_same(run(t, s.draw), w.v, s.name);
+  }
+  for (const auto& c : changes) {
+    i32& v = t.s.bigstore[c[0]][c[1]][c[2]];
+    const i32 was = v;
+    for (const i32 now : {c[3], was}) {
+      v = now;
+      for (const Screen& s : screens) {
+        SCOPED_TRACE(std::string(s.name) + ", hex " + std::to_string(c[0]) + "," + std::to_string(c[1]) +
+                     " layer " + std::to_string(c[2]) + " = " + std::to_string(now));
+        t.s.mini2 = s.mode;
+        Want w;
+        s.want(w, t);
+        expect_same(run(t, s.draw), w.v, s.name);
+        expect_same(run(t, s.draw), w.v, s.name);  // and drawn once more as it is
+      }
+    }
+  }
+}

@@ -110,7 +110,7 @@ TEST(OneCompositor, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
 // one every frame, over minimaps whose map changes under them.
 struct NoLayers : plat::HeadlessPlatform {
   void begin_layer() override {}
-  void end_layer() override {}
+  std::uint64_t end_layer() override { return 0; }
 };
 
 TEST(OneCompositor, KeptMapLayersGiveThePixelsOfTheirCalls) {

@@ -39,7 +39,7 @@ struct InRunDir {
 // calls read back before the present make the back buffer draw them all.
 struct Whole : HeadlessPlatform {
   void begin_layer() override {}
-  void end_layer() override {}
+  std::uint64_t end_layer() override { return 0; }
   void present() override {
     (void)pixel(0, 0);
     HeadlessPlatform::present();
@@ -240,7 +240,10 @@ struct TempPng {
 
 // One call of a hand-made frame.
 struct Op {
-  char what = 'C';  // C clear, P picture, S scaled, T text, L layer begins, E layer ends
+  // C clear, P picture, S scaled, T text, L layer begins, E layer ends; R
+  // layer `pic` begins, or is drawn again whole from what the back end kept
+  // of it the last time (then the calls up to its E are not made).
+  char what = 'C';
   int pic = 0, x = 0, y = 0, w = 0, h = 0;
   const char* text = "";
 };
@@ -287,20 +290,50 @@ const ListCase kLists[] = {
      {{{'C'}, {'P', 1, -20, -20}, {'P', 1, 1004, 748}},
       {{'C'}, {'P', 1, -30, -20}, {'P', 1, 1010, 748}},
       {{'C'}, {'P', 1, 2000, 2000}}}},
+    {"a kept layer drawn again",
+     {{{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 200, 10}},
+      {{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 201, 10}},
+      {{'C'}, {'P', 2, 300, 300}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
+      {{'C'}, {'P', 2, 300, 300}},
+      {{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
+      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'},
+       {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
+      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'},
+       {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
+      {{'C'}, {'R', 2}, {'P', 1, 10, 10}, {'P', 2, 40, 41}, {'E'}, {'R', 1}, {'P', 4, 500, 500},
+       {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'}}}},
     {"many pictures move at once",
      {{{'C'}, {'P', 1, 0, 0}, {'P', 1, 100, 0}, {'P', 1, 200, 0}, {'P', 1, 300, 0}, {'P', 2, 0, 100}},
       {{'C'}, {'P', 1, 5, 0}, {'P', 1, 105, 0}, {'P', 1, 205, 0}, {'P', 1, 305, 0}, {'P', 2, 0, 100}},
       {{'C'}, {'P', 2, 0, 100}, {'P', 1, 5, 0}, {'P', 1, 105, 0}}}},
 };
 
-void draw_ops(plat::Platform& p, const std::vector<Op>& ops) {
-  for (const Op& o : ops) switch (o.what) {
+// `marks`: what the back end gave layers 0..3 of R ops when they were last
+// drawn whole.
+void draw_ops(plat::Platform& p, const std::vector<Op>& ops, std::uint64_t* marks = nullptr) {
+  std::uint64_t none[4] = {};
+  if (!marks) marks = none;
+  std::uint64_t* open = nullptr;
+  for (std::size_t i = 0; i < ops.size(); ++i) switch (const Op& o = ops[i]; o.what) {
+      case 'R':
+        if (p.repeat_layer(marks[o.pic])) {
+          while (ops[i].what != 'E') ++i;
+          break;
+        }
+        open = &marks[o.pic];
+        p.begin_layer();
+        break;
+      case 'E':
+        if (open)
+          *open = p.end_layer(), open = nullptr;
+        else
+          p.end_layer();
+        break;
       case 'C': p.clear(); break;
       case 'P': p.draw(o.pic, o.x, o.y, o.pic == 4 ? 1 : 0); break;
       case 'S': p.draw_scaled(o.pic, 0, o.x, o.y, o.w, o.h); break;
       case 'T': p.draw_text(o.x, o.y, std::string(o.text)); break;
       case 'L': p.begin_layer(); break;
-      case 'E': p.end_layer(); break;
     }
   p.present();
 }
@@ -318,12 +351,14 @@ TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
       ASSERT_EQ(p->load_picture(blue.path, 1), 3);
       ASSERT_EQ(p->load_strip(strip.path, 20, 10, 0, 2, 1), 4);
     }
+    std::uint64_t part_marks[4] = {}, whole_marks[4] = {};
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
-      draw_ops(part, c.frames[f]);
-      draw_ops(whole, c.frames[f]);
+      draw_ops(part, c.frames[f], part_marks);
+      draw_ops(whole, c.frames[f], whole_marks);
       EXPECT_EQ(difference(part, whole), "") << "frame " << f;
+      EXPECT_EQ(part.frame_draws(), whole.frame_draws()) << "frame " << f;
       // The same frame once more changes nothing.
-      draw_ops(part, c.frames[f]);
+      draw_ops(part, c.frames[f], part_marks);
       EXPECT_EQ(part.per_frame.back(), 0) << "frame " << f;
       EXPECT_EQ(difference(part, whole), "") << "frame " << f << " again";
     }
