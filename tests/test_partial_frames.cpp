@@ -308,10 +308,10 @@ const ListCase kLists[] = {
       {{'C'}, {'P', 2, 0, 100}, {'P', 1, 5, 0}, {'P', 1, 105, 0}}}},
 };
 
-// `marks`: what the back end gave layers 0..3 of R ops when they were last
-// drawn whole.
+// `marks`: what the back end gave layers 0..31 of R ops when they were
+// last drawn whole.
 void draw_ops(plat::Platform& p, const std::vector<Op>& ops, std::uint64_t* marks = nullptr) {
-  std::uint64_t none[4] = {};
+  std::uint64_t none[32] = {};
   if (!marks) marks = none;
   std::uint64_t* open = nullptr;
   for (std::size_t i = 0; i < ops.size(); ++i) switch (const Op& o = ops[i]; o.what) {
@@ -338,10 +338,12 @@ void draw_ops(plat::Platform& p, const std::vector<Op>& ops, std::uint64_t* mark
   p.present();
 }
 
-TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
+// Each frame of the cases on both back ends: the same pixels and the same
+// log, and the frame drawn once more composes nothing.
+void same_on_both(const std::vector<ListCase>& cases) {
   const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 1), green(0xFF00FF00u, 0x0000FF00u, 40, 40, 2),
       blue(0xFF0000FFu, 0xFF0000FFu, 1024, 768, 3), strip(0xFF00FFFFu, 0xFFFFFF00u, 20, 20, 4);
-  for (const ListCase& c : kLists) {
+  for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
     Partial part;
     Whole whole;
@@ -351,7 +353,7 @@ TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
       ASSERT_EQ(p->load_picture(blue.path, 1), 3);
       ASSERT_EQ(p->load_strip(strip.path, 20, 10, 0, 2, 1), 4);
     }
-    std::uint64_t part_marks[4] = {}, whole_marks[4] = {};
+    std::uint64_t part_marks[32] = {}, whole_marks[32] = {};
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
       draw_ops(part, c.frames[f], part_marks);
       draw_ops(whole, c.frames[f], whole_marks);
@@ -363,6 +365,29 @@ TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
       EXPECT_EQ(difference(part, whole), "") << "frame " << f << " again";
     }
   }
+}
+
+TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
+  same_on_both(std::vector<ListCase>(std::begin(kLists), std::end(kLists)));
+}
+
+// More layers than the back end keeps: frames of fourteen layers, then
+// fourteen others, then the first ones again, some in another order.
+TEST(PartialFrames, MoreLayersThanAreKept) {
+  auto layers = [](int first, bool reversed) {
+    std::vector<Op> f{{'C'}};
+    for (int k = 0; k < 14; ++k) {
+      const int id = first + (reversed ? 13 - k : k);
+      f.push_back({'R', id});
+      f.push_back({'P', 1 + id % 2, 30 + 60 * (id % 16), 40 + 50 * (id / 16)});
+      f.push_back({'P', 4, 40 + 60 * (id % 16), 70 + 50 * (id / 16)});
+      f.push_back({'E'});
+    }
+    return f;
+  };
+  same_on_both({{"more layers than are kept",
+                 {layers(0, false), layers(0, false), layers(14, false), layers(0, false), layers(0, true),
+                  layers(14, true), {{'C'}}, layers(0, false)}}});
 }
 
 // Pixels at places the cases above leave: the swap of two overlapping
