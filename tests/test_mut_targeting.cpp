@@ -40,11 +40,7 @@ TEST(MutTargeting, AShotLeavesNoMarkWhereverItsTargetStands) {
     SCOPED_TRACE(testing::Message() << "target " << c.target_slot << "," << c.target_row << " volley "
                                     << c.volley);
     Shell t;
-    t.set(c.shooter_slot, c.shooter_row, L_CHIT, 2);
-    t.set(c.shooter_slot, c.shooter_row, L_STR, 1);
-    t.set(c.target_slot, c.target_row, L_CHIT, 70);
-    t.set(c.target_slot, c.target_row, L_STR, 4);
-    t.click(t.on(c.shooter_slot, c.shooter_row));
+    skirmisher_aims(t, c.shooter_slot, c.shooter_row, c.target_slot, c.target_row);
     ASSERT_EQ(t.s.target, 1);
     ASSERT_EQ(t.cell(c.shooter_slot, c.shooter_row)[L_SHOOTER], 1);
     // The last cell's hex reaches below the board's y 700: pressed above it.

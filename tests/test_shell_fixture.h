@@ -96,4 +96,14 @@ struct Shell {
   }
 };
 
+// A skirmisher of strength 1 at one window cell picked as the shooter,
+// with an enemy chit of strength 4 at another: the next board click shoots.
+inline void skirmisher_aims(Shell& t, int shooter_slot, int shooter_row, int target_slot, int target_row) {
+  t.set(shooter_slot, shooter_row, L_CHIT, 2);
+  t.set(shooter_slot, shooter_row, L_STR, 1);
+  t.set(target_slot, target_row, L_CHIT, 70);
+  t.set(target_slot, target_row, L_STR, 4);
+  t.click(t.on(shooter_slot, shooter_row));
+}
+
 }  // namespace shelltest

@@ -97,11 +97,7 @@ TEST(TargetingClicks, TargetsInTheFirstAndLastSlotsAndRows) {
     SCOPED_TRACE(testing::Message() << "target " << c.target_slot << "," << c.target_row);
     Shell t;
     ASSERT_EQ(place(c.target_slot, c.target_row), (std::pair<int, int>{c.tag_x, c.tag_y}));
-    t.set(c.shooter_slot, c.shooter_row, L_CHIT, 2);
-    t.set(c.shooter_slot, c.shooter_row, L_STR, 1);
-    t.set(c.target_slot, c.target_row, L_CHIT, 70);
-    t.set(c.target_slot, c.target_row, L_STR, 4);
-    t.click(t.on(c.shooter_slot, c.shooter_row));
+    skirmisher_aims(t, c.shooter_slot, c.shooter_row, c.target_slot, c.target_row);
     ASSERT_EQ(t.s.target, 1);
     const auto& r = shoot_at(t, t.on(c.target_slot, c.target_row));
     // One volley number for the click: the shot is resolved once, not again
