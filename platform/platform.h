@@ -398,6 +398,8 @@ class RecordingPlatform : public Platform {
     std::vector<DrawCall> calls;
   };
   static constexpr std::size_t kKeptLayers = 12;
+  KeptLayer* kept_layer(int mark);  // null for 0 or a mark not kept
+  void show(KeptLayer& l);
   std::uint64_t layer_uses_ = 0;
   std::vector<KeptLayer> kept_layers_;
   std::vector<DrawCall> layer_;  // the open layer's calls

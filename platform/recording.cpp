@@ -130,39 +130,39 @@ std::uint64_t RecordingPlatform::end_layer() {
     for (KeptLayer& l : kept_layers_)
       if (!l.shown && (!k || l.mark == 0 || (k->mark != 0 && l.used < k->used))) k = &l;
     if (!k || (k->mark != 0 && kept_layers_.size() < kKeptLayers)) k = &kept_layers_.emplace_back();
-    auto in_use = [&](int m) {
-      for (const KeptLayer& l : kept_layers_)
-        if (l.mark == m) return true;
-      return false;
-    };
     do marks_ = marks_ == INT_MAX ? 1 : marks_ + 1;
-    while (in_use(marks_));
+    while (kept_layer(marks_));
     k->mark = marks_;
     k->calls.swap(layer_);
   }
-  k->shown = true;
-  k->used = ++layer_uses_;
-  add(DrawCall::Layer, k->mark, 0, 0, 0, 0, 0);
+  show(*k);
   return static_cast<std::uint64_t>(k->mark);
 }
 
+// The kept layer goes into this frame as one Layer call.
+void RecordingPlatform::show(KeptLayer& l) {
+  l.shown = true;
+  l.used = ++layer_uses_;
+  add(DrawCall::Layer, l.mark, 0, 0, 0, 0, 0);
+}
+
 bool RecordingPlatform::repeat_layer(std::uint64_t mark) {
-  if (in_layer_ || mark == 0 || mark > INT_MAX) return false;
-  for (KeptLayer& l : kept_layers_)
-    if (l.mark == static_cast<int>(mark)) {
-      l.shown = true;
-      l.used = ++layer_uses_;
-      add(DrawCall::Layer, l.mark, 0, 0, 0, 0, 0);
-      return true;
-    }
-  return false;
+  if (in_layer_ || mark > INT_MAX) return false;
+  KeptLayer* l = kept_layer(static_cast<int>(mark));
+  if (l) show(*l);
+  return l != nullptr;
+}
+
+RecordingPlatform::KeptLayer* RecordingPlatform::kept_layer(int mark) {
+  if (mark != 0)
+    for (KeptLayer& l : kept_layers_)
+      if (l.mark == mark) return &l;
+  return nullptr;
 }
 
 const std::vector<DrawCall>* RecordingPlatform::layer_calls(int mark) const {
-  if (mark != 0)
-    for (const KeptLayer& l : kept_layers_)
-      if (l.mark == mark) return &l.calls;
-  return nullptr;
+  const KeptLayer* l = const_cast<RecordingPlatform*>(this)->kept_layer(mark);
+  return l ? &l->calls : nullptr;
 }
 
 const std::vector<DrawCall>& RecordingPlatform::with_layers(const std::vector<DrawCall>& calls,
