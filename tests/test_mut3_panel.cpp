@@ -1,0 +1,42 @@
+// The left panel through the frame loop: what Back and Forward put back.
+#include "tests/test_shell_fixture.h"
+
+using namespace shelltest;
+
+// Back (and Forward alike) copies layers 2..26 of every map hex from its
+// snapshot, the spare layer 26 too, leaves layers 0 and 1 alone, and the
+// window shows the copy at once.
+TEST(MutPanel3, BackAndForwardCopyLayers2To26OfEveryHex) {
+  struct Case {
+    const char* what;
+    int x;  // the button's mouse x, at y 750
+    MapArray GameState::*from;
+  };
+  const Case cases[] = {{"Back", 30, &GameState::bigrestore}, {"Forward", 52, &GameState::restore2}};
+  const int hexes[][2] = {{0, 0}, {50, 35}, {40, 30}, {4, 5}, {15, 10}};  // map column, row
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell t;
+    t.s.bbbb = 1;
+    MapArray& snap = t.s.*c.from;
+    for (auto [x, y] : hexes)
+      for (int k = 0; k < LAYERS; ++k) snap[x][y][k] = 100 + k, t.s.bigstore[x][y][k] = 300 + k;
+    t.click(c.x, 750);
+    EXPECT_EQ(t.s.btim, 470);
+    for (auto [x, y] : hexes) {
+      SCOPED_TRACE(testing::Message() << "hex " << x << "," << y);
+      EXPECT_EQ(t.s.bigstore[x][y][0], 300);
+      EXPECT_EQ(t.s.bigstore[x][y][1], 301);
+      for (int k = 2; k <= 26; ++k) EXPECT_EQ(t.s.bigstore[x][y][k], 100 + k) << "layer " << k;
+    }
+    // Map (4, 5) is window slot 2, row 5; map (15, 10) the hidden cell of slot 15.
+    const std::pair<std::pair<int, int>, std::pair<int, int>> shown[] = {{{2, 5}, {34 + 240, 23 + 62 * 5}},
+                                                                         {{15, 10}, {94 + 840, 54 + 620}}};
+    for (const auto& [cellat, screen] : shown) {
+      const i32* w = t.cell(cellat.first, cellat.second);
+      EXPECT_EQ(w[L_X], screen.first);
+      EXPECT_EQ(w[L_Y], screen.second);
+      for (int k = 2; k <= 26; ++k) EXPECT_EQ(w[k], 100 + k) << "window layer " << k;
+    }
+  }
+}
