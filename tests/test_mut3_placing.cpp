@@ -52,3 +52,27 @@ TEST(MutPlacing, DropsAndCopiesEndAboveY700) {
     }
   }
 }
+
+// A picked-up chit moves with its own strength, a strength of 1 too, and a
+// chit of code 1 is picked up like any other.
+TEST(MutPlacing, PickUpAndDropKeepCodeAndStrength) {
+  const i32 chits[][2] = {{1, 1}, {5, 1}, {80, 1}, {49, 9}, {36, 2}};  // code, strength
+  for (auto [code, str] : chits) {
+    SCOPED_TRACE(testing::Message() << "code " << code << ", strength " << str);
+    Shell t;
+    t.set(3, 4, L_CHIT, code);
+    t.set(3, 4, L_STR, str);
+    const auto [fx, fy] = t.on(3, 4);
+    press(t, true, fx, fy);
+    ASSERT_EQ(t.s.gotit, 1);
+    EXPECT_EQ(t.s.aframe, code);
+    EXPECT_EQ(t.cell(3, 4)[L_CHIT], 0);
+    const auto [tx, ty] = t.on(11, 6);
+    press(t, false, tx, ty);
+    EXPECT_EQ(t.s.gotit, 0);
+    EXPECT_EQ(t.cell(11, 6)[L_CHIT], code);
+    EXPECT_EQ(t.cell(11, 6)[L_STR], str);
+    t.idle();
+    EXPECT_EQ(t.map_hex(11, 6)[L_STR], str);
+  }
+}
