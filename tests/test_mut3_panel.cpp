@@ -40,3 +40,31 @@ TEST(MutPanel3, BackAndForwardCopyLayers2To26OfEveryHex) {
     }
   }
 }
+
+// A right click on the count button clears moves made and shots fired of
+// every window cell (the hidden ones too) as well as of the map, so the
+// next frame's commit brings none of them back.
+TEST(MutPanel3, CountButtonClearsEveryWindowCell) {
+  Shell t;
+  for (int slot = 0; slot < 16; ++slot)
+    for (int row = 0; row <= 10; ++row) {
+      t.set(slot, row, L_MOVES, 2);
+      t.set(slot, row, L_SHOTS, 3);
+      t.set(slot, row, L_STR, 4);
+    }
+  t.s.bigstore[50][35][L_MOVES] = 1;
+  t.p.mx = 130, t.p.my = 750, t.p.right = true;
+  frame(t.s);
+  t.p.right = false;
+  t.idle();
+  for (int slot = 0; slot < 16; ++slot)
+    for (int row = 0; row <= 10; ++row) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << ", row " << row);
+      EXPECT_EQ(t.map_hex(slot, row)[L_MOVES], 0);
+      EXPECT_EQ(t.map_hex(slot, row)[L_SHOTS], 0);
+      EXPECT_EQ(t.map_hex(slot, row)[L_STR], 4);
+      EXPECT_EQ(t.cell(slot, row)[L_MOVES], 0);
+      EXPECT_EQ(t.cell(slot, row)[L_SHOTS], 0);
+    }
+  EXPECT_EQ(t.s.bigstore[50][35][L_MOVES], 0);
+}
