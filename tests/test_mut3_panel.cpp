@@ -1,5 +1,6 @@
 // The left panel through the frame loop: what Back and Forward put back.
 #include "tests/test_shell_fixture.h"
+#include "tests/test_turnflow_fixture.h"
 
 using namespace shelltest;
 
@@ -67,4 +68,34 @@ TEST(MutPanel3, CountButtonClearsEveryWindowCell) {
       EXPECT_EQ(t.cell(slot, row)[L_SHOTS], 0);
     }
   EXPECT_EQ(t.s.bigstore[50][35][L_MOVES], 0);
+}
+
+// Each button that waits for its release acts once for a press held across
+// frames: a toggle switches once, Back and Forward start their notice once
+// (it is gone 16 frames later, 500 counted down by 30 a frame).
+TEST(MutPanel3, HeldPressActsOnce) {
+  struct Case {
+    const char* what;
+    int x, y;
+    i32 GameState::*var;
+    i32 after;
+  };
+  const Case cases[] = {{"tile button", 10, 720, &GameState::vdrop, 1},
+                        {"strength button", 1010, 730, &GameState::strok, 1},
+                        {"eye button", 130, 720, &GameState::eye, 2},
+                        {"bulldozer button", 180, 720, &GameState::bull, 2},
+                        {"Back", 30, 750, &GameState::btim, -10},
+                        {"Forward", 52, 750, &GameState::btim, -10}};
+  turnflow::Headless t;  // one game for all: each press leaves the others' state alone
+  GameState& g = *t.g;
+  g.bbbb = 1;
+  frame(g);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    t.p.hold(c.x, c.y, plat::BUTTON_LEFT, t.p.frames() + 1);
+    t.p.let_go(plat::BUTTON_LEFT);
+    for (int i = 0; i < 18; ++i) frame(g);
+    EXPECT_TRUE(t.p.script_done());
+    EXPECT_EQ(g.*c.var, c.after);
+  }
 }
