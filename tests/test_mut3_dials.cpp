@@ -1,8 +1,11 @@
 // The posture dial with the view window scrolled away from the map's corner:
 // every posture hex that is out of view then gets the new marker, the
-// corner hex (0, 0) included, and the window's own hexes follow the window.
+// corner hex (0, 0) included; and the open report, which reads the map in
+// the click's own frame.
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/test_shell_fixture.h"
 
@@ -53,4 +56,28 @@ TEST(MutDials, PostureHexesOutOfAScrolledWindowAllTakeTheMarker) {
           EXPECT_EQ(t.s.bigstore[x][y][L_GROUND], want) << x << "," << y;
         }
     }
+}
+
+TEST(MutDials, TheOpenReportShowsTheNewPostureInTheClicksOwnFrame) {
+  // The report is drawn later in the frame than the dial and reads the
+  // posture hexes from the map, so the map write shows at once.
+  {
+    Shell t(Edition::Standard);
+    t.s.itsreported = 1;
+    t.idle();
+    ASSERT_EQ(t.texts_at(488, 244), (std::vector<std::string>{"Agressive Play Enabled"}));
+    t.click(486, 740);
+    EXPECT_TRUE(t.texts_at(488, 244).empty());
+    EXPECT_EQ(t.texts_at(488, 256), (std::vector<std::string>{"Defensive Play Enabled"}));
+    t.click(486, 740);
+    EXPECT_EQ(t.texts_at(488, 244), (std::vector<std::string>{"Agressive Play Enabled"}));
+    EXPECT_TRUE(t.texts_at(488, 256).empty());
+  }
+  {
+    Shell t;
+    t.s.itsreported = 1;
+    t.click(486, 740);
+    EXPECT_EQ(t.texts_at(488, 544), (std::vector<std::string>{"Markers: Agressive control points = 0"}));
+    EXPECT_EQ(t.texts_at(488, 556), (std::vector<std::string>{"Markers: Defensive control points = 21"}));
+  }
 }
