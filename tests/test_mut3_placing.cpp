@@ -76,3 +76,24 @@ TEST(MutPlacing, PickUpAndDropKeepCodeAndStrength) {
     EXPECT_EQ(t.map_hex(11, 6)[L_STR], str);
   }
 }
+
+// At (60, 116) the pick lands on window cell slot 0, row 1 (screen (34, 85))
+// with the raw y already equal to the snapped one, which counts as no hex:
+// the chit or ground stays in hand and nothing is written.
+TEST(MutPlacing, NoHexAtTheSeamKeepsTheHand) {
+  for (bool ground : {false, true})
+    for (bool right : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (ground ? "ground" : "chit") << (right ? ", right copy" : ", left drop"));
+      Shell t;
+      ASSERT_EQ(t.cell(0, 1)[L_X], 34);
+      ASSERT_EQ(t.cell(0, 1)[L_Y], 85);
+      take(t, ground, 12);
+      press(t, right, 60, 116);
+      EXPECT_EQ(ground ? t.s.gotit2 : t.s.gotit, 1);
+      EXPECT_EQ(t.cell(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+      for (int slot = 0; slot < 16; ++slot)
+        for (int row = 0; row <= 10; ++row) ASSERT_EQ(t.cell(slot, row)[L_ACTED], 0);
+      t.idle();
+      EXPECT_EQ(t.map_hex(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+    }
+}
