@@ -3,6 +3,9 @@
 // whole file plus a few bytes more).
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -22,20 +25,30 @@ inline void check(bool ok, const char* what) {
   }
 }
 
+// Written with plain system calls: a stream's buffer would be a fresh
+// allocation in every run.
+inline void write_all(int fd, const std::uint8_t* b, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, b, n);
+    check(w > 0, "cannot write the input files");
+    b += w, n -= static_cast<std::size_t>(w);
+  }
+}
+
 inline void put_file(const char* path, const std::uint8_t* b, std::size_t n, bool repeat, std::size_t whole,
                      std::size_t extra) {
-  FILE* f = std::fopen(path, "wb");
-  check(f != nullptr, "cannot write the input files");
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  check(fd >= 0, "cannot write the input files");
   if (!repeat) {
-    if (n) std::fwrite(b, 1, n, f);
+    write_all(fd, b, n);
   } else {
     static std::vector<std::uint8_t> out;
     out.assign(whole + extra, 0);
     if (n)
       for (std::size_t i = 0; i < out.size(); i += n) std::memcpy(&out[i], b, std::min(n, out.size() - i));
-    std::fwrite(out.data(), 1, out.size(), f);
+    write_all(fd, out.data(), out.size());
   }
-  std::fclose(f);
+  ::close(fd);
 }
 
 }  // namespace fuzzfiles

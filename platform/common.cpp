@@ -272,14 +272,21 @@ bool rename_file(const std::string& from, const std::string& to, std::string* wh
 bool remove_file(const std::string& path) { return std::remove(native_path(path).c_str()) == 0; }
 
 ReadResult read_ints(const std::string& path, std::int32_t* out, std::size_t n) {
-  FILE* f = std::fopen(read_path(path).c_str(), "rb");
-  if (!f) return ReadResult::Missing;
-  // One read of the whole run (a saved map is some fifty thousand
-  // integers) straight into `out`, then each decoded where it lies.
+  const int fd = ::open(read_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ReadResult::Missing;
+  // The whole run (a saved map is some fifty thousand integers) read
+  // straight into `out`, with no buffer between, then each decoded where
+  // it lies.
   unsigned char* b = reinterpret_cast<unsigned char*>(out);
   const std::size_t want = 4 * n;
-  const std::size_t got = n ? std::fread(b, 1, want, f) : 0;
-  std::fclose(f);
+  std::size_t got = 0;
+  while (got < want) {
+    const ssize_t r = ::read(fd, b + got, want - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  ::close(fd);
   if (got < want) return ReadResult::Short;
   if constexpr (std::endian::native != std::endian::little) {
     for (std::size_t i = 0; i < n; ++i) {

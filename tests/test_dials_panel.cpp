@@ -342,6 +342,8 @@ std::vector<Control> middle_panel() {
     v.push_back({dots[k - 1], 440 + 8 * k, 446 + 8 * k, 759, 765, 443 + 8 * k, 762,
                  [k](GameState& g) { g.laggy = k == 1 ? 2 : 1; },
                  [k](const GameState& g) { return g.laggy == k; }});
+  // The swt spot toggles swt and does nothing else.
+  v.push_back({"swt spot", 573, 593, 705, 725, 583, 715, nullptr, [](const GameState& g) { return g.swt == 0; }});
   return v;
 }
 

@@ -50,3 +50,26 @@ TEST(BulldozerHand, AClickLeavesNothingInHand) {
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
   EXPECT_EQ(t.s.bull, 2);
 }
+
+// The add-trench button's bottom edge is the screen's last row, y 767: the
+// whole-frame probes cannot press there (the screen edge scrolls and holds
+// first), but each control reads the pointer afresh, so a pointer dragged
+// down onto that row after the edge step reaches the button's own test,
+// which leaves it out.
+TEST(PanelRectangles, AddTrenchLeavesOutTheScreensLastRow) {
+  // pointer -> add-trench mode taken
+  const struct { int x, y; bool taken; } presses[] = {
+      {790, 767, false}, {790, 766, true}, {721, 767, false}, {807, 767, false}, {807, 766, true}};
+  for (const auto& c : presses) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    Shell t;
+    t.idle();
+    t.s.hcbt = 4;
+    const int waits = t.p.waits;
+    t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
+    step_right_panel(t.s);
+    EXPECT_EQ(t.s.addt, c.taken ? 1 : 0);
+    EXPECT_EQ(t.s.hcbt, c.taken ? 0 : 4);  // the mode button's panel reset
+    EXPECT_EQ(t.p.waits - waits, c.taken ? 1 : 0);
+  }
+}
