@@ -97,3 +97,33 @@ TEST(MutPlacing, NoHexAtTheSeamKeepsTheHand) {
       EXPECT_EQ(t.map_hex(0, 1)[ground ? L_GROUND : L_CHIT], 0);
     }
 }
+
+// Whatever is in hand, and only that, is drawn at the pointer, 29 left of
+// and 21 above it: the chit, then the ground over it.
+TEST(MutPlacing, OnlyWhatIsInHandFollowsThePointer) {
+  struct Case {
+    i32 gotit, gotit2;
+    std::vector<std::pair<const char*, int>> want;  // picture, frame
+  };
+  const Case cases[] = {{0, 0, {}},
+                        {1, 0, {{"chits", 33}}},
+                        {0, 1, {{"ground", 44}}},
+                        {1, 1, {{"chits", 33}, {"ground", 44}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gotit " << c.gotit << ", gotit2 " << c.gotit2);
+    Shell t;
+    t.s.gotit = c.gotit, t.s.gotit2 = c.gotit2, t.s.aframe = 33, t.s.aframe2 = 44;
+    t.idle(300, 650);
+    std::vector<std::pair<const char*, int>> got;
+    for (const DrawCall& d : t.draws()) {
+      if (d.kind != DrawCall::Picture || d.x != 271 || d.y != 629) continue;
+      if (d.handle == t.pic(&Pictures::chits)) got.push_back({"chits", d.frame});
+      if (d.handle == t.pic(&Pictures::ground)) got.push_back({"ground", d.frame});
+    }
+    ASSERT_EQ(got.size(), c.want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_STREQ(got[i].first, c.want[i].first);
+      EXPECT_EQ(got[i].second, c.want[i].second);
+    }
+  }
+}
