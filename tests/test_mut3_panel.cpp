@@ -135,3 +135,25 @@ TEST(MutPanel3, BulldozerButtonClearsTheShotsOfTheChitInHand) {
   EXPECT_EQ(g.store[5][5][L_MOVES], 1);
   EXPECT_EQ(g.store[5][5][L_SHOTS], 0);
 }
+
+// The count button waits for the right button's release before it clears,
+// so the same right click picks nothing up, not even the chit of the
+// hidden window cell (slot 8, row 10 at screen (94, 674)) that the pick-up
+// would find at (130, 740).
+TEST(MutPanel3, CountButtonRightClickPicksNothingUp) {
+  Shell t;
+  ASSERT_EQ(t.cell(8, 10)[L_X], 94);
+  ASSERT_EQ(t.cell(8, 10)[L_Y], 674);
+  t.set(8, 10, L_CHIT, 30);
+  t.set(8, 10, L_STR, 4);
+  t.set(8, 10, L_MOVES, 1);
+  t.p.mx = 130, t.p.my = 740, t.p.right = true;
+  frame(t.s);
+  t.p.right = false;
+  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.cell(8, 10)[L_CHIT], 30);
+  EXPECT_EQ(t.cell(8, 10)[L_STR], 4);
+  EXPECT_EQ(t.cell(8, 10)[L_MOVES], 0);
+  t.idle();
+  EXPECT_EQ(t.map_hex(8, 10)[L_CHIT], 30);
+}
