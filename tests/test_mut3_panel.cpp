@@ -99,3 +99,61 @@ TEST(MutPanel3, HeldPressActsOnce) {
     EXPECT_EQ(g.*c.var, c.after);
   }
 }
+
+namespace {
+
+// The null platform with the right button kept down through a wait for the
+// left one, and the mouse dragged to (to_x, to_y) before the left release.
+class DragWithRightHeld : public plat::NullPlatform {
+ public:
+  int to_x = 512, to_y = 420;
+  void wait_tick() override {
+    ++waits;
+    left = false;
+    mx = to_x, my = to_y;
+    if (waits > 1000) right = false;  // no wait on the right button in these frames
+  }
+};
+
+}  // namespace
+
+// A chit in hand with two shots fired: the bulldozer button is pressed, the
+// right button held as well and the left one let go over the board. The
+// right-button copy later in that frame (just before the bulldozer mode
+// empties the hand) places the chit with no shots: the button cleared them.
+TEST(MutPanel3, BulldozerButtonClearsTheShotsOfTheChitInHand) {
+  turnflow::Game<DragWithRightHeld> t;
+  GameState& g = *t.g;
+  g.gotit = 1, g.aframe = 2, g.fir = 2, g.mverd = 1;
+  const i32* to = g.store[5][5];
+  t.p.to_x = to[L_X] + 20, t.p.to_y = to[L_Y] + 36;
+  t.p.mx = 180, t.p.my = 720, t.p.left = true, t.p.right = true;
+  frame(g);
+  EXPECT_EQ(g.bull, 2);
+  EXPECT_EQ(g.gotit, 0);
+  EXPECT_EQ(g.store[5][5][L_CHIT], 2);
+  EXPECT_EQ(g.store[5][5][L_MOVES], 1);
+  EXPECT_EQ(g.store[5][5][L_SHOTS], 0);
+}
+
+// The count button waits for the right button's release before it clears,
+// so the same right click picks nothing up, not even the chit of the
+// hidden window cell (slot 8, row 10 at screen (94, 674)) that the pick-up
+// would find at (130, 740).
+TEST(MutPanel3, CountButtonRightClickPicksNothingUp) {
+  Shell t;
+  ASSERT_EQ(t.cell(8, 10)[L_X], 94);
+  ASSERT_EQ(t.cell(8, 10)[L_Y], 674);
+  t.set(8, 10, L_CHIT, 30);
+  t.set(8, 10, L_STR, 4);
+  t.set(8, 10, L_MOVES, 1);
+  t.p.mx = 130, t.p.my = 740, t.p.right = true;
+  frame(t.s);
+  t.p.right = false;
+  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.cell(8, 10)[L_CHIT], 30);
+  EXPECT_EQ(t.cell(8, 10)[L_STR], 4);
+  EXPECT_EQ(t.cell(8, 10)[L_MOVES], 0);
+  t.idle();
+  EXPECT_EQ(t.map_hex(8, 10)[L_CHIT], 30);
+}

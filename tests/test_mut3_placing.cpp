@@ -76,3 +76,54 @@ TEST(MutPlacing, PickUpAndDropKeepCodeAndStrength) {
     EXPECT_EQ(t.map_hex(11, 6)[L_STR], str);
   }
 }
+
+// At (60, 116) the pick lands on window cell slot 0, row 1 (screen (34, 85))
+// with the raw y already equal to the snapped one, which counts as no hex:
+// the chit or ground stays in hand and nothing is written.
+TEST(MutPlacing, NoHexAtTheSeamKeepsTheHand) {
+  for (bool ground : {false, true})
+    for (bool right : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (ground ? "ground" : "chit") << (right ? ", right copy" : ", left drop"));
+      Shell t;
+      ASSERT_EQ(t.cell(0, 1)[L_X], 34);
+      ASSERT_EQ(t.cell(0, 1)[L_Y], 85);
+      take(t, ground, 12);
+      press(t, right, 60, 116);
+      EXPECT_EQ(ground ? t.s.gotit2 : t.s.gotit, 1);
+      EXPECT_EQ(t.cell(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+      for (int slot = 0; slot < 16; ++slot)
+        for (int row = 0; row <= 10; ++row) ASSERT_EQ(t.cell(slot, row)[L_ACTED], 0);
+      t.idle();
+      EXPECT_EQ(t.map_hex(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+    }
+}
+
+// Whatever is in hand, and only that, is drawn at the pointer, 29 left of
+// and 21 above it: the chit, then the ground over it.
+TEST(MutPlacing, OnlyWhatIsInHandFollowsThePointer) {
+  struct Case {
+    i32 gotit, gotit2;
+    std::vector<std::pair<const char*, int>> want;  // picture, frame
+  };
+  const Case cases[] = {{0, 0, {}},
+                        {1, 0, {{"chits", 33}}},
+                        {0, 1, {{"ground", 44}}},
+                        {1, 1, {{"chits", 33}, {"ground", 44}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gotit " << c.gotit << ", gotit2 " << c.gotit2);
+    Shell t;
+    t.s.gotit = c.gotit, t.s.gotit2 = c.gotit2, t.s.aframe = 33, t.s.aframe2 = 44;
+    t.idle(300, 650);
+    std::vector<std::pair<const char*, int>> got;
+    for (const DrawCall& d : t.draws()) {
+      if (d.kind != DrawCall::Picture || d.x != 271 || d.y != 629) continue;
+      if (d.handle == t.pic(&Pictures::chits)) got.push_back({"chits", d.frame});
+      if (d.handle == t.pic(&Pictures::ground)) got.push_back({"ground", d.frame});
+    }
+    ASSERT_EQ(got.size(), c.want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_STREQ(got[i].first, c.want[i].first);
+      EXPECT_EQ(got[i].second, c.want[i].second);
+    }
+  }
+}
