@@ -1,4 +1,5 @@
 // Start-up: display, pictures, arrays, window positions, posture hexes.
+#include <iterator>
 #include <vector>
 
 #include "board/board.h"
@@ -42,7 +43,7 @@ void startup_board(GameState& g) {
   // The arrays are zero from creation (GameState).
   g.cupstate = 1;
   initit(g);
-  const int n = g.advanced() ? 21 : 1;
+  const int n = g.advanced() ? static_cast<int>(std::size(kPostureHexes)) : 1;
   for (int i = 0; i < n; ++i) g.bigstore[kPostureHexes[i][0]][kPostureHexes[i][1]][L_GROUND] = 10;
   p.create_timer(1000);
   for (auto& col : g.obigstore)
