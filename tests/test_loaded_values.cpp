@@ -58,10 +58,7 @@ TEST_F(LoadedValues, PickUpCountsOneMoreMoveAndTheDropKeepsIt) {
     b.cell(3, 4, L_STR) = 6;
     b.cell(3, 4, L_MOVES) = c.moves;
     load(t, b);
-    const auto [x, y] = t.on(3, 4);
-    t.p.mx = x, t.p.my = y, t.p.right = true;
-    frame(t.s);
-    t.p.right = false;
+    t.right_click(t.on(3, 4));
     ASSERT_EQ(t.s.gotit, 1);
     EXPECT_EQ(t.s.mverd, c.carried);
     t.click(t.on(5, 6));

@@ -54,9 +54,7 @@ TEST(MutPanel3, CountButtonClearsEveryWindowCell) {
       t.set(slot, row, L_STR, 4);
     }
   t.s.bigstore[50][35][L_MOVES] = 1;
-  t.p.mx = 130, t.p.my = 750, t.p.right = true;
-  frame(t.s);
-  t.p.right = false;
+  t.right_click(130, 750);
   t.idle();
   for (int slot = 0; slot < 16; ++slot)
     for (int row = 0; row <= 10; ++row) {
@@ -147,9 +145,7 @@ TEST(MutPanel3, CountButtonRightClickPicksNothingUp) {
   t.set(8, 10, L_CHIT, 30);
   t.set(8, 10, L_STR, 4);
   t.set(8, 10, L_MOVES, 1);
-  t.p.mx = 130, t.p.my = 740, t.p.right = true;
-  frame(t.s);
-  t.p.right = false;
+  t.right_click(130, 740);
   EXPECT_EQ(t.s.gotit, 0);
   EXPECT_EQ(t.cell(8, 10)[L_CHIT], 30);
   EXPECT_EQ(t.cell(8, 10)[L_STR], 4);

@@ -107,9 +107,7 @@ TEST(ReportButton, OnePixelInsideAndOutsideEachEdge) {
 
 TEST(ReportButton, RightButtonDoesNothingAndASecondClickCloses) {
   Shell t;
-  t.p.mx = 370, t.p.my = 737, t.p.right = true;
-  sk::frame(t.s);
-  t.p.right = false;
+  t.right_click(370, 737);
   EXPECT_EQ(t.s.itsreported, 0);
   EXPECT_EQ(t.s.rptim, 0);
   t.click(370, 737);

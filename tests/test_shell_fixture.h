@@ -32,12 +32,16 @@ struct Shell {
 
   // One frame with the mouse at (x, y) and the left button held as the
   // frame begins (the first wait lets it go).
-  void click(int x, int y) {
-    p.mx = x, p.my = y, p.left = true;
-    frame(s);
-    p.left = false;
-  }
+  void click(int x, int y) { press_frame(x, y, &plat::NullPlatform::left); }
   void click(std::pair<int, int> at) { click(at.first, at.second); }
+  // The same with the right button.
+  void right_click(int x, int y) { press_frame(x, y, &plat::NullPlatform::right); }
+  void right_click(std::pair<int, int> at) { right_click(at.first, at.second); }
+  void press_frame(int x, int y, bool plat::NullPlatform::*button) {
+    p.mx = x, p.my = y, p.*button = true;
+    frame(s);
+    p.*button = false;
+  }
   void idle(int x = 512, int y = 420) {
     p.mx = x, p.my = y, p.left = false;
     frame(s);

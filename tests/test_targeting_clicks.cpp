@@ -139,9 +139,7 @@ TEST(TargetingClicks, HexIsTakenAtThePointerAfterTheRelease) {
   Shell t;
   t.set(2, 3, L_CHIT, 6);
   t.set(2, 3, L_STR, 1);
-  t.p.mx = 300, t.p.my = 450, t.p.right = true;
-  frame(t.s);
-  t.p.right = false;
+  t.right_click(300, 450);
   ASSERT_EQ(t.s.gotit, 0);
   t.click(300, 268);  // y - 31 = 237, inside row 3; y - 21 = 247, between rows
   EXPECT_EQ(t.s.target, 1);
