@@ -1,14 +1,20 @@
-// The game programs without a display: each says so on its error stream and
-// leaves with status 1, whatever folder it is started from.
+// The game programs started from another folder: without a display each
+// says so on its error stream and leaves with status 1; with one, each works
+// in its own folder, where its pictures and saved battles are.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -26,5 +32,39 @@ TEST(MainExit, NoDisplayIsReportedAndFails) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "skirmora: no display could be opened\n") << name;
     fs::remove(err);
+  }
+}
+
+TEST(MainExit, EachProgramWorksInItsOwnFolder) {
+  const fs::path home = fs::canonical(SKIRMORA_RUN_DIR);
+  for (const char* name : {"skirmora_adv", "skirmora"}) {
+    const fs::path bin = home / name;
+    if (!fs::exists(bin)) GTEST_SKIP() << "no program at " << bin;
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1), ::dup2(null, 2);
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      if (::chdir("/") == 0) ::execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // The program's working folder, once it has moved there (it runs until
+    // it is stopped: nothing presses Escape).
+    const fs::path cwd = fs::path("/proc") / std::to_string(pid) / "cwd";
+    fs::path seen;
+    for (int i = 0; i < 200 && seen != home; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::error_code ec;
+      seen = fs::read_symlink(cwd, ec);
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        ADD_FAILURE() << name << " ended early with status " << status;
+        break;
+      }
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(seen, home) << name;
   }
 }
