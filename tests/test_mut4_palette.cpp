@@ -40,33 +40,33 @@ TEST(Mut4Palette, ChitCellUnderTheRelease) {
 // The chit pick ends the fire mode and the move mode; the ground pick leaves
 // both and the chit in hand alone.
 TEST(Mut4Palette, WhatEachPickWrites) {
-  {
+  struct Pick {
+    const char* what;
+    void (*fn)(GameState&);
+    int y, cell;  // pressed at x 130 in row y, over this cell
+    i32 GameState::*frame, GameState::*got, GameState::*open, GameState::*flag, GameState::*other;
+    i32 fir, mverd;  // after the pick, from 2 and 1
+  };
+  const Pick picks[] = {
+      {"chit", &selchit, 20, 2, &GameState::aframe, &GameState::gotit, &GameState::chitit, &GameState::zflag,
+       &GameState::aframe2, 0, 0},
+      {"ground", &selchit2, 75, 12, &GameState::aframe2, &GameState::gotit2, &GameState::chitit2,
+       &GameState::zflag2, &GameState::aframe, 2, 1},
+  };
+  for (const Pick& k : picks) {
+    SCOPED_TRACE(k.what);
     Game t;
-    t.g.fir = 2, t.g.mverd = 1, t.g.chitit = 1, t.g.gotit = 0, t.g.zflag = 0, t.g.aframe2 = 5;
-    t.p.mx = 130, t.p.my = 20, t.p.left = true;  // cell 2
-    selchit(t.g);
+    t.g.fir = 2, t.g.mverd = 1, t.g.*k.open = 1, t.g.*k.got = 0, t.g.*k.flag = 0, t.g.*k.other = 5;
+    t.p.mx = 130, t.p.my = k.y, t.p.left = true;
+    k.fn(t.g);
     EXPECT_FALSE(t.p.left);  // it waited for the release
-    EXPECT_EQ(t.g.aframe, 2);
-    EXPECT_EQ(t.g.gotit, 1);
-    EXPECT_EQ(t.g.chitit, 0);
-    EXPECT_EQ(t.g.zflag, 1);
-    EXPECT_EQ(t.g.fir, 0);
-    EXPECT_EQ(t.g.mverd, 0);
-    EXPECT_EQ(t.g.aframe2, 5);
-  }
-  {
-    Game t;
-    t.g.fir = 2, t.g.mverd = 1, t.g.chitit2 = 1, t.g.gotit2 = 0, t.g.zflag2 = 0, t.g.aframe = 8;
-    t.p.mx = 130, t.p.my = 75, t.p.left = true;  // cell 12
-    selchit2(t.g);
-    EXPECT_FALSE(t.p.left);
-    EXPECT_EQ(t.g.aframe2, 12);
-    EXPECT_EQ(t.g.gotit2, 1);
-    EXPECT_EQ(t.g.chitit2, 0);
-    EXPECT_EQ(t.g.zflag2, 1);
-    EXPECT_EQ(t.g.fir, 2);
-    EXPECT_EQ(t.g.mverd, 1);
-    EXPECT_EQ(t.g.aframe, 8);
+    EXPECT_EQ(t.g.*k.frame, k.cell);
+    EXPECT_EQ(t.g.*k.got, 1);
+    EXPECT_EQ(t.g.*k.open, 0);
+    EXPECT_EQ(t.g.*k.flag, 1);
+    EXPECT_EQ(t.g.fir, k.fir);
+    EXPECT_EQ(t.g.mverd, k.mverd);
+    EXPECT_EQ(t.g.*k.other, 5);
   }
 }
 
@@ -81,28 +81,6 @@ TEST(Mut4Palette, OpeningAPalette) {
     EXPECT_EQ(t.g.chitit, ground ? 0 : 1);
     EXPECT_EQ(t.g.chitit2, ground ? 1 : 0);
     EXPECT_FALSE(t.p.left);
-  }
-}
-
-// Every cell of both palettes: frame 10r + c at (55c, 55r), over the backdrop.
-TEST(Mut4Palette, EveryPaletteCell) {
-  Game t;
-  t.g.pic.drop = 3, t.g.pic.chits = 4, t.g.pic.ground = 5;
-  for (auto [fn, strip] : {std::pair{&dispchits, 4}, std::pair{&dispchits2, 5}}) {
-    t.p.clear_log();
-    fn(t.g);
-    const auto& d = t.p.current_draws();
-    ASSERT_EQ(d.size(), 101u);
-    EXPECT_EQ(d[0].handle, 3);
-    EXPECT_EQ(d[0].frame, 0);
-    for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c) {
-        const auto& e = d[1 + 10 * r + c];
-        EXPECT_EQ(e.handle, strip);
-        EXPECT_EQ(e.frame, 10 * r + c);
-        EXPECT_EQ(e.x, 55 * c);
-        EXPECT_EQ(e.y, 55 * r);
-      }
   }
 }
 

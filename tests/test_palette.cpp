@@ -13,12 +13,18 @@ TEST(Palette, DrawsBackdropAndHundredCells) {
     const auto& d = t.p.current_draws();
     ASSERT_EQ(d.size(), 101u);
     EXPECT_EQ(d[0].handle, 3);
+    EXPECT_EQ(d[0].frame, 0);
     EXPECT_EQ(d[0].x, 0);
     EXPECT_EQ(d[0].y, 0);
-    EXPECT_EQ(d[1 + 37].handle, strip);
-    EXPECT_EQ(d[1 + 37].frame, 37);
-    EXPECT_EQ(d[1 + 37].x, 55 * 7);
-    EXPECT_EQ(d[1 + 37].y, 55 * 3);
+    // Cell 10r + c at (55c, 55r), every one of them.
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c) {
+        const auto& e = d[1 + 10 * r + c];
+        EXPECT_EQ(e.handle, strip);
+        EXPECT_EQ(e.frame, 10 * r + c);
+        EXPECT_EQ(e.x, 55 * c);
+        EXPECT_EQ(e.y, 55 * r);
+      }
   }
 }
 
