@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/test_shell_fixture.h"
+#include "tests/test_posture_spots.h"
 
 using namespace shelltest;
 
@@ -23,10 +24,7 @@ void put_ground(Shell& t, int col, int row, i32 v) {
   t.s.bigstore[col][row][L_GROUND] = t.s.store[slot_of(col)][row][L_GROUND] = v;
 }
 
-// The 21 posture hexes of the advanced edition, as (column, row).
-constexpr int kPostureSpots[21][2] = {{0, 0},   {0, 11},  {0, 22},  {16, 0}, {16, 11}, {16, 22}, {32, 0},
-                                      {32, 11}, {32, 22}, {8, 0},   {8, 11}, {8, 22},  {24, 0},  {24, 11},
-                                      {24, 22}, {0, 6},   {0, 16},  {16, 6}, {16, 16}, {32, 6},  {32, 16}};
+using posturetest::kPostureSpots;
 bool in_view(int col, int row) { return col < 16 && row < 11; }
 
 std::vector<std::pair<int, int>> places(const std::vector<DrawCall>& v) {

@@ -15,6 +15,7 @@
 #include "shell/steps.h"
 #include "tests/test_picture_list.h"
 #include "tests/run_dir.h"
+#include "tests/test_posture_spots.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -85,9 +86,7 @@ std::string load_line(int i) {
 }
 
 // The posture hexes as the advanced edition marks them, in order.
-const int kAdvancedPostures[21][2] = {{0, 0},  {0, 11},  {0, 22},  {16, 0},  {16, 11}, {16, 22}, {32, 0},
-                                      {32, 11}, {32, 22}, {8, 0},   {8, 11},  {8, 22},  {24, 0},  {24, 11},
-                                      {24, 22}, {0, 6},   {0, 16},  {16, 6},  {16, 16}, {32, 6},  {32, 16}};
+const auto& kAdvancedPostures = posturetest::kPostureSpots;
 
 bool is_posture(Edition ed, int x, int y) {
   if (ed == Edition::Standard) return x == 0 && y == 0;

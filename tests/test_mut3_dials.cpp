@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "tests/test_shell_fixture.h"
+#include "tests/test_posture_spots.h"
 
 using namespace shelltest;
 
 namespace {
-
-// The 21 posture hexes of the advanced edition, as (column, row).
-const std::set<std::pair<int, int>> kPostureSpots = {
-    {0, 0},  {0, 11},  {0, 22},  {16, 0}, {16, 11}, {16, 22}, {32, 0}, {32, 11}, {32, 22}, {8, 0}, {8, 11},
-    {8, 22}, {24, 0},  {24, 11}, {24, 22}, {0, 6},  {0, 16},  {16, 6}, {16, 16}, {32, 6},  {32, 16}};
 
 // A ground for every hex: plain grounds 1..9 with both markers strewn about.
 i32 pattern(int x, int y) {
@@ -50,7 +46,7 @@ TEST(MutDials, PostureHexesOutOfAScrolledWindowAllTakeTheMarker) {
           i32 want = before;
           if (in_view) {
             if (before == old) want = mark;
-          } else if (kPostureSpots.count({x, y})) {
+          } else if (posturetest::is_posture_spot(x, y)) {
             want = mark;
           }
           EXPECT_EQ(t.s.bigstore[x][y][L_GROUND], want) << x << "," << y;

@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "tests/test_shell_fixture.h"
+#include "tests/test_posture_spots.h"
 
 using namespace shelltest;
 
 namespace {
 
 // The posture hexes, as (column, row).
-const std::set<std::pair<int, int>> kAdvancedPostureHexes = {
-    {0, 0},  {0, 11},  {0, 22},  {16, 0}, {16, 11}, {16, 22}, {32, 0}, {32, 11}, {32, 22}, {8, 0}, {8, 11},
-    {8, 22}, {24, 0},  {24, 11}, {24, 22}, {0, 6},  {0, 16},  {16, 6}, {16, 16}, {32, 6},  {32, 16}};
+const std::set<std::pair<int, int>> kAdvancedPostureHexes = posturetest::posture_spot_set();
 const std::set<std::pair<int, int>> kStandardPostureHexes = {{0, 0}};
 
 // A map ground for every hex: plain grounds 1..9, with both markers strewn
