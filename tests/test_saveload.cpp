@@ -371,3 +371,21 @@ TEST_F(SaveLoad, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
   saveload_buttons(*s);  // released: nothing more
   EXPECT_FALSE(fs::exists(kMap));
 }
+
+// A long session saves and loads many times: neither may leave a file open,
+// or the game would run out of them and its Loads and Saves start failing.
+TEST_F(SaveLoad, SaveAndLoadLeaveNoFileOpen) {
+  auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+  fill_battle(*g);
+  ASSERT_TRUE(save_battle(*g));
+  const auto before = open_files();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(save_battle(*g));
+    ASSERT_TRUE(load_battle(*g));
+  }
+  fs::remove(kOpt);  // a Load of the map alone, and one of nothing
+  ASSERT_TRUE(load_battle(*g));
+  fs::remove(kMap);
+  ASSERT_FALSE(load_battle(*g));
+  EXPECT_EQ(open_files(), before);
+}
