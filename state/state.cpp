@@ -63,6 +63,10 @@ void refresh(GameState& g) {
 
 void copy_map(MapArray& dst, const MapArray& src, int k0, int k1) {
   if (k0 > k1) return;
+  if (k0 == 0 && k1 == LAYERS - 1) {  // the whole map lies in one run
+    std::memcpy(dst, src, sizeof(MapArray));
+    return;
+  }
   const std::size_t bytes = sizeof(i32) * static_cast<std::size_t>(k1 - k0 + 1);
   for (int x = 0; x < MAPW; ++x)
     for (int y = 0; y < MAPH; ++y) std::memcpy(&dst[x][y][k0], &src[x][y][k0], bytes);
