@@ -85,3 +85,26 @@ TEST(Mut5ComputerLate, EachScanOrderMarksItsOwnFirstTarget) {
     EXPECT_EQ(s.hex(2, 3)[L_SHOOTER], 1) << c.hv;
   }
 }
+
+// Only indexes 0..20 name a window pass; any other runs nothing and draws
+// nothing.
+TEST(Mut5ComputerLate, NoWindowPassOutsideTheTwentyOneWindows) {
+  Sweep s;
+  GameState& g = *s.g;
+  g.mapleft = 6;
+  g.maptop = 4;
+  g.alloy = 21;
+  g.viv = 3;
+  for (int index : {-1, 21, 22}) {
+    window_pass(g, index);
+    EXPECT_STREQ(window_name(index), "") << index;
+  }
+  EXPECT_EQ(s.rr->log.size(), 0u);
+  EXPECT_EQ(g.mapleft, 6);
+  EXPECT_EQ(g.maptop, 4);
+  EXPECT_EQ(g.alloy, 21);
+  EXPECT_EQ(g.viv, 3);
+  EXPECT_EQ(g.ff, 1);
+  EXPECT_STREQ(window_name(0), "compute");
+  EXPECT_STREQ(window_name(20), "compute9");
+}
