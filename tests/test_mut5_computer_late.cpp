@@ -108,3 +108,50 @@ TEST(Mut5ComputerLate, NoWindowPassOutsideTheTwentyOneWindows) {
   EXPECT_STREQ(window_name(0), "compute");
   EXPECT_STREQ(window_name(20), "compute9");
 }
+
+namespace {
+
+// The origins of the 21 AI windows and whether each is a sector window,
+// whose battle opens with the barrage and its scan-order draw.
+struct Origin {
+  int left, top;
+  bool sector;
+};
+const Origin kOrigins[21] = {
+    {0, 0, true},    {8, 0, false},   {0, 6, false},   {0, 11, true},   {8, 11, false},
+    {0, 16, false},  {0, 22, true},   {8, 22, false},  {16, 0, true},   {24, 0, false},
+    {16, 6, false},  {16, 11, true},  {24, 11, false}, {16, 16, false}, {16, 22, true},
+    {24, 22, false}, {32, 0, true},   {32, 6, false},  {32, 11, true},  {32, 16, false},
+    {32, 22, true},
+};
+
+}  // namespace
+
+// Every window pass fights its battle: a friendly chit with an enemy chit
+// right below it trade blows, and the committed map shows it. Only the
+// sector windows draw the barrage's scan order.
+TEST(Mut5ComputerLate, EveryWindowPassFightsItsBattle) {
+  for (int i = 0; i < kAiWindows; ++i) {
+    const Origin& o = kOrigins[i];
+    SCOPED_TRACE(window_name(i));
+    Sweep s;
+    GameState& g = *s.g;
+    s.rr->fixed[{1, 10}] = 5;  // no random mover; both chits strike
+    g.deq2 = 1;                // no ranged fire
+    i32* f = g.bigstore[o.left + 4][o.top + 4];
+    i32* e = g.bigstore[o.left + 4][o.top + 5];
+    f[L_CHIT] = 10;
+    f[L_STR] = 3;
+    e[L_CHIT] = 85;
+    e[L_STR] = 3;
+    e[L_ACTED] = 1;  // moved already: it stays put
+    g.alloy = i;
+    window_pass(g, i);
+    EXPECT_EQ(s.rr->count(1, 8), o.sector ? 1 : 0);
+    EXPECT_EQ(s.rr->count(1, 10), 2);  // the movement list, then the one blow
+    EXPECT_EQ(f[L_STR], 2);
+    EXPECT_EQ(e[L_STR], 2);
+    EXPECT_EQ(f[L_STRUCK], 1);
+    EXPECT_EQ(e[L_STRUCK], 1);
+  }
+}
