@@ -1,0 +1,157 @@
+// The computer's fire sweep at the window's edges and in each scan order,
+// the window passes outside their table, and the whole-map pass.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/board.h"
+#include "computer/computer.h"
+#include "platform/null.h"
+#include "tests/computer_random.h"
+
+using namespace sk;
+
+namespace {
+
+// A fresh advanced-edition state whose resolutions all miss, so every mark
+// stays as the sweep set it.
+struct Sweep {
+  plat::NullPlatform p;
+  std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
+  RangeRandom* rr;
+  Sweep() {
+    initit(*g);
+    auto r = std::make_unique<RangeRandom>();
+    r->fixed[{1, 30}] = 30;
+    rr = r.get();
+    p.set_random(std::move(r));
+    clear();
+  }
+  // An empty window, armed to fire, for the next case.
+  void clear() {
+    for (int c = 0; c < VIEWCOLS; ++c)
+      for (int r = 0; r < VIEWROWS; ++r)
+        for (int k = L_CHIT; k < LAYERS; ++k) g->store[c][r][k] = 0;
+    g->ff = 1;
+    g->target = 1;
+    g->tarnumb = 1;
+  }
+  i32* hex(int col, int row) { return g->store[slot(col)][row]; }
+  void put(int col, int row, int code) { hex(col, row)[L_CHIT] = code; }
+  int run(int hv) {
+    g->hv = hv;
+    const int before = g->tarnumb;
+    fire_sweep(*g, &GameState::ff);
+    return g->tarnumb - before;
+  }
+};
+
+}  // namespace
+
+// Every hex of the window, the top row, the bottom row, the first and last
+// column slots and the undrawn row 10 of the odd columns included, is a
+// target in each of the three scan orders.
+TEST(Mut5ComputerLate, EveryWindowHexIsVisitedAsATargetInEachScanOrder) {
+  Sweep s;
+  for (int hv = 1; hv <= 3; ++hv)
+    for (int col = 0; col < VIEWCOLS; ++col)
+      for (int row = 0; row < VIEWROWS; ++row) {
+        s.clear();
+        s.put(col, row, 10);
+        s.put(col, row < 10 ? row + 1 : row - 1, 96);  // the hex below or above
+        ASSERT_EQ(s.run(hv), 1) << "hv " << hv << " column " << col << " row " << row;
+        ASSERT_EQ(s.hex(col, row)[L_TARGET], 96) << "hv " << hv << " column " << col << " row " << row;
+      }
+}
+
+// Three targets in one cavalry chit's reach: each scan order reaches a
+// different one first, and only that one is marked.
+TEST(Mut5ComputerLate, EachScanOrderMarksItsOwnFirstTarget) {
+  // Cavalry at window column 2 (slot 1), row 3; targets at column 2 row 5
+  // (slot 1), column 1 row 1 (slot 8) and column 3 row 4 (slot 9).
+  struct Case { int hv, col, row; } cases[] = {{1, 2, 5}, {2, 1, 1}, {3, 3, 4}};
+  for (auto c : cases) {
+    Sweep s;
+    s.put(2, 3, 70);
+    s.put(2, 5, 10);
+    s.put(1, 1, 11);
+    s.put(3, 4, 12);
+    EXPECT_EQ(s.run(c.hv), 3) << c.hv;
+    int marked = 0;
+    for (int col = 0; col < VIEWCOLS; ++col)
+      for (int row = 0; row < VIEWROWS; ++row) marked += s.hex(col, row)[L_TARGET] != 0;
+    EXPECT_EQ(marked, 1) << c.hv;
+    EXPECT_EQ(s.hex(c.col, c.row)[L_TARGET], 70) << c.hv;
+    EXPECT_EQ(s.hex(2, 3)[L_SHOOTER], 1) << c.hv;
+  }
+}
+
+// Only indexes 0..20 name a window pass; any other runs nothing and draws
+// nothing.
+TEST(Mut5ComputerLate, NoWindowPassOutsideTheTwentyOneWindows) {
+  Sweep s;
+  GameState& g = *s.g;
+  g.mapleft = 6;
+  g.maptop = 4;
+  g.alloy = 21;
+  g.viv = 3;
+  for (int index : {-1, 21, 22}) {
+    window_pass(g, index);
+    EXPECT_STREQ(window_name(index), "") << index;
+  }
+  EXPECT_EQ(s.rr->log.size(), 0u);
+  EXPECT_EQ(g.mapleft, 6);
+  EXPECT_EQ(g.maptop, 4);
+  EXPECT_EQ(g.alloy, 21);
+  EXPECT_EQ(g.viv, 3);
+  EXPECT_EQ(g.ff, 1);
+  EXPECT_STREQ(window_name(0), "compute");
+  EXPECT_STREQ(window_name(20), "compute9");
+}
+
+namespace {
+
+// The origins of the 21 AI windows and whether each is a sector window,
+// whose battle opens with the barrage and its scan-order draw.
+struct Origin {
+  int left, top;
+  bool sector;
+};
+const Origin kOrigins[21] = {
+    {0, 0, true},    {8, 0, false},   {0, 6, false},   {0, 11, true},   {8, 11, false},
+    {0, 16, false},  {0, 22, true},   {8, 22, false},  {16, 0, true},   {24, 0, false},
+    {16, 6, false},  {16, 11, true},  {24, 11, false}, {16, 16, false}, {16, 22, true},
+    {24, 22, false}, {32, 0, true},   {32, 6, false},  {32, 11, true},  {32, 16, false},
+    {32, 22, true},
+};
+
+}  // namespace
+
+// Every window pass fights its battle: a friendly chit with an enemy chit
+// right below it trade blows, and the committed map shows it. Only the
+// sector windows draw the barrage's scan order.
+TEST(Mut5ComputerLate, EveryWindowPassFightsItsBattle) {
+  for (int i = 0; i < kAiWindows; ++i) {
+    const Origin& o = kOrigins[i];
+    SCOPED_TRACE(window_name(i));
+    Sweep s;
+    GameState& g = *s.g;
+    s.rr->fixed[{1, 10}] = 5;  // no random mover; both chits strike
+    g.deq2 = 1;                // no ranged fire
+    i32* f = g.bigstore[o.left + 4][o.top + 4];
+    i32* e = g.bigstore[o.left + 4][o.top + 5];
+    f[L_CHIT] = 10;
+    f[L_STR] = 3;
+    e[L_CHIT] = 85;
+    e[L_STR] = 3;
+    e[L_ACTED] = 1;  // moved already: it stays put
+    g.alloy = i;
+    window_pass(g, i);
+    EXPECT_EQ(s.rr->count(1, 8), o.sector ? 1 : 0);
+    EXPECT_EQ(s.rr->count(1, 10), 2);  // the movement list, then the one blow
+    EXPECT_EQ(f[L_STR], 2);
+    EXPECT_EQ(e[L_STR], 2);
+    EXPECT_EQ(f[L_STRUCK], 1);
+    EXPECT_EQ(e[L_STRUCK], 1);
+  }
+}
