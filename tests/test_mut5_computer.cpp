@@ -45,3 +45,30 @@ TEST(Mut5Computer, PostureFromTheOriginHexAndTheRandomMoverRoll) {
       EXPECT_EQ(g->alloy, 2);
     }
 }
+
+// Each marker seeker steps toward its ground marker in the defensive posture
+// only; in the aggressive posture the same chits chase friendly chits, and
+// there are none.
+TEST(Mut5Computer, TheDefensivePostureRunsTheMarkerSeekers) {
+  struct Seeker { int code, marker; };
+  const Seeker kSeekers[] = {{96, 1}, {92, 2}, {87, 3}, {82, 4}, {77, 5},
+                             {72, 6}, {67, 7}, {62, 8}, {57, 9}};
+  for (const Seeker& s : kSeekers)
+    for (int ground : {10, 11}) {
+      SCOPED_TRACE(testing::Message() << "code " << s.code << ", origin ground " << ground);
+      plat::NullPlatform plat;
+      auto g = make_state(Edition::Advanced, &plat);
+      initit(*g);
+      plat.set_random(std::make_unique<RangeRandom>());  // plays, no random mover
+      g->alloy = 1;                                       // computesi, origin (8,0)
+      g->bigstore[8][0][L_GROUND] = ground;
+      g->bigstore[16][5][L_CHIT] = s.code;                // window column 8, row 5
+      g->bigstore[16][5][L_STR] = 3;
+      g->bigstore[22][5][L_GROUND] = s.marker;            // window column 14, row 5
+      window_pass(*g, 1);
+
+      const bool moves = ground == 11;
+      EXPECT_EQ(g->bigstore[16][5][L_CHIT], moves ? 0 : s.code);
+      EXPECT_EQ(g->bigstore[17][5][L_CHIT], moves ? s.code : 0);
+    }
+}

@@ -155,3 +155,80 @@ TEST(Mut5ComputerLate, EveryWindowPassFightsItsBattle) {
     EXPECT_EQ(e[L_STRUCK], 1);
   }
 }
+
+// The whole-map pass: a hold-back draw of 15 still plays the origin, 16
+// ends the call there.
+TEST(Mut5ComputerLate, WholeMapPassHoldsBackAboveFifteen) {
+  struct Case {
+    int draw;
+    int da, holdback_draws, left, top;
+  } cases[] = {
+      {15, 2, 759, 0, 0},  // every origin plays: the turn goes to the player
+      {16, 1, 1, 0, 0},    // stops at the first origin
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.draw);
+    Sweep s;
+    GameState& g = *s.g;
+    g.da = 1;
+    g.fir = 7;
+    s.rr->fixed[{1, 20}] = c.draw;
+    computenaff(g);
+    EXPECT_EQ(g.da, c.da);
+    EXPECT_EQ(g.fir, 0);
+    EXPECT_EQ(g.mapleft, c.left);
+    EXPECT_EQ(g.maptop, c.top);
+    // Each origin that plays adds its fire-skip draw to the hold-back draw.
+    EXPECT_EQ(s.rr->count(1, 20), c.draw == 15 ? 2 * 759 : 1);
+    EXPECT_EQ(s.rr->count(1, 10), c.draw == 15 ? 759 : 0);
+  }
+}
+
+// The posture comes from each origin's own hex: a defensive marker at map
+// hex (3,5) turns the walk defensive from origin (3,5) on, not before.
+TEST(Mut5ComputerLate, WholeMapPassTakesThePostureAtTheOriginHex) {
+  struct Case {
+    int stop_top;  // the walk holds back at origin (3, stop_top)
+    int defence2;
+  } cases[] = {{5, 1}, {6, 2}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.stop_top);
+    Sweep s;
+    GameState& g = *s.g;
+    g.defence2 = 1;
+    g.bigstore[3][5][L_GROUND] = 11;
+    const int played = 3 * 23 + c.stop_top;
+    s.rr->q[{1, 20}].assign(2 * played, 1);
+    s.rr->q[{1, 20}].push_back(16);
+    computenaff(g);
+    EXPECT_EQ(g.mapleft, 3);
+    EXPECT_EQ(g.maptop, c.stop_top);
+    EXPECT_EQ(g.defence2, c.defence2);
+    EXPECT_EQ(s.rr->count(1, 10), played);
+  }
+}
+
+// What origin (0,0) fights is in the map when origin (0,1) holds back.
+TEST(Mut5ComputerLate, WholeMapPassCommitsEachOriginsBattle) {
+  Sweep s;
+  GameState& g = *s.g;
+  s.rr->fixed[{1, 10}] = 5;  // no random mover; both chits strike
+  s.rr->q[{1, 20}] = {1, 1, 16};
+  g.deq2 = 1;
+  g.cbt = 0;
+  i32* f = g.bigstore[4][4];
+  i32* e = g.bigstore[4][5];
+  f[L_CHIT] = 10;
+  f[L_STR] = 3;
+  e[L_CHIT] = 85;
+  e[L_STR] = 3;
+  e[L_ACTED] = 1;
+  computenaff(g);
+  EXPECT_EQ(g.maptop, 1);
+  EXPECT_EQ(s.rr->count(1, 8), 1);   // the barrage's scan order, at (0,0) alone
+  EXPECT_EQ(s.rr->count(1, 10), 2);  // the movement list, then the one blow
+  EXPECT_EQ(f[L_STR], 2);
+  EXPECT_EQ(e[L_STR], 2);
+  EXPECT_EQ(f[L_STRUCK], 1);
+  EXPECT_EQ(e[L_STRUCK], 1);
+}

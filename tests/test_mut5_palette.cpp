@@ -32,3 +32,31 @@ TEST(Mut5Palette, TileBordersAtTheReleaseCountAsColumnOrRowZero) {
     EXPECT_EQ(t.g.bframe, c.bframe);
   }
 }
+
+// A paint press answers down to y 699, left or right, also over the lowest
+// row of the window (a visible cell and a hidden one); from y 700 on, the
+// panel strip, it paints nothing, keeps flag and leaves the button down.
+TEST(Mut5Palette, PaintPressStopsAtThePanelStrip) {
+  const struct {
+    int c;  // window column slot, row 10
+    bool left;
+    int y;
+    bool painted;
+  } cases[] = {
+      {3, true, 699, true},  {3, true, 700, false},  {3, false, 699, true},  {3, false, 700, false},
+      {12, true, 699, true}, {12, true, 700, false}, {12, false, 699, true}, {12, false, 700, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.c << (c.left ? " left" : " right") << " y " << c.y);
+    Game t;
+    t.g.vdrop = 1, t.g.bgotit = 1, t.g.bframe = 33, t.g.flag = 4;
+    t.cell(c.c, 10)[L_TILE] = 0;
+    t.p.mx = t.at(c.c, 10).first, t.p.my = c.y, t.p.left = c.left, t.p.right = !c.left;
+    getile(t.g);
+    EXPECT_EQ(t.cell(c.c, 10)[L_TILE], c.painted ? 33 : 0);
+    EXPECT_EQ(t.g.flag, 4);
+    EXPECT_EQ(t.g.bgotit, c.painted && c.left ? 0 : 1);
+    EXPECT_EQ(t.g.vdrop, c.painted && c.left ? 0 : 1);
+    EXPECT_EQ(t.p.left, c.left && !c.painted);  // only a left paint waits
+  }
+}
