@@ -8,40 +8,13 @@
 #include "computer/computer.h"
 #include "platform/null.h"
 #include "tests/computer_random.h"
+#include "tests/test_sweep_fixture.h"
 
 using namespace sk;
 
 namespace {
 
-struct Sweep {
-  plat::NullPlatform p;
-  std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
-  RangeRandom* rr;
-  Sweep() {
-    initit(*g);
-    auto r = std::make_unique<RangeRandom>();
-    r->fixed[{1, 30}] = 30;  // every resolution misses: marks stay as the sweep set them
-    rr = r.get();
-    p.set_random(std::move(r));
-    g->ff = 1;
-    g->target = 1;
-    g->tarnumb = 1;
-  }
-  i32* hex(int col, int row) { return g->store[slot(col)][row]; }
-  void put(int col, int row, int code) { hex(col, row)[L_CHIT] = code; }
-  int run(int hv) {
-    g->hv = hv;
-    const int before = g->tarnumb;
-    fire_sweep(*g, &GameState::ff);
-    return g->tarnumb - before;
-  }
-  int marked() {
-    int n = 0;
-    for (int c = 0; c < VIEWCOLS; ++c)
-      for (int r = 0; r < VIEWROWS; ++r) n += g->store[c][r][L_TARGET] != 0;
-    return n;
-  }
-};
+using Sweep = SweepFixture;
 
 }  // namespace
 
