@@ -390,6 +390,35 @@ TEST(PartialFrames, MoreLayersThanAreKept) {
                   layers(14, true), {{'C'}}, layers(0, false)}}});
 }
 
+// A long session remakes its map layers many times; the back end keeps a
+// dozen of them, giving way to the one drawn longest ago, however many
+// are made.
+TEST(PartialFrames, KeptLayersStayAtADozen) {
+  const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5);
+  Partial p;
+  ASSERT_EQ(p.load_picture(red.path, 1), 1);
+  std::vector<std::uint64_t> marks;
+  for (int f = 0; f < 40; ++f) {
+    p.clear();
+    p.begin_layer();
+    p.draw(1, 10 + f, 10, 0);
+    marks.push_back(p.end_layer());
+    p.present();
+  }
+  // Only a kept layer can be drawn again.
+  p.clear();
+  int kept = 0;
+  for (std::size_t f = 0; f < marks.size(); ++f) {
+    const bool has = p.repeat_layer(marks[f]);
+    kept += has;
+    if (f >= marks.size() - 12) {
+      EXPECT_TRUE(has) << "layer of frame " << f;
+    }
+  }
+  p.present();
+  EXPECT_EQ(kept, 12);
+}
+
 // Pixels at places the cases above leave: the swap of two overlapping
 // pictures shows the later one on top.
 TEST(PartialFrames, ReorderedPicturesShowTheLaterOnTop) {
