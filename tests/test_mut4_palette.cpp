@@ -3,7 +3,9 @@
 #include "tests/test_panel_fixture.h"
 
 using namespace sk;
+using sktest::Drawn;
 using sktest::Game;
+using sktest::drawn;
 
 namespace {
 
@@ -97,29 +99,16 @@ TEST(Mut4Palette, TilePainterScreen) {
   const auto& d = t.p.current_draws();
   ASSERT_EQ(d.size(), 97u);
   EXPECT_EQ(d[0].kind, plat::DrawCall::Scaled);
-  EXPECT_EQ(d[0].handle, 6);
-  EXPECT_EQ(d[0].frame, 0);
-  EXPECT_EQ(d[0].x, 0);
-  EXPECT_EQ(d[0].y, 0);
+  EXPECT_EQ(drawn(d[0]), (Drawn{6, 0, 0, 0}));
   EXPECT_EQ(d[0].w, 1024);
   EXPECT_EQ(d[0].h, 703);
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 12; ++c) {
-      const auto& e = d[1 + 12 * r + c];
-      EXPECT_EQ(e.handle, 7);
-      EXPECT_EQ(e.frame, 12 * r + c);
-      EXPECT_EQ(e.x, 80 * c);
-      EXPECT_EQ(e.y, 64 * r);
-    }
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(drawn(d[1 + 12 * r + c]), (Drawn{7, 12 * r + c, 80 * c, 64 * r}));
   t.g.bgotit = 1, t.g.bframe = 50;
   t.p.clear_log();
   getile(t.g);
   ASSERT_EQ(t.p.current_draws().size(), 1u);
-  const auto& e = t.p.current_draws()[0];
-  EXPECT_EQ(e.handle, 7);
-  EXPECT_EQ(e.frame, 50);
-  EXPECT_EQ(e.x, 950);
-  EXPECT_EQ(e.y, 568);
+  EXPECT_EQ(drawn(t.p.current_draws()[0]), (Drawn{7, 50, 950, 568}));
 }
 
 // The tile pick's press area (y < 512, x < 960) and its cell at the release.

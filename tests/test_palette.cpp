@@ -2,7 +2,9 @@
 #include "tests/test_panel_fixture.h"
 
 using namespace sk;
+using sktest::Drawn;
 using sktest::Game;
+using sktest::drawn;
 
 TEST(Palette, DrawsBackdropAndHundredCells) {
   Game t;
@@ -12,19 +14,10 @@ TEST(Palette, DrawsBackdropAndHundredCells) {
     fn(t.g);
     const auto& d = t.p.current_draws();
     ASSERT_EQ(d.size(), 101u);
-    EXPECT_EQ(d[0].handle, 3);
-    EXPECT_EQ(d[0].frame, 0);
-    EXPECT_EQ(d[0].x, 0);
-    EXPECT_EQ(d[0].y, 0);
+    EXPECT_EQ(drawn(d[0]), (Drawn{3, 0, 0, 0}));
     // Cell 10r + c at (55c, 55r), every one of them.
     for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c) {
-        const auto& e = d[1 + 10 * r + c];
-        EXPECT_EQ(e.handle, strip);
-        EXPECT_EQ(e.frame, 10 * r + c);
-        EXPECT_EQ(e.x, 55 * c);
-        EXPECT_EQ(e.y, 55 * r);
-      }
+      for (int c = 0; c < 10; ++c) EXPECT_EQ(drawn(d[1 + 10 * r + c]), (Drawn{strip, 10 * r + c, 55 * c, 55 * r}));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 
 #include "board/board.h"
@@ -12,6 +13,16 @@
 #include "shell/steps.h"
 
 namespace sktest {
+
+// A recorded draw's picture, frame and place, compared in one line.
+struct Drawn {
+  int handle, frame, x, y;
+  bool operator==(const Drawn&) const = default;
+  friend std::ostream& operator<<(std::ostream& o, const Drawn& d) {
+    return o << "picture " << d.handle << " frame " << d.frame << " at (" << d.x << ", " << d.y << ")";
+  }
+};
+inline Drawn drawn(const plat::DrawCall& c) { return {c.handle, c.frame, c.x, c.y}; }
 
 // The null platform, with an optional place the mouse moves to while a
 // handler waits for the release.
