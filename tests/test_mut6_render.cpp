@@ -1,0 +1,193 @@
+// The compositor's picture pixels: which pixels of a masked picture a draw
+// takes, at its own size, scaled and clipped, for every frame of a strip.
+// Pictures are written as rows of letters, '.' being pure black (cut out
+// by the mask); each draw goes over white, so a cut-out pixel shows white.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "tests/test_saveload_tmpdir.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+std::uint32_t colour(char c) {
+  switch (c) {
+    case 'R': return 0xFF0000;
+    case 'G': return 0x00FF00;
+    case 'B': return 0x0000FF;
+    case 'Y': return 0xFFFF00;
+    case 'C': return 0x00FFFF;
+    case 'M': return 0xFF00FF;
+    case 'W': return 0xFFFFFF;
+    case 'K': return 0x010101;  // near black: kept by the mask
+    default: return 0x000000;   // '.': cut out
+  }
+}
+
+class RenderPixels : public RunFolder {
+ protected:
+  // A picture file whose pixels are the rows, loaded with the game's flags.
+  std::string file(const std::string& name, const std::vector<std::string>& rows) {
+    const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+    std::vector<std::uint32_t> px;
+    for (const auto& r : rows)
+      for (char c : r) px.push_back(0xFF000000u | colour(c));
+    EXPECT_TRUE(plat::write_png(name, w, h, px, false));
+    return name;
+  }
+  int picture(const std::string& name, const std::vector<std::string>& rows) {
+    return p.load_picture(file(name, rows), 1);
+  }
+  void white_screen_part(int x, int y, int w, int h) {
+    if (bg == 0) bg = picture("white.png", {std::string(64, 'W')});
+    ASSERT_GT(bg, 0);
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; i += 64) p.draw(bg, i, j);
+  }
+  // The screen at (x, y) shows `rows` (each letter its colour, '.' white).
+  void expect_shown(int x, int y, const std::vector<std::string>& rows, const std::string& what) {
+    for (size_t j = 0; j < rows.size(); ++j)
+      for (size_t i = 0; i < rows[j].size(); ++i) {
+        const std::uint32_t want = rows[j][i] == '.' ? kWhite : colour(rows[j][i]);
+        ASSERT_EQ(p.pixel(x + static_cast<int>(i), y + static_cast<int>(j)), want)
+            << what << ": row " << j << " column " << i;
+      }
+  }
+
+  plat::HeadlessPlatform p;
+  int bg = 0;
+};
+
+// Opaque runs with short and long gaps, single pixels at either end,
+// alternate pixels, a full row and an empty one.
+const std::vector<std::string> kRuns = {
+    "RR...G..........BBBB",  //
+    ".R.R.R.R.R.R.R.R.R.R",  //
+    "GGGGGGGGGGGGGGGGGGGG",  //
+    "...................Y",  //
+    "Y...................",  //
+    "....................",  //
+    "C......C.......C...C",  //
+};
+
+TEST_F(RenderPixels, EveryOpaquePixelIsTakenAndNoOther) {
+  const int pic = picture("runs.png", kRuns);
+  ASSERT_GT(pic, 0);
+  white_screen_part(0, 0, 1024, 40);
+  p.draw(pic, 100, 10);
+  expect_shown(100, 10, kRuns, "whole");
+  // Cut at the left edge in the middle of runs and gaps.
+  for (int left : {1, 4, 6, 9, 17}) {
+    white_screen_part(0, 0, 64, 8);
+    p.draw(pic, -left, 0);
+    std::vector<std::string> cut;
+    for (const auto& r : kRuns) cut.push_back(r.substr(static_cast<size_t>(left)));
+    expect_shown(0, 0, cut, "cut " + std::to_string(left) + " on the left");
+  }
+  // Cut at the right edge and at the top.
+  for (int shown : {3, 7, 16}) {
+    white_screen_part(960, 20, 64, 8);
+    p.draw(pic, 1024 - shown, 20);
+    std::vector<std::string> cut;
+    for (const auto& r : kRuns) cut.push_back(r.substr(0, static_cast<size_t>(shown)));
+    expect_shown(1024 - shown, 20, cut, std::to_string(shown) + " shown on the right");
+  }
+  white_screen_part(0, 0, 64, 8);
+  p.draw(pic, 30, -2);
+  expect_shown(30, 0, std::vector<std::string>(kRuns.begin() + 2, kRuns.end()), "cut at the top");
+}
+
+TEST_F(RenderPixels, EachFrameOfAStripShowsItsOwnCell) {
+  // Three cells of 5 x 3 side by side, then a row of three more.
+  const std::vector<std::string> sheet = {
+      // cell 0, 1, 2, and two columns that hold no whole cell
+      "RRRRR" "G.G.G" "B...B" "YY",  //
+      "RRRRR" ".G.G." "....." "Y.",  //
+      "RRRRR" "G.G.G" "B...B" "YY",  //
+      // cell 3, 4, 5
+      "C...." "MMMMM" "..K.." "CC",  //
+      ".C..." "MM.MM" ".KKK." "C.",  //
+      "..C.." "MMMMM" "..K.." "CC",  //
+  };
+  const std::vector<std::vector<std::string>> cells = {
+      {"RRRRR", "RRRRR", "RRRRR"}, {"G.G.G", ".G.G.", "G.G.G"}, {"B...B", ".....", "B...B"},
+      {"C....", ".C...", "..C.."}, {"MMMMM", "MM.MM", "MMMMM"}, {"..K..", ".KKK.", "..K.."},
+  };
+  const std::string path = file("sheet.png", sheet);
+  const int all = p.load_strip(path, 5, 3, 0, 6, 1);
+  const int from2 = p.load_strip(path, 5, 3, 2, 3, 1);
+  ASSERT_GT(all, 0);
+  ASSERT_GT(from2, 0);
+  white_screen_part(0, 0, 256, 20);
+  for (int f = 0; f < 6; ++f) p.draw(all, 10 * f, 0, f);
+  for (int f = 0; f < 3; ++f) p.draw(from2, 10 * f, 10, f);
+  for (int f = 0; f < 6; ++f) expect_shown(10 * f, 0, cells[f], "frame " + std::to_string(f));
+  for (int f = 0; f < 3; ++f) expect_shown(10 * f, 10, cells[f + 2], "from 2, frame " + std::to_string(f));
+}
+
+TEST_F(RenderPixels, OnlyTheFramesInUseDecideWhetherHolesAreCut) {
+  // Cell 0 has a hole, cells 1 and 2 are whole, cell 3 has a hole.
+  const std::string path = file("holes.png", {"R.RRGGGGBBBBY.YY", "RRRRGGGGBBBBYYYY"});
+  struct Case {
+    int first, count;
+    std::vector<std::vector<std::string>> shown;
+  } cases[] = {
+      {0, 1, {{"R.RR", "RRRR"}}},
+      {1, 2, {{"GGGG", "GGGG"}, {"BBBB", "BBBB"}}},
+      {1, 3, {{"GGGG", "GGGG"}, {"BBBB", "BBBB"}, {"Y.YY", "YYYY"}}},
+      {0, 3, {{"R.RR", "RRRR"}, {"GGGG", "GGGG"}, {"BBBB", "BBBB"}}},
+  };
+  for (const Case& c : cases) {
+    const int h = p.load_strip(path, 4, 2, c.first, c.count, 1);
+    ASSERT_GT(h, 0);
+    white_screen_part(0, 0, 64, 10);
+    for (int f = 0; f < c.count; ++f) {
+      p.draw(h, 10 * f, 0, f);
+      p.draw_scaled(h, f, 10 * f, 4, 8, 4);  // twice the size
+    }
+    for (int f = 0; f < c.count; ++f) {
+      const std::string what = "first " + std::to_string(c.first) + " frame " + std::to_string(f);
+      expect_shown(10 * f, 0, c.shown[f], what);
+      std::vector<std::string> big;
+      for (const auto& r : c.shown[f]) {
+        std::string b;
+        for (char ch : r) b += std::string(2, ch);
+        big.push_back(b);
+        big.push_back(b);
+      }
+      expect_shown(10 * f, 4, big, what + " scaled");
+    }
+  }
+}
+
+TEST_F(RenderPixels, ScaledDrawsTakeTheNearestPixelAndKeepTheMask) {
+  // Each destination pixel shows the source pixel under its centre.
+  const int five = picture("five.png", {"RGBYC", "G.Y.M", "BYCMR", "Y.M.G", "CMRGB"});
+  ASSERT_GT(five, 0);
+  struct Case {
+    int x, y, w, h;
+    std::vector<std::string> shown;  // from (max(x, 0), max(y, 0))
+  } cases[] = {
+      {100, 100, 3, 3, {"RBC", "BCR", "CRB"}},                // centres at 0.83, 2.5, 4.17
+      {200, 100, 5, 2, {"G.Y.M", "Y.M.G"}},                   // rows 1.25 and 3.75
+      {300, 100, 10, 2, {"GG..YY..MM", "YY..MM..GG"}},
+      {400, 100, 2, 10, {"GY", "GY", "..", "..", "YM", "YM", "..", "..", "MG", "MG"}},
+      {500, 100, 1, 1, {"C"}},                                // the middle pixel
+      {-4, 100, 10, 2, {"YY..MM", "MM..GG"}},                 // the same samples, cut
+      {600, -3, 2, 10, {"..", "YM", "YM", "..", "..", "MG", "MG"}},
+  };
+  white_screen_part(0, 0, 1024, 120);
+  for (const Case& c : cases) p.draw_scaled(five, 0, c.x, c.y, c.w, c.h);
+  for (const Case& c : cases)
+    expect_shown(std::max(c.x, 0), std::max(c.y, 0), c.shown,
+                 "scaled to " + std::to_string(c.w) + " x " + std::to_string(c.h));
+}
+
+}  // namespace
