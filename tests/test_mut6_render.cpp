@@ -13,6 +13,10 @@
 #include "platform/image.h"
 #include "tests/test_saveload_tmpdir.h"
 
+namespace plat {
+extern const unsigned char kFont8x16[95][16];
+}
+
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -61,6 +65,17 @@ class RenderPixels : public RunFolder {
       }
   }
 
+  // The one-pixel ring round the w x h rectangle at (x, y) is still white
+  // (where it is on the screen): a draw took nothing outside its rectangle.
+  void expect_ring_white(int x, int y, int w, int h, const std::string& what) {
+    for (int j = y - 1; j <= y + h; ++j)
+      for (int i = x - 1; i <= x + w; ++i) {
+        if (i >= x && i < x + w && j >= y && j < y + h) continue;
+        if (i < 0 || i >= 1024 || j < 0 || j >= 768) continue;
+        ASSERT_EQ(p.pixel(i, j), kWhite) << what << ": outside at (" << i << ", " << j << ")";
+      }
+  }
+
   plat::HeadlessPlatform p;
   int bg = 0;
 };
@@ -83,6 +98,7 @@ TEST_F(RenderPixels, EveryOpaquePixelIsTakenAndNoOther) {
   white_screen_part(0, 0, 1024, 40);
   p.draw(pic, 100, 10);
   expect_shown(100, 10, kRuns, "whole");
+  expect_ring_white(100, 10, 20, 7, "whole");
   // Cut at the left edge in the middle of runs and gaps.
   for (int left : {1, 4, 6, 9, 17}) {
     white_screen_part(0, 0, 64, 8);
@@ -98,6 +114,8 @@ TEST_F(RenderPixels, EveryOpaquePixelIsTakenAndNoOther) {
     std::vector<std::string> cut;
     for (const auto& r : kRuns) cut.push_back(r.substr(0, static_cast<size_t>(shown)));
     expect_shown(1024 - shown, 20, cut, std::to_string(shown) + " shown on the right");
+    expect_ring_white(1024 - shown, 20, shown, 7, std::to_string(shown) + " shown on the right");
+    for (int j = 19; j <= 27; ++j) ASSERT_EQ(p.pixel(0, j), kWhite) << "row " << j << " wrapped";
   }
   white_screen_part(0, 0, 64, 8);
   p.draw(pic, 30, -2);
@@ -185,9 +203,142 @@ TEST_F(RenderPixels, ScaledDrawsTakeTheNearestPixelAndKeepTheMask) {
   };
   white_screen_part(0, 0, 1024, 120);
   for (const Case& c : cases) p.draw_scaled(five, 0, c.x, c.y, c.w, c.h);
-  for (const Case& c : cases)
-    expect_shown(std::max(c.x, 0), std::max(c.y, 0), c.shown,
-                 "scaled to " + std::to_string(c.w) + " x " + std::to_string(c.h));
+  for (const Case& c : cases) {
+    const std::string what = "scaled to " + std::to_string(c.w) + " x " + std::to_string(c.h);
+    expect_shown(std::max(c.x, 0), std::max(c.y, 0), c.shown, what);
+    expect_ring_white(c.x, c.y, c.w, c.h, what);
+  }
+  // A whole (solid) picture scaled writes nothing outside its rectangle either.
+  const int solid = picture("solid.png", {"RG", "BY"});
+  ASSERT_GT(solid, 0);
+  p.draw_scaled(solid, 0, 700, 50, 4, 6);
+  expect_shown(700, 50, {"RRGG", "RRGG", "RRGG", "BBYY", "BBYY", "BBYY"}, "whole picture scaled");
+  expect_ring_white(700, 50, 4, 6, "whole picture scaled");
+}
+
+TEST_F(RenderPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
+  // Six cells of 4 x 2: whole, empty after a whole one, open on the left,
+  // open on the right, one pixel then empty, a hole in the middle.
+  const std::string path = file("cells.png", {"GGGG" "...." ".RRR" "BBB." "Y..." "M.MM",  //
+                                              "GGGG" "...." ".RRR" "BBB." "Y..." "MMMM"});
+  const std::vector<std::vector<std::string>> cells = {
+      {"GGGG", "GGGG"}, {"....", "...."}, {".RRR", ".RRR"},
+      {"BBB.", "BBB."}, {"Y...", "Y..."}, {"M.MM", "MMMM"},
+  };
+  struct Case {
+    int first, count;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 6}, {0, 2}, {1, 2}};
+  for (const Case& c : cases) {
+    const int h = p.load_strip(path, 4, 2, c.first, c.count, 1);
+    ASSERT_GT(h, 0);
+    white_screen_part(0, 0, 128, 10);
+    for (int f = 0; f < c.count; ++f) {
+      p.draw(h, 10 * f, 0, f);
+      p.draw_scaled(h, f, 10 * f, 4, 4, 2);  // its own size, through the scaled draw
+    }
+    for (int f = 0; f < c.count; ++f) {
+      const std::string what = "first " + std::to_string(c.first) + " frame " + std::to_string(f);
+      expect_shown(10 * f, 0, cells[c.first + f], what);
+      expect_shown(10 * f, 4, cells[c.first + f], what + " scaled");
+    }
+  }
+}
+
+TEST_F(RenderPixels, DefaultFlagsMaskLikeTheGamesFlags) {
+  // Flags -1 select the framework's default flags, masked among them.
+  const std::string path = file("dflt.png", {"R.G", ".K."});
+  const int dflt = p.load_picture(path, -1);
+  const int strip = p.load_strip(path, 1, 2, 1, 2, -1);
+  ASSERT_GT(dflt, 0);
+  ASSERT_GT(strip, 0);
+  white_screen_part(0, 0, 64, 4);
+  p.draw(dflt, 0, 0);
+  p.draw(strip, 10, 0, 0);
+  p.draw(strip, 12, 0, 1);
+  expect_shown(0, 0, {"R.G", ".K."}, "default flags");
+  expect_shown(10, 0, {".", "K"}, "default flags, strip frame 0");
+  expect_shown(12, 0, {"G", "."}, "default flags, strip frame 1");
+}
+
+TEST_F(RenderPixels, EveryGlyphOfTheFontIsDrawnAsItsBitmap) {
+  std::string all;
+  for (int c = 32; c <= 126; ++c) all += static_cast<char>(c);
+  p.draw_text(0, 100, all);
+  for (int c = 0; c < 95; ++c)
+    for (int row = 0; row < 16; ++row)
+      for (int col = 0; col < 8; ++col) {
+        const bool ink = plat::kFont8x16[c][row] & (0x80 >> col);
+        ASSERT_EQ(p.pixel(8 * c + col, 100 + row), ink ? kWhite : 0u)
+            << "glyph '" << static_cast<char>(c + 32) << "' row " << row << " column " << col;
+      }
+  for (int x = 0; x < 1024; ++x) {
+    ASSERT_EQ(p.pixel(x, 99), 0u) << "above, column " << x;
+    ASSERT_EQ(p.pixel(x, 116), 0u) << "below, column " << x;
+  }
+  for (int y = 100; y < 116; ++y) ASSERT_EQ(p.pixel(760, y), 0u) << "after the last glyph, row " << y;
+}
+
+TEST_F(RenderPixels, SenselessPictureSizesGiveNoPicture) {
+  const std::string path = file("two.png", {"RGBY", "RGBY"});
+  struct Strip {
+    int cw, ch, first, count;
+  } strips[] = {{2, 0, 0, 1}, {0, 2, 0, 1}, {-2, 2, 0, 1}, {2, -2, 0, 1},
+                {2, 2, -1, 1}, {2, 2, -1, 2}, {2, 2, 0, 0}, {2, 2, 1, 0}, {2, 2, 0, -1}};
+  for (const Strip& s : strips)
+    EXPECT_EQ(p.load_strip(path, s.cw, s.ch, s.first, s.count, 1), 0)
+        << s.cw << " x " << s.ch << " from " << s.first << ", " << s.count << " frames";
+  struct Made {
+    int w, h, frames;
+  } made[] = {{0, 4, 1},        {4, 0, 1},        {4, 4, 0},          {-4, 4, 1},  {4, -4, 1},
+              {4, 4, -1},       {1 << 20, 1, 1},  {1, 1 << 20, 1},    {1 << 20, 1 << 20, 1},
+              {10000, 10000, 100}};
+  for (const Made& m : made)
+    EXPECT_EQ(p.create_picture(m.w, m.h, m.frames), 0) << m.w << " x " << m.h << ", " << m.frames;
+  // None of them took a handle: the next pictures are 1 and 2.
+  EXPECT_EQ(p.load_strip(path, 2, 2, 1, 1, 1), 1);
+  EXPECT_EQ(p.create_picture(4, 4, 1), 2);
+  EXPECT_EQ(p.pic_frames(1), 1);
+  white_screen_part(0, 0, 64, 4);
+  p.draw(1, 0, 0);
+  expect_shown(0, 0, {"BY", "BY"}, "strip from 1");
+}
+
+TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
+  // Wide frames go two to a row of the sheet, so the frames of this picture
+  // lie side by side and one above another.
+  const int wide = p.create_picture(8192, 2, 3);
+  const int narrow = p.create_picture(3, 2, 3);
+  ASSERT_GT(wide, 0);
+  ASSERT_GT(narrow, 0);
+  const int red = picture("red.png", {"RRRR", "RRRR"});
+  const int blue = picture("blue.png", {"BBBB", "BBBB"});
+  // Frames 2 and 1 from red, then frame 0 (and the frames between) from blue.
+  p.draw(red, 0, 0);
+  p.draw(blue, 10, 0);
+  for (int pic : {wide, narrow}) {
+    p.grab(pic, 0, 0, 2);
+    p.grab(pic, 0, 0, 1);
+    p.grab(pic, 10, 0, 0);
+  }
+  white_screen_part(0, 8, 64, 12);
+  for (int f = 0; f < 3; ++f) {
+    p.draw(narrow, 10 * f, 10, f);
+    p.draw(wide, 10 * f - 8192 + 3, 14, f);  // its last three columns
+  }
+  const std::vector<std::vector<std::string>> narrow_shown = {
+      {"BBB", "BBB"}, {"RRR", "RRR"}, {"RRR", "RRR"}};
+  // Off the screen past column 1023 there was nothing to take.
+  const std::vector<std::vector<std::string>> wide_shown = {
+      {"...", "..."}, {"...", "..."}, {"...", "..."}};
+  for (int f = 0; f < 3; ++f) {
+    expect_shown(10 * f, 10, narrow_shown[f], "narrow frame " + std::to_string(f));
+    expect_ring_white(10 * f, 10, 3, 2, "narrow frame " + std::to_string(f));
+    expect_shown(10 * f, 14, wide_shown[f], "wide frame " + std::to_string(f) + ", its end");
+  }
+  for (int f = 0; f < 3; ++f) p.draw(wide, 40 + 10 * f, 10, f);  // their first columns
+  expect_shown(40, 10, {"BBBB.", "BBBB."}, "wide frame 0");
+  expect_shown(50, 10, {"RRRR.", "RRRR."}, "wide frame 1");
+  expect_shown(60, 10, {"RRRR", "RRRR"}, "wide frame 2");
 }
 
 }  // namespace
