@@ -341,4 +341,44 @@ TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
   expect_shown(60, 10, {"RRRR", "RRRR"}, "wide frame 2");
 }
 
+// Pictures on the screen's first column and first row, one pixel wide or
+// mostly off the screen, show in the presented frame and go with it, drawn
+// on their own or in a kept layer.
+TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
+  const int dot = picture("dot.png", {"G"});
+  const int sq = picture("sq.png", {"RRRR", "RRRR", "RRRR", "RRRR"});
+  ASSERT_GT(dot, 0);
+  ASSERT_GT(sq, 0);
+  struct Place {
+    int pic, x, y, sx, sy;  // drawn at (x, y); shows at (sx, sy)
+  } places[] = {{dot, 0, 100, 0, 100}, {dot, 200, 0, 200, 0}, {sq, -3, 300, 0, 301},
+                {sq, 400, -3, 401, 0}, {dot, 0, 0, 0, 0}};
+  for (const Place& pl : places) {
+    const std::string what = "drawn at (" + std::to_string(pl.x) + ", " + std::to_string(pl.y) + ")";
+    const std::uint32_t c = pl.pic == dot ? 0x00FF00u : 0xFF0000u;
+    p.clear();
+    p.draw(pl.pic, pl.x, pl.y);
+    p.present();
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what;
+    p.clear();
+    p.present();
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), 0u) << what << ", then not";
+    // In a kept layer, and the layer drawn again.
+    p.clear();
+    p.begin_layer();
+    p.draw(pl.pic, pl.x, pl.y);
+    const std::uint64_t mark = p.end_layer();
+    p.present();
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a layer";
+    p.clear();
+    if (!p.repeat_layer(mark)) {
+      p.begin_layer();
+      p.draw(pl.pic, pl.x, pl.y);
+      p.end_layer();
+    }
+    p.present();
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a layer drawn again";
+  }
+}
+
 }  // namespace
