@@ -381,4 +381,30 @@ TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
   }
 }
 
+// A picture with alpha of its own keeps the colours of its transparent
+// pixels in the file; none of them is drawn, whatever runs lie round it.
+TEST_F(RenderPixels, ColouredTransparentPixelsAreNeverDrawn) {
+  const std::uint32_t R = 0xFFFF0000u, B = 0xFF0000FFu, t = 0x00FF00FFu, g = 0x7F00FF00u;
+  const std::vector<std::uint32_t> px = {R, t, g, B, t, t, t, t, t, t, t, t, t, R,  //
+                                         t, R, R, R, R, R, R, R, R, R, R, R, R, g,  //
+                                         g, t, t, t, t, t, t, t, t, t, t, t, t, t};
+  ASSERT_TRUE(plat::write_png("alpha.png", 14, 3, px, true));
+  const int pic = p.load_picture("alpha.png", 1);
+  ASSERT_GT(pic, 0);
+  white_screen_part(0, 0, 64, 20);
+  p.draw(pic, 10, 2);
+  p.draw_scaled(pic, 0, 10, 8, 28, 6);
+  const std::vector<std::string> shown = {"R..B.........R", ".RRRRRRRRRRRR.", ".............."};
+  expect_shown(10, 2, shown, "at its own size");
+  expect_ring_white(10, 2, 14, 3, "at its own size");
+  std::vector<std::string> big;
+  for (const auto& r : shown) {
+    std::string b;
+    for (char ch : r) b += std::string(2, ch);
+    big.push_back(b);
+    big.push_back(b);
+  }
+  expect_shown(10, 8, big, "scaled twice");
+}
+
 }  // namespace
