@@ -407,4 +407,41 @@ TEST_F(RenderPixels, ColouredTransparentPixelsAreNeverDrawn) {
   expect_shown(10, 8, big, "scaled twice");
 }
 
+// Every row of up to five pixels, each pixel opaque or cut out, drawn as
+// one frame of a strip of such rows and, up to three pixels, as a picture
+// of its own.
+TEST_F(RenderPixels, EveryShortRowShowsItsOwnPixels) {
+  white_screen_part(0, 0, 256, 70);
+  std::vector<std::pair<std::string, int>> alone;  // the row, its x
+  for (int w = 1; w <= 5; ++w) {
+    std::string sheet;
+    for (int k = 0; k < (1 << w); ++k)
+      for (int i = 0; i < w; ++i) sheet += (k >> i & 1) ? 'R' : '.';
+    const int strip = p.load_strip(file("row" + std::to_string(w) + ".png", {sheet}), w, 1, 0, 1 << w, 1);
+    ASSERT_GT(strip, 0);
+    for (int k = 0; k < (1 << w); ++k) {
+      p.draw(strip, 8 * (k % 32), 12 * w + 2 * (k / 32), k);
+      const std::string row = sheet.substr(static_cast<size_t>(k * w), static_cast<size_t>(w));
+      if (w <= 3) {
+        const int pic = picture("one" + row + ".png", {row});
+        ASSERT_GT(pic, 0);
+        const int x = 8 * static_cast<int>(alone.size());
+        p.draw(pic, x, 66);
+        alone.push_back({row, x});
+      }
+    }
+  }
+  for (int w = 1; w <= 5; ++w)
+    for (int k = 0; k < (1 << w); ++k) {
+      std::string row;
+      for (int i = 0; i < w; ++i) row += (k >> i & 1) ? 'R' : '.';
+      expect_shown(8 * (k % 32), 12 * w + 2 * (k / 32), {row}, "frame of the strip " + row);
+      expect_ring_white(8 * (k % 32), 12 * w + 2 * (k / 32), w, 1, "frame of the strip " + row);
+    }
+  for (const auto& [row, x] : alone) {
+    expect_shown(x, 66, {row}, "picture " + row);
+    expect_ring_white(x, 66, static_cast<int>(row.size()), 1, "picture " + row);
+  }
+}
+
 }  // namespace
