@@ -339,6 +339,20 @@ TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
   expect_shown(40, 10, {"BBBB.", "BBBB."}, "wide frame 0");
   expect_shown(50, 10, {"RRRR.", "RRRR."}, "wide frame 1");
   expect_shown(60, 10, {"RRRR", "RRRR"}, "wide frame 2");
+  // Pictures one pixel wide or high take their pixel too.
+  p.draw(red, 0, 30);
+  const int one = p.create_picture(1, 1, 1), column = p.create_picture(1, 2, 2), row = p.create_picture(2, 1, 1);
+  ASSERT_GT(one, 0);
+  ASSERT_GT(column, 0);
+  ASSERT_GT(row, 0);
+  p.grab(one, 0, 30, 0);
+  p.grab(column, 3, 30, 1);
+  p.grab(row, 3, 31, 0);
+  white_screen_part(0, 40, 64, 4);
+  p.draw(one, 0, 40);
+  p.draw(column, 2, 40, 1);
+  p.draw(row, 4, 40);
+  expect_shown(0, 40, {"R.R.R.", "..R..."}, "pictures one pixel wide or high");
 }
 
 // Pictures on the screen's first column and first row, one pixel wide or
