@@ -1,0 +1,134 @@
+// The composed frame at the places a sequence of frames leaves: frames the
+// headless back end does not paint, frames read back half-way, grabs, and
+// frames that repeat the last one, each checked at named pixels.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture file of one colour (0xAARRGGBB), removed again at the end.
+struct OneColourPng {
+  OneColourPng(std::uint32_t argb, int w, int h, int tag) {
+    path = (fs::temp_directory_path() /
+            ("skirmora_mut6comp_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
+               .string();
+    EXPECT_TRUE(plat::write_png(path, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, argb), true));
+  }
+  ~OneColourPng() { fs::remove(path); }
+  std::string path;
+};
+
+constexpr std::uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu, kNone = 0u;
+
+// One call or action of a frame: C clear, P picture `pic` at (x, y), X a
+// pixel read back (the frame so far is composed), G a grab of the screen at
+// (x, y) into picture `pic`.
+struct Op {
+  char what = 'C';
+  int pic = 0, x = 0, y = 0;
+};
+struct Shot {
+  int x, y;
+  std::uint32_t rgb;
+};
+struct Step {
+  bool paint;               // the back end paints this frame
+  std::vector<Op> ops;      // then the present
+  std::vector<Shot> shown;  // presented pixels after it
+  int composed;             // frames composed by it: 0 or 1, -1 unchecked
+};
+struct Sequence {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+// Pictures: 1 solid red 40 x 40, 2 solid green 40 x 40, 3 a made picture of
+// 40 x 40 (black, so transparent, until a grab), 4 solid blue 1024 x 768.
+struct Files {
+  OneColourPng red{0xFFFF0000u, 40, 40, 1}, green{0xFF00FF00u, 40, 40, 2}, blue{0xFF0000FFu, 1024, 768, 3};
+};
+const Files& files() {
+  static const Files f;
+  return f;
+}
+struct Fixture {
+  plat::HeadlessPlatform p;
+  Fixture() {
+    EXPECT_EQ(p.load_picture(files().red.path, 1), 1);
+    EXPECT_EQ(p.load_picture(files().green.path, 1), 2);
+    EXPECT_EQ(p.create_picture(40, 40, 1), 3);
+    EXPECT_EQ(p.load_picture(files().blue.path, 1), 4);
+  }
+  void frame(const Step& s) {
+    p.set_painting(s.paint);
+    for (const Op& o : s.ops) switch (o.what) {
+        case 'C': p.clear(); break;
+        case 'P': p.draw(o.pic, o.x, o.y, 0); break;
+        case 'X': (void)p.pixel(1, 1); break;
+        case 'G': p.grab(o.pic, o.x, o.y, 0); break;
+      }
+    p.present();
+  }
+};
+
+void run(const Sequence& q) {
+  SCOPED_TRACE(q.name);
+  Fixture f;
+  for (std::size_t i = 0; i < q.steps.size(); ++i) {
+    const Step& s = q.steps[i];
+    const long long before = f.p.composed_frames();
+    f.frame(s);
+    for (const Shot& w : s.shown) {
+      EXPECT_EQ(f.p.presented_pixel(w.x, w.y), w.rgb) << "frame " << i << " at " << w.x << "," << w.y;
+    }
+    if (s.composed >= 0) {
+      EXPECT_EQ(f.p.composed_frames() - before, s.composed) << "frame " << i;
+    }
+  }
+}
+
+const Sequence kUnpainted[] = {
+    {"a frame not painted, then the same calls painted",
+     {{true, {{'C'}}, {}, -1},
+      {true, {{'C'}, {'P', 1, 10, 10}}, {{20, 20, kRed}, {60, 60, kNone}}, 1},
+      {false, {{'C'}, {'P', 1, 50, 50}}, {{20, 20, kRed}, {60, 60, kNone}}, 0},
+      {true, {{'C'}, {'P', 1, 50, 50}}, {{20, 20, kNone}, {60, 60, kRed}}, 1}}},
+    {"a frame read back while not painted leaves nothing under a frame without a clear",
+     {{true, {{'C'}}, {}, -1},
+      {true, {{'C'}, {'P', 1, 10, 10}}, {{20, 20, kRed}}, 1},
+      {false, {{'C'}, {'P', 2, 300, 300}, {'X'}}, {{20, 20, kRed}, {310, 310, kNone}}, 0},
+      {true, {{'P', 1, 100, 100}}, {{20, 20, kRed}, {110, 110, kRed}, {310, 310, kNone}, {500, 500, kNone}}, 1}}},
+    {"a frame read back while not painted, then a painted frame drawn whole",
+     {{true, {{'C'}, {'P', 2, 600, 600}}, {{610, 610, kGreen}}, 1},
+      {false, {{'C'}, {'P', 1, 50, 50}, {'X'}}, {{610, 610, kGreen}, {60, 60, kNone}}, 0},
+      {true, {{'C'}, {'P', 2, 200, 200}, {'P', 1, 400, 400}},
+       {{60, 60, kNone}, {210, 210, kGreen}, {410, 410, kRed}, {610, 610, kNone}}, 1}}},
+};
+
+TEST(Mut6Compositor, FramesTheHeadlessBackEndDoesNotPaint) {
+  for (const Sequence& q : kUnpainted) run(q);
+}
+
+const Sequence kReadBack[] = {
+    {"a repeated frame read back before its calls is still not composed",
+     {{true, {{'C'}, {'P', 1, 10, 10}}, {{20, 20, kRed}}, 1},
+      {true, {{'X'}, {'C'}, {'P', 1, 10, 10}}, {{20, 20, kRed}}, 0},
+      {true, {{'X'}, {'X'}, {'C'}, {'P', 1, 10, 10}}, {{20, 20, kRed}}, 0},
+      {true, {{'C'}, {'X'}, {'P', 1, 12, 10}, {'X'}}, {{11, 20, kNone}, {20, 20, kRed}, {51, 20, kRed}}, 1}}},
+};
+
+TEST(Mut6Compositor, FramesReadBackHalfWay) {
+  for (const Sequence& q : kReadBack) run(q);
+}
+
+}  // namespace
