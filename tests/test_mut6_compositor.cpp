@@ -131,4 +131,18 @@ TEST(Mut6Compositor, FramesReadBackHalfWay) {
   for (const Sequence& q : kReadBack) run(q);
 }
 
+// A grab takes what the frame has drawn so far; a call drawn before it
+// shows the picture as it was, and the next frame the picture as grabbed.
+const Sequence kGrabs[] = {
+    {"a grab after the frame's first call",
+     {{true, {{'C'}, {'P', 1, 20, 10}}, {{21, 11, kRed}}, 1},
+      {true, {{'P', 3, 100, 100}, {'G', 3, 20, 10}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, 1},
+      {true, {{'P', 3, 100, 100}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kRed}, {141, 101, kNone}}, 1},
+      {true, {{'P', 3, 100, 100}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kRed}}, 0}}},
+};
+
+TEST(Mut6Compositor, GrabsShowTheNextFrame) {
+  for (const Sequence& q : kGrabs) run(q);
+}
+
 }  // namespace
