@@ -145,4 +145,18 @@ TEST(Mut6Compositor, GrabsShowTheNextFrame) {
   for (const Sequence& q : kGrabs) run(q);
 }
 
+// Calls that differ from the last frame's but change no pixel: the frame
+// shown stays the last one, not the one before it.
+const Sequence kNoPixelChanged[] = {
+    {"a picture off the screen put in",
+     {{true, {{'C'}, {'P', 1, 10, 10}}, {{11, 11, kRed}}, 1},
+      {true, {{'C'}, {'P', 1, 50, 50}}, {{11, 11, kNone}, {51, 51, kRed}}, 1},
+      {true, {{'C'}, {'P', 1, 50, 50}, {'P', 2, 2000, 2000}}, {{11, 11, kNone}, {51, 51, kRed}}, -1},
+      {true, {{'C'}, {'P', 1, 50, 50}, {'P', 2, 2000, 2100}}, {{11, 11, kNone}, {51, 51, kRed}}, -1}}},
+};
+
+TEST(Mut6Compositor, CallsThatChangeNoPixel) {
+  for (const Sequence& q : kNoPixelChanged) run(q);
+}
+
 }  // namespace
