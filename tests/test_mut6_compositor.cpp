@@ -159,4 +159,26 @@ TEST(Mut6Compositor, CallsThatChangeNoPixel) {
   for (const Sequence& q : kNoPixelChanged) run(q);
 }
 
+// A solid picture one pixel short of the screen's left or top edge covers
+// all but that line: a frame without a clear keeps the last frame there.
+const Sequence kAlmostCovered[] = {
+    {"all but the left column",
+     {{true, {{'C'}, {'P', 1, 0, 100}}, {{0, 120, kRed}}, 1},
+      {true, {{'C'}}, {{0, 120, kNone}}, 1},
+      {true, {{'P', 4, 1, 0}, {'P', 2, 300, 300}}, {{0, 120, kNone}, {1, 120, kBlue}, {310, 310, kGreen}}, 1}}},
+    {"all but the top row",
+     {{true, {{'C'}, {'P', 1, 100, 0}}, {{120, 0, kRed}}, 1},
+      {true, {{'C'}}, {{120, 0, kNone}}, 1},
+      {true, {{'P', 4, 0, 1}, {'P', 2, 300, 300}}, {{120, 0, kNone}, {120, 1, kBlue}, {310, 310, kGreen}}, 1}}},
+    {"all but the left column, painted again after frames not painted",
+     {{true, {{'C'}, {'P', 1, 0, 100}}, {{0, 120, kRed}}, 1},
+      {true, {{'C'}}, {{0, 120, kNone}}, 1},
+      {false, {{'C'}, {'P', 2, 0, 200}, {'X'}}, {{0, 220, kNone}}, 0},
+      {true, {{'P', 4, 1, 0}}, {{0, 120, kNone}, {0, 220, kNone}, {1, 120, kBlue}}, 1}}},
+};
+
+TEST(Mut6Compositor, SolidPicturesAlmostCoveringTheScreen) {
+  for (const Sequence& q : kAlmostCovered) run(q);
+}
+
 }  // namespace
