@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A picture file of one colour (0xAARRGGBB), removed again at the end.
+// A picture file of one colour (0xAARRGGBB), or of two, the upper half in
+// the first; removed again at the end.
 struct OneColourPng {
-  OneColourPng(std::uint32_t argb, int w, int h, int tag) {
+  OneColourPng(std::uint32_t argb, int w, int h, int tag, std::uint32_t lower = 0) {
     path = (fs::temp_directory_path() /
             ("skirmora_mut6comp_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
                .string();
-    EXPECT_TRUE(plat::write_png(path, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, argb), true));
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, argb);
+    if (lower != 0)
+      for (std::size_t i = px.size() / 2; i < px.size(); ++i) px[i] = lower;
+    EXPECT_TRUE(plat::write_png(path, w, h, px, true));
   }
   ~OneColourPng() { fs::remove(path); }
   std::string path;
@@ -54,21 +59,25 @@ struct Sequence {
 
 // Pictures: 1 solid red 40 x 40, 2 solid green 40 x 40, 3 a made picture of
 // 40 x 40 (black, so transparent, until a grab), 4 solid blue 1024 x 768.
+// 5 is 40 x 40 yellow above and clear below.
 struct Files {
-  OneColourPng red{0xFFFF0000u, 40, 40, 1}, green{0xFF00FF00u, 40, 40, 2}, blue{0xFF0000FFu, 1024, 768, 3};
+  OneColourPng red{0xFFFF0000u, 40, 40, 1}, green{0xFF00FF00u, 40, 40, 2}, blue{0xFF0000FFu, 1024, 768, 3},
+      yellow{0xFFFFFF00u, 40, 40, 4, 0x00FF00FFu};
 };
 const Files& files() {
   static const Files f;
   return f;
 }
+void load_pictures(plat::HeadlessPlatform& p) {
+  EXPECT_EQ(p.load_picture(files().red.path, 1), 1);
+  EXPECT_EQ(p.load_picture(files().green.path, 1), 2);
+  EXPECT_EQ(p.create_picture(40, 40, 1), 3);
+  EXPECT_EQ(p.load_picture(files().blue.path, 1), 4);
+  EXPECT_EQ(p.load_picture(files().yellow.path, 1), 5);
+}
 struct Fixture {
   plat::HeadlessPlatform p;
-  Fixture() {
-    EXPECT_EQ(p.load_picture(files().red.path, 1), 1);
-    EXPECT_EQ(p.load_picture(files().green.path, 1), 2);
-    EXPECT_EQ(p.create_picture(40, 40, 1), 3);
-    EXPECT_EQ(p.load_picture(files().blue.path, 1), 4);
-  }
+  Fixture() { load_pictures(p); }
   void frame(const Step& s) {
     p.set_painting(s.paint);
     for (const Op& o : s.ops) switch (o.what) {
@@ -139,6 +148,10 @@ const Sequence kGrabs[] = {
       {true, {{'P', 3, 100, 100}, {'G', 3, 20, 10}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, 1},
       {true, {{'P', 3, 100, 100}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kRed}, {141, 101, kNone}}, 1},
       {true, {{'P', 3, 100, 100}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kRed}}, 0}}},
+    {"a grab into a picture the frame does not draw, then the frame again",
+     {{true, {{'C'}, {'P', 1, 20, 10}, {'G', 3, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, 1},
+      {true, {{'C'}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, -1},
+      {true, {{'C'}, {'P', 1, 20, 10}, {'P', 3, 100, 100}}, {{21, 11, kRed}, {101, 101, kRed}}, 1}}},
 };
 
 TEST(Mut6Compositor, GrabsShowTheNextFrame) {
@@ -179,6 +192,122 @@ const Sequence kAlmostCovered[] = {
 
 TEST(Mut6Compositor, SolidPicturesAlmostCoveringTheScreen) {
   for (const Sequence& q : kAlmostCovered) run(q);
+}
+
+// ------------------------------------------------------------ many frames
+// Each frame made from the last by a few edits (a call put in, taken out,
+// moved or swapped with the next), now and then a new frame or one that
+// repeats; against the same frames composed whole, call by call, with no
+// kept layers. Kept layers: layer k draws kLayer[k] calls.
+struct WholeEveryFrame : plat::HeadlessPlatform {
+  void begin_layer() override {}
+  std::uint64_t end_layer() override { return 0; }
+  void present() override {
+    (void)pixel(0, 0);
+    HeadlessPlatform::present();
+  }
+};
+
+const Op kLayer[][3] = {
+    {{'P', 1, 10, 10}, {'P', 5, 30, 30}, {'P', 3, 60, 12}},   {{'P', 2, 500, 384}, {'P', 2, 520, 400}, {'C', -1}},
+    {{'P', 3, 984, 728}, {'C', -1}, {'C', -1}},               {{'P', 5, -30, 0}, {'P', 1, 1000, 750}, {'C', -1}},
+    {{'P', 4, 0, 0}, {'P', 5, 100, 200}, {'C', -1}},          {{'P', 1, 31, 32}, {'P', 3, 32, 31}, {'P', 2, 0, 0}},
+};
+constexpr int kLayers = 6;
+
+void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops, std::uint64_t* marks) {
+  for (const Op& o : ops) switch (o.what) {
+      case 'C': p.clear(); break;
+      case 'P': p.draw(o.pic, o.x, o.y, 0); break;
+      case 'T': p.draw_text(o.x, o.y, std::string("Turn 12")); break;
+      case 'X': (void)p.pixel(o.x & 1023, o.y & 511); break;
+      case 'G': p.grab(3, o.x, o.y, 0); break;
+      case 'L':
+        if (p.repeat_layer(marks[o.pic])) break;
+        p.begin_layer();
+        for (const Op& c : kLayer[o.pic])
+          if (c.what == 'P') p.draw(c.pic, c.x, c.y, 0);
+        marks[o.pic] = p.end_layer();
+        break;
+    }
+  p.present();
+}
+
+struct Maker {
+  std::mt19937 rng;
+  int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  Op any() {
+    static const int xs[] = {-30, 0, 10, 30, 31, 32, 100, 480, 500, 984, 1000, 1023, 2000};
+    static const int ys[] = {-30, 0, 12, 32, 200, 384, 400, 728, 750, 767};
+    Op o;
+    o.x = xs[pick(13)], o.y = ys[pick(10)];
+    const int r = pick(100);
+    o.what = r < 55 ? 'P' : r < 65 ? 'T' : r < 80 ? 'L' : r < 85 ? 'G' : r < 90 ? 'X' : r < 94 ? 'C' : 'B';
+    if (o.what == 'P') o.pic = 1 + pick(4) % 3 + (pick(4) == 0 ? 2 : 0);  // 1, 2, 3 and 5 (3 and 5 more seldom)
+    if (o.what == 'L') o.pic = pick(kLayers);
+    if (o.what == 'B') o = Op{'P', 4, pick(4) == 0 ? 1 : 0, pick(4) == 0 ? 1 : 0};
+    return o;
+  }
+  std::vector<Op> fresh() {
+    std::vector<Op> f;
+    if (pick(5) != 0) f.push_back({'C'});
+    for (int k = 2 + pick(10); k > 0; --k) f.push_back(any());
+    return f;
+  }
+  void edit(std::vector<Op>& f) {
+    for (int k = 1 + pick(3); k > 0; --k) {
+      const int at = pick(static_cast<int>(f.size()) + 1);
+      switch (pick(4)) {
+        case 0: f.insert(f.begin() + at, any()); break;
+        case 1:
+          if (at < static_cast<int>(f.size())) f.erase(f.begin() + at);
+          break;
+        case 2:
+          if (at < static_cast<int>(f.size()) && f[at].what != 'L') {
+            const Op o = any();
+            (pick(2) ? f[at].x : f[at].y) = pick(2) ? o.x : o.y;
+          }
+          break;
+        case 3:
+          if (at + 1 < static_cast<int>(f.size())) std::swap(f[at], f[at + 1]);
+          break;
+      }
+    }
+  }
+};
+
+std::string first_difference(const plat::HeadlessPlatform& a, const plat::HeadlessPlatform& b) {
+  const std::uint32_t *p = a.presented(), *q = b.presented();
+  for (int i = 0; i < 1024 * 768; ++i)
+    if (((p[i] ^ q[i]) & 0xFFFFFFu) != 0)
+      return std::to_string(i % 1024) + "," + std::to_string(i / 1024) + ": " + std::to_string(p[i] & 0xFFFFFFu) +
+             " not " + std::to_string(q[i] & 0xFFFFFFu);
+  return "";
+}
+
+TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Maker m{std::mt19937(seed)};
+    Fixture part;
+    plat::HeadlessPlatform& a = part.p;
+    WholeEveryFrame whole;
+    load_pictures(whole);
+    std::uint64_t ma[kLayers] = {}, mb[kLayers] = {};
+    std::vector<Op> f;
+    for (int n = 0; n < 80; ++n) {
+      const int r = m.pick(10);
+      if (f.empty() || r == 0) f = m.fresh();
+      else if (r < 8) m.edit(f);
+      const bool paint = m.pick(30) != 0;
+      a.set_painting(paint), whole.set_painting(paint);
+      play(a, f, ma);
+      play(whole, f, mb);
+      ASSERT_EQ(a.frame_draws(), whole.frame_draws()) << "frame " << n;
+      const std::string d = first_difference(a, whole);
+      ASSERT_EQ(d, "") << "frame " << n << " differs at " << d;
+    }
+  }
 }
 
 }  // namespace
