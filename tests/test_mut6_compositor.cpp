@@ -208,6 +208,17 @@ struct WholeEveryFrame : plat::HeadlessPlatform {
   }
 };
 
+// The back end as the game uses it, telling how many tiles each present
+// composed again.
+struct Tiles : plat::HeadlessPlatform {
+  void present() override {
+    HeadlessPlatform::present();
+    const int t = damage().count();
+    partial += t > 0 && t < 32 * 24;
+  }
+  int partial = 0;
+};
+
 const Op kLayer[][3] = {
     {{'P', 1, 10, 10}, {'P', 5, 30, 30}, {'P', 3, 60, 12}},   {{'P', 2, 500, 384}, {'P', 2, 520, 400}, {'C', -1}},
     {{'P', 3, 984, 728}, {'C', -1}, {'C', -1}},               {{'P', 5, -30, 0}, {'P', 1, 1000, 750}, {'C', -1}},
@@ -242,9 +253,10 @@ struct Maker {
     Op o;
     o.x = xs[pick(13)], o.y = ys[pick(10)];
     const int r = pick(100);
-    o.what = r < 55 ? 'P' : r < 65 ? 'T' : r < 80 ? 'L' : r < 85 ? 'G' : r < 90 ? 'X' : r < 94 ? 'C' : 'B';
+    o.what = r < 70 ? 'P' : r < 82 ? 'T' : r < 97 ? 'L' : r < 98 ? 'C' : 'B';
     if (o.what == 'P') o.pic = 1 + pick(4) % 3 + (pick(4) == 0 ? 2 : 0);  // 1, 2, 3 and 5 (3 and 5 more seldom)
     if (o.what == 'L') o.pic = pick(kLayers);
+    if (o.what == 'L' && o.pic == 4 && pick(3) != 0) o.pic = 5;  // the one over all the screen more seldom
     if (o.what == 'B') o = Op{'P', 4, pick(4) == 0 ? 1 : 0, pick(4) == 0 ? 1 : 0};
     return o;
   }
@@ -289,24 +301,33 @@ TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Maker m{std::mt19937(seed)};
-    Fixture part;
-    plat::HeadlessPlatform& a = part.p;
+    Tiles a;
+    load_pictures(a);
     WholeEveryFrame whole;
     load_pictures(whole);
     std::uint64_t ma[kLayers] = {}, mb[kLayers] = {};
     std::vector<Op> f;
-    for (int n = 0; n < 80; ++n) {
-      const int r = m.pick(10);
+    for (int n = 0; n < 64; ++n) {
+      const int r = m.pick(16);
       if (f.empty() || r == 0) f = m.fresh();
-      else if (r < 8) m.edit(f);
+      else if (r < 13) m.edit(f);
+      // Now and then a frame read back or grabbed from half-way.
+      std::vector<Op> g = f;
+      if (m.pick(8) == 0) {
+        Op o = m.any();
+        o.what = m.pick(2) ? 'X' : 'G';
+        g.insert(g.begin() + m.pick(static_cast<int>(g.size()) + 1), o);
+      }
       const bool paint = m.pick(30) != 0;
       a.set_painting(paint), whole.set_painting(paint);
-      play(a, f, ma);
-      play(whole, f, mb);
+      play(a, g, ma);
+      play(whole, g, mb);
       ASSERT_EQ(a.frame_draws(), whole.frame_draws()) << "frame " << n;
       const std::string d = first_difference(a, whole);
       ASSERT_EQ(d, "") << "frame " << n << " differs at " << d;
     }
+    // A good part of the frames is composed again in part only.
+    EXPECT_GE(a.partial, 20);
   }
 }
 
