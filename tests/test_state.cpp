@@ -58,3 +58,28 @@ TEST(State, InitialValues) {
   EXPECT_EQ(g->cardy, 1);
   EXPECT_FALSE(g->advanced());
 }
+
+// The fuzz runs reuse one state: a renewed state must be a fresh one, so
+// that an input found there plays the same on its own.
+TEST(State, RenewedStateIsFreshAndKeepsEditionPlatformAndPictures) {
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  g->bigstore[10][20][2] = 55;
+  g->store[3][4][15] = 7;
+  g->da = 1;
+  g->hangon = 3;
+  g->mapleft = 30;
+  g->pic.bd = 17;
+  g->pic.chits = 23;
+  renew_state(*g);
+  const auto fresh = make_state(Edition::Advanced, &p);
+  EXPECT_EQ(g->bigstore[10][20][2], 0);
+  EXPECT_EQ(g->store[3][4][15], 0);
+  EXPECT_EQ(g->da, fresh->da);
+  EXPECT_EQ(g->hangon, 1800);
+  EXPECT_EQ(g->mapleft, fresh->mapleft);
+  EXPECT_TRUE(g->advanced());
+  EXPECT_EQ(g->pf, &p);
+  EXPECT_EQ(g->pic.bd, 17);
+  EXPECT_EQ(g->pic.chits, 23);
+}
