@@ -49,6 +49,14 @@ class RenderPixels : public RunFolder {
   int picture(const std::string& name, const std::vector<std::string>& rows) {
     return p.load_picture(file(name, rows), 1);
   }
+  // Frames 0..count-1 of strip h side by side from (0, 0), each also
+  // through the scaled draw at w x hh four rows lower.
+  void draw_each_frame(int h, int count, int w, int hh) {
+    for (int f = 0; f < count; ++f) {
+      p.draw(h, 10 * f, 0, f);
+      p.draw_scaled(h, f, 10 * f, 4, w, hh);
+    }
+  }
   void white_screen_part(int x, int y, int w, int h) {
     if (bg == 0) bg = picture("white.png", {std::string(64, 'W')});
     ASSERT_GT(bg, 0);
@@ -166,10 +174,7 @@ TEST_F(RenderPixels, OnlyTheFramesInUseDecideWhetherHolesAreCut) {
     const int h = p.load_strip(path, 4, 2, c.first, c.count, 1);
     ASSERT_GT(h, 0);
     white_screen_part(0, 0, 64, 10);
-    for (int f = 0; f < c.count; ++f) {
-      p.draw(h, 10 * f, 0, f);
-      p.draw_scaled(h, f, 10 * f, 4, 8, 4);  // twice the size
-    }
+    draw_each_frame(h, c.count, 8, 4);  // scaled to twice the size
     for (int f = 0; f < c.count; ++f) {
       const std::string what = "first " + std::to_string(c.first) + " frame " + std::to_string(f);
       expect_shown(10 * f, 0, c.shown[f], what);
@@ -232,10 +237,7 @@ TEST_F(RenderPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
     const int h = p.load_strip(path, 4, 2, c.first, c.count, 1);
     ASSERT_GT(h, 0);
     white_screen_part(0, 0, 128, 10);
-    for (int f = 0; f < c.count; ++f) {
-      p.draw(h, 10 * f, 0, f);
-      p.draw_scaled(h, f, 10 * f, 4, 4, 2);  // its own size, through the scaled draw
-    }
+    draw_each_frame(h, c.count, 4, 2);  // scaled to its own size
     for (int f = 0; f < c.count; ++f) {
       const std::string what = "first " + std::to_string(c.first) + " frame " + std::to_string(f);
       expect_shown(10 * f, 0, cells[c.first + f], what);
