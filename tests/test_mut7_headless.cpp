@@ -104,6 +104,32 @@ TEST(HeadlessScript, ResetInputForgetsEverythingButTheFrameCount) {
   EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
 }
 
+TEST(HeadlessScript, AClicksReleaseComesInTheFirstWaitAfterItsPress) {
+  // A handler that sees the button down and then waits once: the button is
+  // up after that one wait.
+  {
+    HeadlessPlatform p;
+    p.click(200, 100, BUTTON_LEFT);
+    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));  // no wait yet: still down
+    p.wait_tick();
+    EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+    EXPECT_TRUE(p.script_done());
+  }
+  // A click that fires inside a wait is seen down after that wait, and goes
+  // up in the next one.
+  for (int button : {BUTTON_LEFT, BUTTON_RIGHT}) {
+    HeadlessPlatform p;
+    p.click(200, 100, button);
+    p.wait_tick();
+    EXPECT_EQ(p.script_left(), 1u) << button;
+    EXPECT_TRUE(p.mouse_down(button)) << button;
+    EXPECT_EQ(p.mouse_x(), 200);
+    p.wait_tick();
+    EXPECT_FALSE(p.mouse_down(button)) << button;
+  }
+}
+
 TEST(HeadlessScript, MovesAreClampedOntoTheScreen) {
   struct Case {
     int x, y, want_x, want_y;
