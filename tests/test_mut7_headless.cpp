@@ -130,6 +130,32 @@ TEST(HeadlessScript, AClicksReleaseComesInTheFirstWaitAfterItsPress) {
   }
 }
 
+TEST(HeadlessScript, AHoldTakesAFrameOfItsOwnLikeAClick) {
+  HeadlessPlatform p;
+  p.click(100, 10, BUTTON_LEFT);
+  p.hold(300, 20, BUTTON_RIGHT);
+  p.click(500, 30, BUTTON_LEFT);
+  EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+  p.wait_release(BUTTON_LEFT);
+  // Frame 0 is the first click's: the hold waits for frame 1.
+  EXPECT_FALSE(p.mouse_down(BUTTON_RIGHT));
+  EXPECT_EQ(p.mouse_x(), 100);
+  EXPECT_EQ(p.script_left(), 5u);
+  p.present();
+  EXPECT_TRUE(p.mouse_down(BUTTON_RIGHT));
+  EXPECT_EQ(p.mouse_x(), 300);
+  EXPECT_EQ(p.mouse_y(), 20);
+  // And the click after it waits for frame 2, the right button still held.
+  EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+  p.wait_tick();
+  EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+  EXPECT_EQ(p.mouse_x(), 300);
+  p.present();
+  EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+  EXPECT_EQ(p.mouse_x(), 500);
+  EXPECT_TRUE(p.mouse_down(BUTTON_RIGHT));
+}
+
 TEST(HeadlessScript, MovesAreClampedOntoTheScreen) {
   struct Case {
     int x, y, want_x, want_y;
