@@ -156,6 +156,28 @@ TEST(HeadlessScript, AHoldTakesAFrameOfItsOwnLikeAClick) {
   EXPECT_TRUE(p.mouse_down(BUTTON_RIGHT));
 }
 
+TEST(HeadlessScript, CloseWindowComesAtItsFrame) {
+  HeadlessPlatform p;
+  p.close_window(2);
+  EXPECT_FALSE(p.quit_requested());
+  (void)p.mouse_x();
+  p.present();
+  (void)p.mouse_x();
+  EXPECT_FALSE(p.quit_requested());
+  p.present();
+  EXPECT_FALSE(p.quit_requested());  // until frame 2's first query
+  (void)p.mouse_y();
+  EXPECT_TRUE(p.quit_requested());
+  EXPECT_TRUE(p.script_done());
+  // A wait in the frame of the close ends there.
+  HeadlessPlatform q;
+  q.press(BUTTON_LEFT);
+  q.close_window(1);
+  EXPECT_TRUE(q.mouse_down(BUTTON_LEFT));
+  q.present();
+  EXPECT_THROW(q.wait_release(BUTTON_LEFT), plat::WindowClosed);
+}
+
 TEST(HeadlessScript, MovesAreClampedOntoTheScreen) {
   struct Case {
     int x, y, want_x, want_y;
