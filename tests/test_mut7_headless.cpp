@@ -178,6 +178,26 @@ TEST(HeadlessScript, CloseWindowComesAtItsFrame) {
   EXPECT_THROW(q.wait_release(BUTTON_LEFT), plat::WindowClosed);
 }
 
+TEST(HeadlessScript, AFocusChangeComesAtItsFrame) {
+  HeadlessPlatform p;
+  p.press(BUTTON_LEFT);
+  p.key(plat::KEY_Z);
+  p.key(plat::KEY_X);
+  p.focus_change(2);
+  // Frames 0 and 1: the button is down and the keys count.
+  EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+  EXPECT_EQ(p.key_hits(plat::KEY_Z), 1);
+  p.present();
+  EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+  EXPECT_EQ(p.script_left(), 1u);
+  p.present();
+  // Frame 2: the change takes the held button as up and clears the count
+  // of the key not yet read.
+  EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+  EXPECT_EQ(p.key_hits(plat::KEY_X), 0);
+  EXPECT_TRUE(p.script_done());
+}
+
 TEST(HeadlessScript, MovesAreClampedOntoTheScreen) {
   struct Case {
     int x, y, want_x, want_y;
