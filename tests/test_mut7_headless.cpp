@@ -111,7 +111,6 @@ TEST(HeadlessScript, AClicksReleaseComesInTheFirstWaitAfterItsPress) {
     HeadlessPlatform p;
     p.click(200, 100, BUTTON_LEFT);
     EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
-    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));  // no wait yet: still down
     p.wait_tick();
     EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
     EXPECT_TRUE(p.script_done());
@@ -229,6 +228,8 @@ TEST(HeadlessScript, ButtonsAndKeyCodesAtTheirEdges) {
     p.press(BUTTON_RIGHT);
     EXPECT_TRUE(p.mouse_down(BUTTON_RIGHT));
     for (int b : {0, 3, -1}) EXPECT_FALSE(p.mouse_down(b)) << b;
+    // Moves and button events hit no key.
+    for (int code = 0; code < 128; ++code) EXPECT_EQ(p.key_hits(code), 0) << code;
   }
   // Codes 0 and 127 are keys like any other; codes off the table are not
   // counted and touch nothing else.
