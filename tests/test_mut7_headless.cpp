@@ -285,6 +285,23 @@ TEST(HeadlessScript, AWaitPollsItsBudgetAndNoMore) {
     p.wait_tick();
     EXPECT_THROW(p.wait_tick(), ScriptExhausted);
   }
+  // So does one that fires within the frame: idle polls before it count no
+  // more.
+  {
+    HeadlessPlatform p;
+    p.set_wait_budget(3);
+    p.hold(10, 10, BUTTON_LEFT);
+    p.let_go(BUTTON_LEFT);
+    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
+    p.wait_tick();
+    p.wait_tick();
+    p.wait_release(BUTTON_LEFT);  // the let_go fires
+    EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+    p.wait_tick();
+    p.wait_tick();
+    p.wait_tick();
+    EXPECT_THROW(p.wait_tick(), ScriptExhausted);
+  }
   // A button held for a let_go cannot end a wait for the other button: that
   // wait gives up.
   {
