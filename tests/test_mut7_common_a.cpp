@@ -91,6 +91,7 @@ TEST_F(Mut7CommonAFiles, ReadsFindEachPartWhateverItsLetterCase) {
       {"userstuff/saved.mrk.old", -1, -1},
       {"userstuff/saved.mrk/x", -1, -1},
       {"nothing/saved.mrk", -1, -1},
+      {"nothing/userstuff/saved.mrk", -1, -1},
       {".\\grafi\\stron.png", -1, -1},
   };
   for (const auto& c : cases) {
@@ -143,6 +144,15 @@ TEST_F(Mut7CommonAFiles, TheExactNameElseTheFirstListedEntryWins) {
     EXPECT_EQ(s.all, c.want);
     EXPECT_EQ(s.ints, c.want);
   }
+  // A folder found under its written name is kept even when another one
+  // differs from it only in case, whichever the folder lists first.
+  fs::create_directories("Pics");
+  fs::create_directories("PICS");
+  put_bytes("Pics/a.PNG", le({4}));
+  put_bytes("PICS/b.PNG", le({5}));
+  EXPECT_EQ(seen(".\\Pics\\A.png").file, 4);
+  EXPECT_EQ(seen(".\\PICS\\B.png").file, 5);
+  EXPECT_EQ(seen("Pics/B.png").file, -1);
 }
 
 // Opened for writing: created, or truncated when it exists, under the name
@@ -208,6 +218,15 @@ TEST_F(Mut7CommonAFiles, WritesThatCannotReachTheDiskAreFailures) {
     EXPECT_TRUE(f.close());
   }
   {
+    // A device that cannot be synced but takes every byte is no failure.
+    plat::File f;
+    ASSERT_TRUE(f.open_write("/dev/null"));
+    for (int i = 0; i < 3000; ++i) EXPECT_TRUE(f.write_i32(i));
+    EXPECT_TRUE(f.flush());
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.failed());
+  }
+  {
     // More than a buffer's worth: some write itself fails.
     plat::File f;
     ASSERT_TRUE(f.open_write("/dev/full"));
@@ -228,6 +247,10 @@ TEST_F(Mut7CommonAFiles, ReadAllTakesTheWholeFileAndFailsOnWhatIsNone) {
   std::vector<unsigned char> got{1, 2, 3};
   ASSERT_TRUE(plat::read_all(".\\userstuff\\HEXTILES.png", got));
   EXPECT_EQ(got, big);
+  put_bytes("userstuff/one.PNG", {0x5A});
+  got.clear();
+  ASSERT_TRUE(plat::read_all(".\\userstuff\\ONE.PNG", got));
+  EXPECT_EQ(got, std::vector<unsigned char>{0x5A});
   put_bytes("userstuff/empty.PNG", {});
   got = {1, 2, 3};
   EXPECT_TRUE(plat::read_all(".\\userstuff\\empty.PNG", got));
@@ -272,6 +295,9 @@ TEST_F(Mut7CommonAFiles, ReadIntsWholeShortOrMissing) {
   }
   std::int32_t v = 0;
   EXPECT_EQ(plat::read_ints(".\\userstuff\\none.mrk", &v, 1), plat::ReadResult::Missing);
+  // A folder under the name is no whole run (and the read ends).
+  fs::create_directories("userstuff/folder.mrk");
+  EXPECT_NE(plat::read_ints(".\\userstuff\\folder.mrk", &v, 1), plat::ReadResult::Whole);
   // A whole saved map, in one run.
   std::vector<std::int32_t> map(51 * 36 * 27);
   for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::int32_t>(i * 2654435761u);
@@ -279,6 +305,23 @@ TEST_F(Mut7CommonAFiles, ReadIntsWholeShortOrMissing) {
   std::vector<std::int32_t> back(map.size(), 0);
   EXPECT_EQ(plat::read_ints(".\\userstuff\\map.mrk", back.data(), back.size()), plat::ReadResult::Whole);
   EXPECT_EQ(back, map);
+}
+
+// However many reads, case-blind look-ups and writes, no file stays open.
+TEST_F(Mut7CommonAFiles, NothingStaysOpen) {
+  auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+  fs::create_directories("Grafix");
+  put_bytes("Grafix/Stron.PNG", le({1, 2}));
+  const auto before = open_files();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(seen(".\\grafix\\stron.png").file, 1);
+    EXPECT_EQ(seen(".\\grafix\\none.png").file, -1);
+    plat::File f;
+    ASSERT_TRUE(f.open_write("userstuff/w.mrk"));
+    f.write_i32(i);
+    ASSERT_TRUE(f.open_read("userstuff/w.mrk"));
+  }
+  EXPECT_EQ(open_files(), before);
 }
 
 TEST_F(Mut7CommonAFiles, RenamesAndRemovesSayWhetherTheyDidIt) {
