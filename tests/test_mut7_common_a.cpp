@@ -379,6 +379,28 @@ TEST(Mut7CommonARandom, ScriptedValuesAtTheirBoundsAndAfter) {
   EXPECT_EQ(s.log().size(), 7u);
 }
 
+// A recording source plays the plain sequence unless it is given a seed;
+// a seed plays a sequence of its own, the same each time.
+TEST(Mut7CommonARandom, ASeededRecordingSourcePlaysItsOwnSequence) {
+  auto first = [](plat::RandomSource& r) {
+    std::vector<int> v;
+    for (int i = 0; i < 12; ++i) v.push_back(r.draw(1, 1000000));
+    return v;
+  };
+  plat::DefaultRandom plain;
+  plat::RecordingRandom unseeded, seven(7), seven_again(7), eight(8);
+  const std::vector<int> p = first(plain);
+  EXPECT_EQ(first(unseeded), p);
+  const std::vector<int> s7 = first(seven);
+  EXPECT_NE(s7, p);
+  EXPECT_EQ(first(seven_again), s7);
+  const std::vector<int> s8 = first(eight);
+  EXPECT_NE(s8, s7);
+  EXPECT_NE(s8, p);
+  ASSERT_EQ(seven.log().size(), 12u);
+  EXPECT_EQ(seven.log()[11].value, s7[11]);
+}
+
 // Flags past the end of a batch ask for no step: nothing is written past
 // it, and the sequence moves on by the batch's length only.
 TEST(Mut7CommonARandom, FlagsPastTheBatchAreNoSteps) {
