@@ -1,0 +1,231 @@
+// The file layer's writes as the player meets them: the tile reset tool's
+// staged rewrite, and the saved pair's Save and Load, each failure told in
+// one line that names the file and the step that failed, and the program's
+// own folder made the working one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/saveload.h"
+#include "platform/null.h"
+#include "platform/platform.h"
+#include "test_saveload_tmpdir.h"
+#include "tools/tilereset/tilereset_core.h"
+
+using namespace sk;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMap = "userstuff/saved.mrk";
+const char* const kOpt = "userstuff/savedonoff.mrk";
+
+// The steps to fail, by step and the end of the path each works on.
+struct Fault {
+  plat::FileStep step;
+  const char* path_end;
+  int pass = 0;  // this many matching steps go through first
+};
+std::vector<Fault> faults;
+std::vector<int> matched;
+std::vector<std::pair<plat::FileStep, std::string>> asked;
+
+bool ends_with(const std::string& s, const char* end) {
+  const std::size_t n = std::strlen(end);
+  return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+bool inject(plat::FileStep step, const std::string& path) {
+  asked.push_back({step, path});
+  matched.resize(faults.size());
+  for (std::size_t i = 0; i < faults.size(); ++i)
+    if (faults[i].step == step && ends_with(path, faults[i].path_end) && matched[i]++ >= faults[i].pass) return true;
+  return false;
+}
+
+std::vector<std::string> names_in(const char* dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+class Mut7CommonB : public RunFolder {
+ protected:
+  void SetUp() override {
+    RunFolder::SetUp();
+    plat::set_file_fault(inject);
+  }
+  void TearDown() override {
+    plat::set_file_fault(nullptr);
+    plat::set_durable_writes(true);
+    faults.clear(), asked.clear(), matched.clear();
+    RunFolder::TearDown();
+  }
+  // Battle A (turn 8, chit 12 on hex (4, 7)) or B (turn 31, chit 77 on
+  // hex (30, 20)) saved with nothing made to fail.
+  static void save(bool b) {
+    plat::NullPlatform p;
+    auto g = make_state(Edition::Advanced, &p);
+    if (b) battle_b(*g);
+    else g->turn = 8, g->bigstore[4][7][L_CHIT] = 12;
+    const auto keep = faults;
+    faults.clear();
+    ASSERT_TRUE(save_battle(*g));
+    faults = keep;
+  }
+  // Battle B's Save, `g`, with `fail` failing: what it said.
+  static std::string failed_save(GameState& g, const std::vector<Fault>& fail) {
+    faults = fail, matched.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_battle(g));
+    faults.clear();
+    return testing::internal::GetCapturedStderr();
+  }
+  static void battle_b(GameState& g) { g.turn = 31, g.bigstore[30][20][L_CHIT] = 77, g.ohunt = 1; }
+  static i32 loaded_turn() {
+    plat::NullPlatform p;
+    auto h = make_state(Edition::Advanced, &p);
+    EXPECT_TRUE(load_battle(*h));
+    return h->turn;
+  }
+};
+
+// ---------------------------------------------------------------- staged write
+
+TEST_F(Mut7CommonB, StagedWriteSaysWhyAndNeverLeavesHalfAFile) {
+  const std::vector<std::int32_t> ints = {1, -2, 0x01020304};
+  const std::vector<std::int32_t> many(49572, 7);
+  const std::vector<unsigned char> old = {9, 9, 9, 9};
+  using W = plat::StagedWrite;
+  const struct {
+    const char* what;
+    int lay;  // 0 nothing, 1 the temporary name is a folder, 2 it leads to a
+              // full disk, 3 the file's own name is a folder with a file in it
+    bool big;
+    W result;
+    const char* why;
+  } cases[] = {
+      {"written whole", 0, false, W::Done, ""},
+      {"written whole, a map's worth", 0, true, W::Done, ""},
+      {"the temporary file cannot be opened", 1, false, W::OpenFailed, "Is a directory"},
+      {"a few integers to a full disk", 2, false, W::WriteFailed, "No space left on device"},
+      {"a map's worth to a full disk", 2, true, W::WriteFailed, "No space left on device"},
+      {"the file's name is taken by a folder", 3, false, W::RenameFailed, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("userstuff");
+    fs::create_directory("userstuff");
+    if (c.lay == 3) {
+      fs::create_directories("userstuff/out/inside");
+    } else {
+      put_bytes("userstuff/out", old);
+    }
+    if (c.lay == 1) fs::create_directory("userstuff/out.tmp");
+    if (c.lay == 2) fs::create_symlink("/dev/full", "userstuff/out.tmp");
+    const auto& v = c.big ? many : ints;
+    std::string why;
+    EXPECT_EQ(plat::write_ints_staged(".\\userstuff\\out", ".\\userstuff\\out.tmp", v.data(), v.size(), &why),
+              c.result);
+    EXPECT_EQ(why, c.why);
+    if (c.result == W::Done) {
+      EXPECT_EQ(bytes_of("userstuff/out"), le(v));
+      EXPECT_EQ(names_in("userstuff"), std::vector<std::string>{"out"});
+    } else if (c.lay == 3) {
+      EXPECT_TRUE(fs::is_directory("userstuff/out/inside"));
+      EXPECT_EQ(names_in("userstuff"), std::vector<std::string>{"out"});
+    } else {
+      EXPECT_EQ(bytes_of("userstuff/out"), old);
+      // The folder that took the temporary name is no file of ours.
+      EXPECT_EQ(names_in("userstuff"),
+                c.lay == 1 ? (std::vector<std::string>{"out", "out.tmp"}) : std::vector<std::string>{"out"});
+    }
+  }
+}
+
+TEST_F(Mut7CommonB, TileResetNamesTheFileItCouldNotWriteAndWhy) {
+  const std::vector<unsigned char> in(198288, 0x22);
+  put_bytes(kMap, in);
+  fs::create_directory("userstuff/saved.mrk.tmp");
+  std::string why;
+  EXPECT_FALSE(tilereset::reset_tiles(&why));
+  EXPECT_EQ(why, "cannot write ./userstuff/saved.mrk.tmp: Is a directory");
+  fs::remove("userstuff/saved.mrk.tmp");
+  fs::create_symlink("/dev/full", "userstuff/saved.mrk.tmp");
+  EXPECT_FALSE(tilereset::reset_tiles(&why));
+  EXPECT_EQ(why, "cannot write ./userstuff/saved.mrk: cannot write ./userstuff/saved.mrk.tmp: No space left on device");
+  EXPECT_EQ(bytes_of(kMap), in);
+}
+
+// ---------------------------------------------------------------- the saved pair
+
+TEST_F(Mut7CommonB, AFailedSaveSaysInOneLineWhichStepFailed) {
+  using P = plat::FileStep;
+  const char* const io = "Input/output error";
+  const struct {
+    std::vector<Fault> fail;
+    std::string said;  // after "skirmora: cannot save the battle: "
+  } cases[] = {
+      {{{P::OpenTemp, "saved.mrk.tmp"}}, std::string("./userstuff/saved.mrk.tmp: ") + io},
+      {{{P::OpenTemp, "savedonoff.mrk.tmp"}}, std::string("./userstuff/savedonoff.mrk.tmp: ") + io},
+      {{{P::WriteTemp, "saved.mrk.tmp"}}, std::string("could not write ./userstuff/saved.mrk.tmp whole: ") + io},
+      {{{P::WriteTemp, "savedonoff.mrk.tmp"}},
+       std::string("could not write ./userstuff/savedonoff.mrk.tmp whole: ") + io},
+      {{{P::SyncTemp, "saved.mrk.tmp"}}, std::string("could not flush ./userstuff/saved.mrk.tmp to the disk: ") + io},
+      {{{P::SyncTemp, "savedonoff.mrk.tmp"}},
+       std::string("could not flush ./userstuff/savedonoff.mrk.tmp to the disk: ") + io},
+      {{{P::KeepOld, "saved.mrk"}}, std::string("cannot keep the old ./userstuff/saved.mrk: ") + io},
+      {{{P::KeepOld, "savedonoff.mrk"}}, std::string("cannot keep the old ./userstuff/savedonoff.mrk: ") + io},
+      {{{P::Replace, "saved.mrk"}}, std::string("cannot put ./userstuff/saved.mrk in place: ") + io},
+      {{{P::Replace, "savedonoff.mrk"}}, std::string("cannot put ./userstuff/savedonoff.mrk in place: ") + io},
+      {{{P::Replace, "savedonoff.mrk"}, {P::PutBack, "saved.mrk"}},
+       std::string("cannot put ./userstuff/savedonoff.mrk in place: ") + io +
+           "; and cannot put the old ./userstuff/saved.mrk back: " + io + " (it is kept as ./userstuff/saved.mrk.old)"},
+      // The save turns round, and the tidying after it fails too.
+      {{{P::SyncTemp, "savedonoff.mrk.tmp"}, {P::Remove, "saved.mrk.tmp"}},
+       std::string("could not flush ./userstuff/savedonoff.mrk.tmp to the disk: ") + io +
+           "; and cannot remove ./userstuff/saved.mrk.tmp: " + io},
+      {{{P::Replace, "savedonoff.mrk"}, {P::PutBack, "saved.mrk", 1}},
+       std::string("cannot put ./userstuff/savedonoff.mrk in place: ") + io +
+           "; and cannot put the old ./userstuff/saved.mrk in place: " + io},
+  };
+  plat::set_durable_writes(false);
+  save(false);
+  const auto map_a = bytes_of(kMap), opt_a = bytes_of(kOpt);
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  battle_b(*g);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    for (const auto& e : fs::directory_iterator("userstuff")) fs::remove_all(e.path());
+    put_bytes(kMap, map_a), put_bytes(kOpt, opt_a);
+    // Forcing files to the disk is slow: only where that step fails.
+    plat::set_durable_writes(std::any_of(c.fail.begin(), c.fail.end(), [](const Fault& f) { return f.step == P::SyncTemp; }));
+    EXPECT_EQ(failed_save(*g, c.fail), "skirmora: cannot save the battle: " + c.said + "\n");
+  }
+}
+
+// ---------------------------------------------------------------- the program's folder
+
+TEST(Mut7CommonBFolder, TheProgramsOwnFolderBecomesTheWorkingOne) {
+  const fs::path before = fs::current_path();
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(n, 0);
+  exe[n] = 0;
+  const fs::path home = fs::path(exe).parent_path();
+  for (const char* argv0 : {static_cast<const char*>(nullptr), "/no/such/place/skirmora"}) {
+    ASSERT_EQ(::chdir("/"), 0);
+    plat::chdir_to_program_dir(argv0);
+    EXPECT_EQ(fs::current_path(), home);
+  }
+  fs::current_path(before);
+}
