@@ -3,6 +3,7 @@
 // one line that names the file and the step that failed, and the program's
 // own folder made the working one.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,6 +190,12 @@ TEST_F(Mut7CommonB, AFailedSaveSaysInOneLineWhichStepFailed) {
       {{{P::Replace, "savedonoff.mrk"}, {P::PutBack, "saved.mrk"}},
        std::string("cannot put ./userstuff/savedonoff.mrk in place: ") + io +
            "; and cannot put the old ./userstuff/saved.mrk back: " + io + " (it is kept as ./userstuff/saved.mrk.old)"},
+      // The first failure is the one told.
+      {{{P::WriteTemp, "saved.mrk.tmp"}, {P::SyncTemp, "saved.mrk.tmp"}},
+       std::string("could not write ./userstuff/saved.mrk.tmp whole: ") + io},
+      {{{P::KeepOld, "savedonoff.mrk"}, {P::PutBack, "saved.mrk"}},
+       std::string("cannot keep the old ./userstuff/savedonoff.mrk: ") + io +
+           "; and cannot put the old ./userstuff/saved.mrk back: " + io + " (it is kept as ./userstuff/saved.mrk.old)"},
       // The save turns round, and the tidying after it fails too.
       {{{P::SyncTemp, "savedonoff.mrk.tmp"}, {P::Remove, "saved.mrk.tmp"}},
        std::string("could not flush ./userstuff/savedonoff.mrk.tmp to the disk: ") + io +
@@ -215,6 +222,17 @@ TEST_F(Mut7CommonB, AFailedSaveSaysInOneLineWhichStepFailed) {
 
 // ---------------------------------------------------------------- the program's folder
 
+namespace {
+
+// Leaves the stack below the caller full of '/', so a name read from an
+// unset buffer there would run on into them.
+[[gnu::noinline]] void litter_the_stack() {
+  volatile char junk[3 * PATH_MAX];
+  for (std::size_t i = 0; i < sizeof junk; ++i) junk[i] = '/';
+}
+
+}  // namespace
+
 TEST(Mut7CommonBFolder, TheProgramsOwnFolderBecomesTheWorkingOne) {
   const fs::path before = fs::current_path();
   char exe[PATH_MAX];
@@ -222,10 +240,75 @@ TEST(Mut7CommonBFolder, TheProgramsOwnFolderBecomesTheWorkingOne) {
   ASSERT_GT(n, 0);
   exe[n] = 0;
   const fs::path home = fs::path(exe).parent_path();
-  for (const char* argv0 : {static_cast<const char*>(nullptr), "/no/such/place/skirmora"}) {
-    ASSERT_EQ(::chdir("/"), 0);
+  // Started from another folder, with or without a name of its own.
+  for (const char* argv0 : {static_cast<const char*>(nullptr), "/no/such/place/skirmora", "skirmora"}) {
+    SCOPED_TRACE(argv0 ? argv0 : "none");
+    ASSERT_EQ(::chdir("/tmp"), 0);
+    litter_the_stack();
     plat::chdir_to_program_dir(argv0);
     EXPECT_EQ(fs::current_path(), home);
   }
   fs::current_path(before);
+}
+
+// ---------------------------------------------------------------- what a Save leaves
+
+namespace {
+
+int open_descriptors() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Saves and Loads, on and on, hold no file open afterwards, and the saved
+// files are plain ones anybody may read and only their owner write.
+TEST_F(Mut7CommonB, SavesLeaveNoFileOpenAndFilesOfTheUsualMode) {
+  const mode_t old_mask = ::umask(022);
+  save(false);
+  const int before = open_descriptors();
+  for (int i = 0; i < 3; ++i) {
+    save(i % 2 == 1);
+    EXPECT_EQ(loaded_turn(), i % 2 == 1 ? 31 : 8);
+  }
+  EXPECT_EQ(open_descriptors(), before);
+  // A Save that fails on its way holds nothing open either.
+  faults = {{plat::FileStep::Replace, "savedonoff.mrk"}};
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(save_battle(*g));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(open_descriptors(), before);
+  ::umask(old_mask);
+  for (const char* f : {kMap, kOpt})
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                               fs::perms::others_read)
+        << f;
+  EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
+}
+
+// The map's staged copy lands on a full disk: the Save says so, and the old
+// battle stays.
+TEST_F(Mut7CommonB, ASaveOntoAFullDiskKeepsTheOldBattle) {
+  save(false);
+  const auto map_a = bytes_of(kMap), opt_a = bytes_of(kOpt);
+  for (const char* staged : {"userstuff/saved.mrk.tmp", "userstuff/savedonoff.mrk.tmp"}) {
+    SCOPED_TRACE(staged);
+    fs::create_symlink("/dev/full", staged);
+    plat::NullPlatform p;
+    auto g = make_state(Edition::Advanced, &p);
+    battle_b(*g);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save_battle(*g));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("skirmora: cannot save the battle: could not write ./") +
+                                                          staged + " whole: No space left on device\n");
+    EXPECT_EQ(bytes_of(kMap), map_a);
+    EXPECT_EQ(bytes_of(kOpt), opt_a);
+    EXPECT_EQ(loaded_turn(), 8);
+    fs::remove(staged);
+    EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
+  }
 }
