@@ -218,6 +218,12 @@ TEST_F(Mut7CommonB, AFailedSaveSaysInOneLineWhichStepFailed) {
     plat::set_durable_writes(std::any_of(c.fail.begin(), c.fail.end(), [](const Fault& f) { return f.step == P::SyncTemp; }));
     EXPECT_EQ(failed_save(*g, c.fail), "skirmora: cannot save the battle: " + c.said + "\n");
   }
+  // The first Save of all, whose map cannot step back: there is no old one
+  // to name.
+  for (const auto& e : fs::directory_iterator("userstuff")) fs::remove_all(e.path());
+  EXPECT_EQ(failed_save(*g, {{P::Replace, "savedonoff.mrk"}, {P::PutBack, "saved.mrk"}}),
+            std::string("skirmora: cannot save the battle: cannot put ./userstuff/savedonoff.mrk in place: ") + io +
+                "; and cannot put the old ./userstuff/saved.mrk back: " + io + "\n");
 }
 
 // ---------------------------------------------------------------- the program's folder
@@ -297,6 +303,18 @@ TEST_F(Mut7CommonB, ASaveOntoAFullDiskKeepsTheOldBattle) {
   const auto map_a = bytes_of(kMap), opt_a = bytes_of(kOpt);
   for (const char* staged : {"userstuff/saved.mrk.tmp", "userstuff/savedonoff.mrk.tmp"}) {
     SCOPED_TRACE(staged);
+    // A folder under the staged name first: it cannot be opened to write.
+    fs::create_directory(staged);
+    {
+      plat::NullPlatform p;
+      auto g = make_state(Edition::Advanced, &p);
+      battle_b(*g);
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(save_battle(*g));
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                std::string("skirmora: cannot save the battle: ./") + staged + ": Is a directory\n");
+    }
+    fs::remove(staged);
     fs::create_symlink("/dev/full", staged);
     plat::NullPlatform p;
     auto g = make_state(Edition::Advanced, &p);
@@ -311,4 +329,97 @@ TEST_F(Mut7CommonB, ASaveOntoAFullDiskKeepsTheOldBattle) {
     fs::remove(staged);
     EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
   }
+}
+
+// ---------------------------------------------------------------- a Load that cannot tidy up
+
+// What a cut-short Save left, and a step of the tidying that fails: the Load
+// still reads battle A whole, says once what failed, and leaves the files
+// it could not finish for the next Load.
+TEST_F(Mut7CommonB, ALoadThatCannotTidyUpReadsTheOldBattleAndSaysWhy) {
+  plat::set_durable_writes(false);
+  save(false);
+  const auto map_a = bytes_of(kMap), opt_a = bytes_of(kOpt);
+  save(true);
+  const auto map_b = bytes_of(kMap), opt_b = bytes_of(kOpt);
+  const std::vector<unsigned char> opt_b_cut(opt_b.begin(), opt_b.begin() + 100);
+  using P = plat::FileStep;
+  using Lay = std::vector<std::pair<const char*, const std::vector<unsigned char>*>>;
+  const Lay cut_short = {{"saved.mrk", &map_b},
+                         {"saved.mrk.old", &map_a},
+                         {"savedonoff.mrk.tmp", &opt_b_cut},
+                         {"savedonoff.mrk", &opt_a}};
+  const Lay both_staged = {{"saved.mrk", &map_a},
+                           {"saved.mrk.tmp", &map_b},
+                           {"savedonoff.mrk.tmp", &opt_b},
+                           {"savedonoff.mrk", &opt_a}};
+  const Lay map_aside = {{"saved.mrk.old", &map_a},
+                         {"saved.mrk.tmp", &map_b},
+                         {"savedonoff.mrk.tmp", &opt_b},
+                         {"savedonoff.mrk", &opt_a}};
+  const Lay both_aside = {{"saved.mrk.old", &map_a}, {"savedonoff.mrk.old", &opt_a}};
+  const struct {
+    const char* what;
+    const Lay* lay;
+    Fault fails;
+    const char* said;  // after "skirmora: the last save was left unfinished: "
+    std::vector<std::string> left;
+  } cases[] = {
+      {"the new option record not whole, its staged copy cannot go", &cut_short, {P::Remove, "savedonoff.mrk.tmp"},
+       "cannot remove ./userstuff/savedonoff.mrk.tmp: Input/output error",
+       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {"the new option record not whole, the new map cannot step back", &cut_short, {P::PutBack, "saved.mrk"},
+       "cannot put the old ./userstuff/saved.mrk back: Input/output error",
+       {"saved.mrk", "saved.mrk.old", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {"both staged, a staged copy cannot go", &both_staged, {P::Remove, "savedonoff.mrk.tmp"},
+       "cannot remove ./userstuff/savedonoff.mrk.tmp: Input/output error",
+       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {"the old map stood aside and cannot return", &map_aside, {P::PutBack, "mrk"},
+       "cannot put the old ./userstuff/saved.mrk in place: Input/output error",
+       {"saved.mrk.old", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {"both old files aside, the option record cannot return", &both_aside, {P::PutBack, "savedonoff.mrk"},
+       "cannot put the old ./userstuff/savedonoff.mrk in place: Input/output error",
+       {"saved.mrk", "savedonoff.mrk.old"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator("userstuff")) fs::remove_all(e.path());
+    for (const auto& [name, b] : *c.lay) put_bytes(std::string("userstuff/") + name, *b);
+    faults = {c.fails}, matched.clear();
+    plat::NullPlatform p;
+    auto h = make_state(Edition::Advanced, &p);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(load_battle(*h));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("skirmora: the last save was left unfinished: ") + c.said + "\n");
+    faults.clear();
+    EXPECT_EQ(h->turn, 8);
+    EXPECT_EQ(h->bigstore[4][7][L_CHIT], 12);
+    EXPECT_EQ(h->bigstore[30][20][L_CHIT], 0);
+    EXPECT_EQ(names_in("userstuff"), c.left);
+    // Once nothing fails, the next Load finishes the set: battle A alone.
+    EXPECT_EQ(loaded_turn(), 8);
+    EXPECT_EQ(bytes_of(kMap), map_a);
+    EXPECT_EQ(bytes_of(kOpt), opt_a);
+    EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
+  }
+}
+
+// A Save over such leftovers, whose tidying fails, saves nothing.
+TEST_F(Mut7CommonB, ASaveOverLeftoversThatCannotBeTidiedSavesNothing) {
+  plat::set_durable_writes(false);
+  save(false);
+  const auto map_a = bytes_of(kMap), opt_a = bytes_of(kOpt);
+  put_bytes("userstuff/saved.mrk.tmp", map_a);
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  battle_b(*g);
+  g->stim = 0;
+  EXPECT_EQ(failed_save(*g, {{plat::FileStep::Remove, "saved.mrk.tmp"}}),
+            "skirmora: cannot save the battle: an earlier save was left unfinished and cannot remove "
+            "./userstuff/saved.mrk.tmp: Input/output error\n");
+  EXPECT_EQ(g->stim, 0);
+  EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk"}));
+  EXPECT_EQ(bytes_of(kMap), map_a);
+  EXPECT_EQ(bytes_of(kOpt), opt_a);
 }
