@@ -3,6 +3,7 @@
 // one line that names the file and the step that failed, and the program's
 // own folder made the working one.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -422,4 +423,25 @@ TEST_F(Mut7CommonB, ASaveOverLeftoversThatCannotBeTidiedSavesNothing) {
   EXPECT_EQ(names_in("userstuff"), (std::vector<std::string>{"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk"}));
   EXPECT_EQ(bytes_of(kMap), map_a);
   EXPECT_EQ(bytes_of(kOpt), opt_a);
+}
+
+// Started with its standard input closed, the game's files may get the
+// lowest descriptor there is: a Save still works, and closes it again.
+TEST_F(Mut7CommonB, ASaveWorksWithStandardInputClosed) {
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  battle_b(*g);
+  testing::internal::CaptureStderr();
+  const int keep = ::dup(0);
+  ASSERT_GE(keep, 0);
+  ::close(0);
+  const bool saved = save_battle(*g);
+  const bool left_open = ::fcntl(0, F_GETFD) != -1;  // nothing of the Save's holds it
+  const std::string err = testing::internal::GetCapturedStderr();
+  ::dup2(keep, 0);
+  ::close(keep);
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(left_open);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(loaded_turn(), 31);
 }
