@@ -170,7 +170,7 @@ void set_file_fault(FileFault f);  // nullptr: nothing fails on purpose
 // files need not outlive the program, such as the fuzz targets' runs).
 void set_durable_writes(bool on);
 // Make the program's own folder the working directory.
-void chdir_to_program_dir(const char* argv0);
+void chdir_to_program_dir();
 
 // ---------------------------------------------------------------- draw log
 // A picture load start-up is about to make: the path as the game writes

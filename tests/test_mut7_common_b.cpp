@@ -4,6 +4,9 @@
 // own folder made the working one.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -247,15 +250,47 @@ TEST(Mut7CommonBFolder, TheProgramsOwnFolderBecomesTheWorkingOne) {
   ASSERT_GT(n, 0);
   exe[n] = 0;
   const fs::path home = fs::path(exe).parent_path();
-  // Started from another folder, with or without a name of its own.
-  for (const char* argv0 : {static_cast<const char*>(nullptr), "/no/such/place/skirmora", "skirmora"}) {
-    SCOPED_TRACE(argv0 ? argv0 : "none");
+  // Started from another folder, once and again.
+  for (int run = 0; run < 2; ++run) {
     ASSERT_EQ(::chdir("/tmp"), 0);
     litter_the_stack();
-    plat::chdir_to_program_dir(argv0);
+    plat::chdir_to_program_dir();
     EXPECT_EQ(fs::current_path(), home);
   }
   fs::current_path(before);
+}
+
+// Where the program's own file cannot be read (no /proc), the folder it was
+// started from stays the working one.
+TEST(Mut7CommonBFolder, WithoutTheProgramsFileTheStartingFolderStays) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(out[0]);
+    // A private view of the mounts, with an empty /proc.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+      ::_exit(77);
+    if (::chdir("/tmp") != 0) ::_exit(1);
+    plat::chdir_to_program_dir();
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) ::_exit(1);
+    const ssize_t len = static_cast<ssize_t>(std::strlen(cwd));
+    ::_exit(::write(out[1], cwd, len) == len ? 0 : 1);
+  }
+  ::close(out[1]);
+  char got[PATH_MAX] = {};
+  ssize_t len = 0, r;
+  while ((r = ::read(out[0], got + len, sizeof got - 1 - len)) > 0) len += r;
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mounts here";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::string(got), "/tmp");
 }
 
 // ---------------------------------------------------------------- what a Save leaves
