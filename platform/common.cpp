@@ -574,8 +574,8 @@ bool write_ints_together(const std::vector<StagedFile>& files, std::string* why)
 }
 
 void chdir_to_program_dir() {
-  // The running program's own file, cut at its last "/". Where that cannot
-  // be read, the folder the program was started from stays.
+  // Where the program's own path cannot be read, the folder it was started
+  // from stays current.
   char buf[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return;
