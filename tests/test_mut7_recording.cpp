@@ -1,0 +1,188 @@
+// The draw log across frames: a frame that repeats the last one's calls in
+// part or whole still reads back exactly as it was drawn, texts and layers
+// included, however the calls before it went.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/null.h"
+
+namespace {
+
+using plat::DrawCall;
+using K = DrawCall::Kind;
+using Frame = std::vector<DrawCall>;
+
+DrawCall pic(int handle, int frame, int x, int y) {
+  DrawCall c(K::Picture);
+  c.handle = handle, c.frame = frame, c.x = x, c.y = y;
+  return c;
+}
+DrawCall scaled(int handle, int frame, int x, int y, int w, int h) {
+  DrawCall c(K::Scaled);
+  c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
+  return c;
+}
+DrawCall text(int x, int y, std::string s) {
+  DrawCall c(K::Text);
+  c.x = x, c.y = y, c.text = std::move(s);
+  return c;
+}
+DrawCall clear() { return DrawCall(K::Clear); }
+DrawCall present() { return DrawCall(K::Present); }
+
+std::string show(const DrawCall& c) {
+  return std::to_string(c.kind) + "(" + std::to_string(c.handle) + "," + std::to_string(c.frame) + "," +
+         std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
+         std::to_string(c.h) + ",\"" + c.text + "\")";
+}
+std::string show(const Frame& f) {
+  std::string s;
+  for (const DrawCall& c : f) s += show(c) + " ";
+  return s;
+}
+
+// Makes the calls of `f` (a Present among them presents).
+void play(plat::NullPlatform& p, const Frame& f) {
+  for (const DrawCall& c : f) switch (c.kind) {
+      case K::Picture: p.draw(c.handle, c.x, c.y, c.frame); break;
+      case K::Scaled: p.draw_scaled(c.handle, c.frame, c.x, c.y, c.w, c.h); break;
+      case K::Text: p.draw_text(c.x, c.y, c.text); break;
+      case K::Clear: p.clear(); break;
+      case K::Present: p.present(); break;
+      case K::Layer: break;
+    }
+}
+
+const std::string kLong = "a text too long for the string itself, on the heap";
+
+// Each second frame differs from the first in one thing.
+struct Pair {
+  const char* what;
+  Frame first, second;
+};
+
+const Frame kBase = {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()};
+
+TEST(DrawLog, ChangedCallsReadBackAsDrawn) {
+  const std::vector<Pair> pairs = {
+      {"same", kBase, kBase},
+      {"handle", kBase, {clear(), pic(3, 0, 10, 20), scaled(5, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"frame", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 2, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"x", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 6, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"y", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 7, 7, 8), text(1, 2, "ab"), present()}},
+      {"w", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 8, 8), text(1, 2, "ab"), present()}},
+      {"h", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 9), text(1, 2, "ab"), present()}},
+      {"kind", {clear(), pic(3, 2, 10, 20), present()}, {clear(), scaled(3, 2, 10, 20, 0, 0), present()}},
+      {"kind back", {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, {clear(), pic(3, 2, 10, 20), present()}},
+      {"text", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ac"), present()}},
+      {"text place", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 3, "ab"), present()}},
+      {"long text", {clear(), text(0, 0, kLong), text(0, 16, kLong), present()},
+       {clear(), text(0, 0, kLong), text(0, 16, kLong + "!"), present()}},
+      {"first call", kBase, {pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"one more", kBase,
+       {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), pic(9, 0, 0, 0), present()}},
+      {"one fewer", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), present()}},
+      {"empty", kBase, {present()}},
+  };
+  for (const Pair& c : pairs) {
+    plat::NullPlatform p;
+    // First, second, second again, first again: each reads back as drawn.
+    for (const Frame* f : {&c.first, &c.second, &c.second, &c.first, &c.first}) {
+      play(p, *f);
+      EXPECT_EQ(p.frame_draws(), *f) << c.what << ": " << show(p.frame_draws()) << "not " << show(*f);
+      EXPECT_TRUE(p.current_draws().empty()) << c.what;
+    }
+  }
+}
+
+TEST(DrawLog, CallsSoFarWhileAFrameRepeatsTheLast) {
+  plat::NullPlatform p;
+  const Frame f = {clear(), text(0, 0, kLong), pic(1, 0, 2, 3), text(4, 5, "short"), text(6, 7, kLong),
+                   present()};
+  play(p, f);
+  play(p, f);
+  // The next frame so far: the calls like the last frame's, then one that differs.
+  play(p, {clear(), text(0, 0, kLong)});
+  EXPECT_EQ(p.current_draws(), (Frame{clear(), text(0, 0, kLong)}));
+  play(p, {pic(1, 0, 2, 3), text(4, 5, "short"), text(6, 7, kLong)});
+  EXPECT_EQ(p.current_draws(),
+            (Frame{clear(), text(0, 0, kLong), pic(1, 0, 2, 3), text(4, 5, "short"), text(6, 7, kLong)}));
+  play(p, {pic(8, 0, 0, 0)});
+  EXPECT_EQ(p.current_draws(), (Frame{clear(), text(0, 0, kLong), pic(1, 0, 2, 3), text(4, 5, "short"),
+                                      text(6, 7, kLong), pic(8, 0, 0, 0)}));
+  // The last frame reads back as it was while the next is drawn.
+  EXPECT_EQ(p.frame_draws(), f);
+  p.present();
+  EXPECT_EQ(p.frame_draws(), (Frame{clear(), text(0, 0, kLong), pic(1, 0, 2, 3), text(4, 5, "short"),
+                                    text(6, 7, kLong), pic(8, 0, 0, 0), present()}));
+}
+
+// Frames of long texts that change in turn: every text reads back whole,
+// whichever earlier buffer it now lives in.
+TEST(DrawLog, LongTextsOverManyFrames) {
+  plat::NullPlatform p;
+  const std::vector<std::string> words = {kLong + " one", kLong + " two", kLong + " three", "four"};
+  for (int f = 0; f < 12; ++f) {
+    Frame fr = {clear()};
+    for (int k = 0; k < 4; ++k) fr.push_back(text(0, 16 * k, words[static_cast<size_t>((f / 2 + k) % 4)]));
+    if (f % 3 == 0) fr.push_back(text(0, 100, kLong + std::to_string(f)));
+    fr.push_back(present());
+    play(p, fr);
+    ASSERT_EQ(p.frame_draws(), fr) << "frame " << f << ": " << show(p.frame_draws());
+  }
+}
+
+TEST(DrawLog, LayersReadBackInPlace) {
+  plat::NullPlatform p;
+  auto with_layer = [&](bool again, std::uint64_t mark) {
+    p.clear();
+    p.draw(1, 0, 0);
+    if (again) {
+      EXPECT_TRUE(p.repeat_layer(mark));
+    } else {
+      p.begin_layer();
+      p.draw(2, 3, 4, 1);
+      p.draw_text(5, 6, kLong);
+      p.draw_text(7, 8, "in");
+      p.draw_scaled(3, 0, 1, 2, 3, 4);
+      mark = p.end_layer();
+    }
+    p.draw_text(9, 9, "after");
+    p.present();
+    return mark;
+  };
+  const Frame want = {clear(),           pic(1, 0, 0, 0),         pic(2, 1, 3, 4), text(5, 6, kLong),
+                      text(7, 8, "in"), scaled(3, 0, 1, 2, 3, 4), text(9, 9, "after"), present()};
+  const std::uint64_t mark = with_layer(false, 0);
+  EXPECT_NE(mark, 0u);
+  EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+  EXPECT_EQ(with_layer(false, 0), mark);  // the same calls keep their mark
+  EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+  EXPECT_EQ(with_layer(true, mark), mark);
+  EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+  // A frame without it, then one with it again.
+  play(p, {clear(), pic(1, 0, 0, 0), present()});
+  EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 0, 0), present()}));
+  EXPECT_EQ(with_layer(true, mark), mark);
+  EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+}
+
+// A layer still open when the frame is presented does not swallow the
+// next frame's calls.
+TEST(DrawLog, ALayerLeftOpenEndsWithTheFrame) {
+  plat::NullPlatform p;
+  play(p, kBase);
+  p.clear();
+  p.begin_layer();
+  p.draw(7, 1, 1);
+  p.present();
+  play(p, kBase);
+  EXPECT_EQ(p.frame_draws(), kBase) << show(p.frame_draws());
+  play(p, kBase);
+  EXPECT_EQ(p.frame_draws(), kBase) << show(p.frame_draws());
+}
+
+}  // namespace
