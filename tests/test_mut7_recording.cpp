@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,43 +59,64 @@ void play(plat::NullPlatform& p, const Frame& f) {
 
 const std::string kLong = "a text too long for the string itself, on the heap";
 
-// Each second frame differs from the first in one thing.
+// Each second frame differs from the first in one thing, after `same`
+// calls like the first frame's.
 struct Pair {
   const char* what;
   Frame first, second;
+  std::size_t same;
+};
+
+// What the back end is told at each present: whether the frame repeats the
+// last one whole, and how many of its calls from the start do.
+struct Peek : plat::NullPlatform {
+  struct Seen {
+    bool repeats;
+    std::size_t same;
+    bool operator==(const Seen&) const = default;
+    friend void PrintTo(const Seen& s, std::ostream* os) { *os << "{" << s.repeats << ", " << s.same << "}"; }
+  };
+  std::vector<Seen> seen;
+  void show() override { seen.push_back({frame_repeats(), same_prefix()}); }
 };
 
 const Frame kBase = {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()};
 
 TEST(DrawLog, ChangedCallsReadBackAsDrawn) {
   const std::vector<Pair> pairs = {
-      {"same", kBase, kBase},
-      {"handle", kBase, {clear(), pic(3, 0, 10, 20), scaled(5, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
-      {"frame", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 2, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
-      {"x", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 6, 6, 7, 8), text(1, 2, "ab"), present()}},
-      {"y", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 7, 7, 8), text(1, 2, "ab"), present()}},
-      {"w", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 8, 8), text(1, 2, "ab"), present()}},
-      {"h", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 9), text(1, 2, "ab"), present()}},
-      {"kind", {clear(), pic(3, 2, 10, 20), present()}, {clear(), scaled(3, 2, 10, 20, 0, 0), present()}},
-      {"kind back", {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, {clear(), pic(3, 2, 10, 20), present()}},
-      {"text", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ac"), present()}},
-      {"text place", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 3, "ab"), present()}},
+      {"same", kBase, kBase, 5},
+      {"handle", kBase, {clear(), pic(3, 0, 10, 20), scaled(5, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
+      {"frame", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 2, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
+      {"x", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 6, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
+      {"y", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 7, 7, 8), text(1, 2, "ab"), present()}, 2},
+      {"w", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 8, 8), text(1, 2, "ab"), present()}, 2},
+      {"h", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 9), text(1, 2, "ab"), present()}, 2},
+      {"kind", {clear(), pic(3, 2, 10, 20), present()}, {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, 1},
+      {"kind back", {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, {clear(), pic(3, 2, 10, 20), present()}, 1},
+      {"text", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ac"), present()}, 3},
+      {"text place", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 3, "ab"), present()}, 3},
       {"long text", {clear(), text(0, 0, kLong), text(0, 16, kLong), present()},
-       {clear(), text(0, 0, kLong), text(0, 16, kLong + "!"), present()}},
-      {"first call", kBase, {pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+       {clear(), text(0, 0, kLong), text(0, 16, kLong + "!"), present()}, 2},
+      {"first call", kBase, {pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 0},
       {"one more", kBase,
-       {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), pic(9, 0, 0, 0), present()}},
-      {"one fewer", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), present()}},
-      {"empty", kBase, {present()}},
+       {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), pic(9, 0, 0, 0), present()}, 4},
+      {"one fewer", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), present()}, 3},
+      {"empty", kBase, {present()}, 0},
   };
   for (const Pair& c : pairs) {
-    plat::NullPlatform p;
+    Peek p;
     // First, second, second again, first again: each reads back as drawn.
     for (const Frame* f : {&c.first, &c.second, &c.second, &c.first, &c.first}) {
       play(p, *f);
       EXPECT_EQ(p.frame_draws(), *f) << c.what << ": " << show(p.frame_draws()) << "not " << show(*f);
-      EXPECT_TRUE(p.current_draws().empty()) << c.what;
     }
+    const bool alike = c.first == c.second;
+    const std::vector<Peek::Seen> want = {{false, 0},
+                                          {alike, c.same},
+                                          {true, c.second.size()},
+                                          {alike, c.same},
+                                          {true, c.first.size()}};
+    EXPECT_EQ(p.seen, want) << c.what;
   }
 }
 
@@ -118,6 +140,7 @@ TEST(DrawLog, CallsSoFarWhileAFrameRepeatsTheLast) {
   p.present();
   EXPECT_EQ(p.frame_draws(), (Frame{clear(), text(0, 0, kLong), pic(1, 0, 2, 3), text(4, 5, "short"),
                                     text(6, 7, kLong), pic(8, 0, 0, 0), present()}));
+  EXPECT_TRUE(p.current_draws().empty());
 }
 
 // Frames of long texts that change in turn: every text reads back whole,
@@ -168,6 +191,26 @@ TEST(DrawLog, LayersReadBackInPlace) {
   EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 0, 0), present()}));
   EXPECT_EQ(with_layer(true, mark), mark);
   EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+}
+
+// Two layers in one frame, both kept from the frame before: the second
+// holds only its own calls.
+TEST(DrawLog, TwoLayersInAFrame) {
+  plat::NullPlatform p;
+  for (int f = 0; f < 3; ++f) {
+    p.clear();
+    p.begin_layer();
+    p.draw(1, 1, 1);
+    const std::uint64_t a = p.end_layer();
+    p.begin_layer();
+    p.draw(2, 2, 2);
+    p.draw_text(3, 3, "b");
+    const std::uint64_t b = p.end_layer();
+    p.present();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 1, 1), pic(2, 0, 2, 2), text(3, 3, "b"), present()}))
+        << "frame " << f << ": " << show(p.frame_draws());
+  }
 }
 
 // A layer still open when the frame is presented does not swallow the
