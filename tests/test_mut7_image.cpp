@@ -2,6 +2,7 @@
 // damaged files refused without touching the picture, and written files
 // read back as they were written.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -121,6 +122,11 @@ TEST(PngDecode, RefusesDamagedFilesAndKeepsThePicture) {
       {"cut inside the picture data", cut(idat + 8 + idat_len / 2)},
       {"cut before the end chunk", cut(good.size() - 12)},
       {"palette picture without a palette", raw_png(1, 1, 8, 3, {}, {{0}})},
+      {"palette damaged", [] {
+         Bytes b = raw_png(2, 1, 8, 3, {{"PLTE", {10, 20, 30, 40, 50, 60}}}, {{0, 1}});
+         b[8 + 25 + 8] ^= 1;  // the first palette byte; the chunk's crc no longer fits
+         return b;
+       }()},
   };
   for (const auto& [what, file] : bad) {
     plat::Image img = kept();
@@ -162,6 +168,24 @@ TEST(PngDecode, SidesUpTo16384) {
 
 class PngWrite : public RunFolder {};
 
+// The picture data of a PNG file: its IDAT chunks' bytes inflated, and
+// whether one zlib stream takes up those bytes exactly.
+Bytes rows_of(const Bytes& file, bool& one_stream) {
+  Bytes z;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t n = (std::size_t{file[at]} << 24) | (file[at + 1] << 16) | (file[at + 2] << 8) | file[at + 3];
+    if (Bytes(file.begin() + at + 4, file.begin() + at + 8) == Bytes{'I', 'D', 'A', 'T'})
+      z.insert(z.end(), file.begin() + at + 8, file.begin() + at + 8 + n);
+    at += 12 + n;
+  }
+  Bytes raw(4096);
+  uLongf got = raw.size();
+  uLong used = z.size();
+  one_stream = uncompress2(raw.data(), &got, z.data(), &used) == Z_OK && used == z.size();
+  raw.resize(got);
+  return raw;
+}
+
 TEST_F(PngWrite, ReadsBackAsWritten) {
   const std::vector<std::uint32_t> px = {0x12345678, 0x00FF0000, 0x80000000,
                                          0xFF00FF00, 0x7F0000FF, 0x01ABCDEF};
@@ -175,6 +199,12 @@ TEST_F(PngWrite, ReadsBackAsWritten) {
   EXPECT_EQ(Bytes(rgba.begin() + 24, rgba.begin() + 29), (Bytes{8, 6, 0, 0, 0}));
   // The file ends with its end chunk.
   EXPECT_EQ(Bytes(rgb.end() - 12, rgb.end()), (Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}));
+  // Exactly the rows, each a filter byte then its pixels, and nothing after.
+  bool one = false;
+  EXPECT_EQ(rows_of(rgb, one).size(), 2u * (1 + 3 * 3));
+  EXPECT_TRUE(one);
+  EXPECT_EQ(rows_of(rgba, one).size(), 2u * (1 + 3 * 4));
+  EXPECT_TRUE(one);
   plat::Image a, b;
   ASSERT_TRUE(plat::decode_png(rgb, a));
   ASSERT_TRUE(plat::decode_png(rgba, b));
