@@ -219,6 +219,21 @@ TEST_F(PngWrite, ReadsBackAsWritten) {
   EXPECT_EQ(b.px, px);
 }
 
+// Wide rows of every kind of pixel, with and without alpha.
+TEST_F(PngWrite, WideRowsReadBack) {
+  std::vector<std::uint32_t> px(300 * 3);
+  std::uint32_t s = 7;
+  for (auto& v : px) v = s = s * 1664525u + 1013904223u;
+  for (const bool alpha : {true, false}) {
+    ASSERT_TRUE(plat::write_png("wide.png", 300, 3, px, alpha));
+    plat::Image img;
+    ASSERT_TRUE(plat::decode_png(bytes_of("wide.png"), img));
+    ASSERT_EQ(img.px.size(), px.size());
+    for (std::size_t i = 0; i < px.size(); ++i)
+      ASSERT_EQ(img.px[i], alpha ? px[i] : (px[i] | 0xFF000000u)) << "pixel " << i;
+  }
+}
+
 TEST_F(PngWrite, RefusedSizesMakeNoFile) {
   struct Case {
     int w, h;
