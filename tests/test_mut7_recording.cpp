@@ -213,6 +213,34 @@ TEST(DrawLog, TwoLayersInAFrame) {
   }
 }
 
+// A frame of a dozen layers, then frames of a dozen new ones each: while
+// a frame is drawn, the last frame still reads back whole, every layer of
+// it in place.
+TEST(DrawLog, TheLastFramesLayersOutliveNewOnes) {
+  plat::NullPlatform p;
+  auto frame_of = [&](int first) {
+    Frame want = {clear()};
+    p.clear();
+    for (int k = 0; k < 12; ++k) {
+      p.begin_layer();
+      p.draw(first + k, k, 0);
+      EXPECT_NE(p.end_layer(), 0u);
+      want.push_back(pic(first + k, 0, k, 0));
+    }
+    want.push_back(present());
+    return want;
+  };
+  Frame last = frame_of(100);
+  p.present();
+  for (int f = 1; f <= 4; ++f) {
+    const Frame now = frame_of(100 + 100 * f);
+    EXPECT_EQ(p.frame_draws(), last) << "frame " << f << ": " << show(p.frame_draws());
+    p.present();
+    EXPECT_EQ(p.frame_draws(), now) << "frame " << f << ": " << show(p.frame_draws());
+    last = now;
+  }
+}
+
 // A layer still open when the frame is presented does not swallow the
 // next frame's calls.
 TEST(DrawLog, ALayerLeftOpenEndsWithTheFrame) {
