@@ -12,6 +12,7 @@
 #include "platform/compositor.h"
 #include "platform/input_records.h"
 #include "platform/keys.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/render.h"
 
@@ -48,7 +49,11 @@ class SdlPlatform : public ComposingPlatform {
     SDL_Quit();
   }
 
-  bool open_display(int, int, int, int) override { return true; }
+  // The screen is black from here until the first frame is shown.
+  bool open_display(int, int, int, int) override {
+    upload(nullptr);
+    return true;
+  }
 
   int mouse_x() override {
     pump();
@@ -95,11 +100,11 @@ class SdlPlatform : public ComposingPlatform {
  private:
   void show() override {
     const bool changed = compose_frame();
+    pace();
     if (window_stale_)
       upload(nullptr);
     else if (changed)
       upload(&damage());
-    pace();
     pump();
   }
 
@@ -181,13 +186,13 @@ class SdlPlatform : public ComposingPlatform {
     my_ = fit_axis(wy - f.top, f.shown_h, f.s, kScreenH);
   }
 
+  // Sleeps until the frame's slot.
   void pace() {
-    const Uint64 freq = SDL_GetPerformanceFrequency(), period = freq / kFrameHz;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (next_ == 0 || now > next_ + 4 * period) next_ = now;  // first frame, or fell far behind
-    next_ += period;
-    while (now < next_) {
-      const Uint64 ms = (next_ - now) * 1000 / freq;
+    slot_ = frame_slot(slot_, now, freq / kFrameHz);
+    while (now < slot_) {
+      const Uint64 ms = (slot_ - now) * 1000 / freq;
       SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 1);
       now = SDL_GetPerformanceCounter();
     }
@@ -202,7 +207,7 @@ class SdlPlatform : public ComposingPlatform {
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
   InputRecords input_;
   int mx_ = kScreenW / 2, my_ = kScreenH / 2;
-  Uint64 next_ = 0;
+  Uint64 slot_ = 0;  // when the last frame was shown
 };
 
 }  // namespace
