@@ -71,6 +71,21 @@ TEST(PlatformFocus, AButtonHeldThroughTheChangeReadsUpUntilPressedAnew) {
   EXPECT_FALSE(p.mouse_down(BUTTON_RIGHT)) << "the right button, held through this change too";
 }
 
+// Key events whose code the records have no count for change nothing else:
+// not the buttons, not the close request, not another key's count.
+TEST(PlatformFocus, KeyCodesOutsideTheRecordsChangeNothing) {
+  for (int code : {-1, -2, 128, 129, 1000, -1000}) {
+    SCOPED_TRACE(code);
+    HeadlessPlatform p;
+    for (int i = 0; i < 3; ++i) p.key(code);
+    EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
+    EXPECT_FALSE(p.mouse_down(BUTTON_RIGHT));
+    EXPECT_FALSE(p.quit_requested());
+    EXPECT_EQ(p.key_hits(code), 0);
+    for (int k = 0; k < 128; ++k) ASSERT_EQ(p.key_hits(k), 0) << k;
+  }
+}
+
 class FocusFrames : public RunFolder {};
 
 // A key that comes with a focus change does nothing in the frame: Escape
