@@ -39,6 +39,15 @@ class Mut7CommonAFiles : public RunFolder {
     s.size = plat::file_size(path);
     return s;
   }
+  // Each of the three reads finds the integer `want` at `path` (-1: none).
+  static Seen expect_read_as(const std::string& path, std::int32_t want) {
+    SCOPED_TRACE(path);
+    const Seen s = seen(path);
+    EXPECT_EQ(s.file, want);
+    EXPECT_EQ(s.all, want);
+    EXPECT_EQ(s.ints, want);
+    return s;
+  }
 };
 
 TEST_F(Mut7CommonAFiles, BackslashesBecomeSlashesAndNothingElseChanges) {
@@ -94,14 +103,7 @@ TEST_F(Mut7CommonAFiles, ReadsFindEachPartWhateverItsLetterCase) {
       {"nothing/userstuff/saved.mrk", -1, -1},
       {".\\grafi\\stron.png", -1, -1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    const Seen s = seen(c.path);
-    EXPECT_EQ(s.file, c.want);
-    EXPECT_EQ(s.all, c.want);
-    EXPECT_EQ(s.ints, c.want);
-    EXPECT_EQ(s.size, c.size);
-  }
+  for (const auto& c : cases) EXPECT_EQ(expect_read_as(c.path, c.want).size, c.size) << c.path;
   // A path that is not there comes back as written.
   EXPECT_EQ(plat::read_path(".\\nothing\\Saved.mrk"), "./nothing/Saved.mrk");
   EXPECT_EQ(plat::read_path("./USERSTUFF/SAVED.mrk"), "./userstuff/Saved.MRK");
@@ -137,13 +139,7 @@ TEST_F(Mut7CommonAFiles, TheExactNameElseTheFirstListedEntryWins) {
       {".\\userstuff\\board.PNG", listed_first},
       {".\\USERSTUFF\\BOARD.png", listed_first},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    const Seen s = seen(c.path);
-    EXPECT_EQ(s.file, c.want);
-    EXPECT_EQ(s.all, c.want);
-    EXPECT_EQ(s.ints, c.want);
-  }
+  for (const auto& c : cases) expect_read_as(c.path, c.want);
   // A folder found under its written name is kept even when another one
   // differs from it only in case, whichever the folder lists first.
   fs::create_directories("Pics");

@@ -20,6 +20,7 @@
 #include "board/saveload.h"
 #include "platform/null.h"
 #include "platform/platform.h"
+#include "test_file_faults.h"
 #include "test_saveload_tmpdir.h"
 #include "tools/tilereset/tilereset_core.h"
 
@@ -31,27 +32,7 @@ namespace {
 const char* const kMap = "userstuff/saved.mrk";
 const char* const kOpt = "userstuff/savedonoff.mrk";
 
-// The steps to fail, by step and the end of the path each works on.
-struct Fault {
-  plat::FileStep step;
-  const char* path_end;
-  int pass = 0;  // this many matching steps go through first
-};
-std::vector<Fault> faults;
-std::vector<int> matched;
-std::vector<std::pair<plat::FileStep, std::string>> asked;
-
-bool ends_with(const std::string& s, const char* end) {
-  const std::size_t n = std::strlen(end);
-  return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
-}
-bool inject(plat::FileStep step, const std::string& path) {
-  asked.push_back({step, path});
-  matched.resize(faults.size());
-  for (std::size_t i = 0; i < faults.size(); ++i)
-    if (faults[i].step == step && ends_with(path, faults[i].path_end) && matched[i]++ >= faults[i].pass) return true;
-  return false;
-}
+using namespace filefaults;
 
 std::vector<std::string> names_in(const char* dir) {
   std::vector<std::string> out;
@@ -71,7 +52,7 @@ class Mut7CommonB : public RunFolder {
   void TearDown() override {
     plat::set_file_fault(nullptr);
     plat::set_durable_writes(true);
-    faults.clear(), asked.clear(), matched.clear();
+    filefaults::clear();
     RunFolder::TearDown();
   }
   // Battle A (turn 8, chit 12 on hex (4, 7)) or B (turn 31, chit 77 on

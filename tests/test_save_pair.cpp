@@ -2,13 +2,13 @@
 // leaves the old saved battle whole and loadable, shows no done notice and
 // says on standard error, in one line, what failed.
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "board/saveload.h"
 #include "platform/platform.h"
+#include "test_file_faults.h"
 #include "test_saveload_tmpdir.h"
 #include "test_shell_fixture.h"
 
@@ -20,22 +20,9 @@ namespace {
 const char* const kMap = "userstuff/saved.mrk";
 const char* const kOpt = "userstuff/savedonoff.mrk";
 
-// The steps to fail, by step and the end of the path it works on.
-struct Fault {
-  plat::FileStep step;
-  const char* path_end;
-};
-std::vector<Fault> faults;
-
-bool ends_with(const std::string& s, const char* end) {
-  const std::size_t n = std::strlen(end);
-  return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
-}
-bool inject(plat::FileStep step, const std::string& path) {
-  for (const Fault& f : faults)
-    if (f.step == step && ends_with(path, f.path_end)) return true;
-  return false;
-}
+using filefaults::Fault;
+using filefaults::faults;
+using filefaults::inject;
 
 class SavePair : public RunFolder {
  protected:
@@ -45,7 +32,7 @@ class SavePair : public RunFolder {
   }
   void TearDown() override {
     plat::set_file_fault(nullptr);
-    faults.clear();
+    filefaults::clear();
     RunFolder::TearDown();
   }
   // The files a Save leaves beside the pair: none.
