@@ -1,0 +1,247 @@
+// The compositor's grabs, text, refused frames, the part of the screen each
+// call changes, and the window's picture area: what a grab takes, that a
+// picture's runs follow its pixels, that frames composed only where they
+// changed show what composing them whole shows, and where each screen
+// pixel lands in a window that is not 1024 x 768.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/render.h"
+#include "tests/test_saveload_tmpdir.h"
+
+namespace {
+
+constexpr std::uint32_t kW = 0xFFFFFFu;  // white
+constexpr std::uint32_t kR = 0xFF0000u, kG = 0x00FF00u, kB = 0x0000FFu, kY = 0xFFFF00u;
+
+// ------------------------------------------------------- the canvas alone
+// A screen to grab from and a white block showing screen [0, 32) x [0, 16)
+// to draw into, both owned by the test.
+class Mut7Canvas : public ::testing::Test {
+ protected:
+  Mut7Canvas() : screen(plat::kScreenPixels, 0xFF000000u), block(32 * 16, 0xFFFFFFFFu) {}
+  void put(int x, int y, std::uint32_t v) { screen[static_cast<size_t>(y) * plat::kScreenW + x] = v; }
+  // The screen's row y from x on (alpha byte as given).
+  void put_row(int x, int y, const std::vector<std::uint32_t>& px) {
+    for (size_t i = 0; i < px.size(); ++i) put(x + static_cast<int>(i), y, px[i]);
+  }
+  plat::Target target() { return plat::Target{block.data(), 32, 0, 0, 32, 16}; }
+  std::uint32_t at(int x, int y) const { return block[static_cast<size_t>(y) * 32 + x] & 0xFFFFFFu; }
+  void expect_row(int y, const std::vector<std::uint32_t>& want, const std::string& what) {
+    for (size_t i = 0; i < want.size(); ++i)
+      EXPECT_EQ(at(static_cast<int>(i), y), want[i]) << what << ": column " << i;
+  }
+  static plat::DrawCall scaled(int h, int x, int y, int w, int hh) {
+    plat::DrawCall c(plat::DrawCall::Scaled);
+    c.handle = h, c.x = x, c.y = y, c.w = w, c.h = hh;
+    return c;
+  }
+  std::vector<std::uint32_t> screen, block;
+  plat::Canvas canvas;
+};
+
+// A grab makes pure black (whatever the alpha byte) transparent and keeps
+// every other colour, the nearest blacks too, opaque.
+TEST_F(Mut7Canvas, GrabCutsOutPureBlackOnly) {
+  const int pic = canvas.create_picture(8, 1, 1);
+  ASSERT_GT(pic, 0);
+  put_row(100, 50, {0xFF000000u, 0xFF000001u, 0xFF000100u, 0xFF010000u, 0x00000000u, 0x00FF0000u,
+                    0x7F00FF00u, 0xFF0000FFu});
+  canvas.grab(screen.data(), pic, 100, 50, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  expect_row(0, {kW, 0x000001u, 0x000100u, 0x010000u, kW, kR, kG, kB}, "grabbed row");
+}
+
+// The part of a grab off the screen is transparent, on every side.
+TEST_F(Mut7Canvas, GrabOffTheScreenTakesNothingThere) {
+  for (int y = 0; y < plat::kScreenH; ++y)
+    for (int x = 0; x < plat::kScreenW; ++x) put(x, y, 0xFF000000u | static_cast<std::uint32_t>(x << 10 | y));
+  struct Case {
+    int x, y;
+    std::vector<std::vector<std::uint32_t>> rows;  // 3 x 3, screen pixel (x << 10 | y) or white
+  };
+  const Case cases[] = {
+      {-1, -1, {{kW, kW, kW}, {kW, 0x000000u + 0, (1u << 10) | 0}, {kW, 1u, (1u << 10) | 1}}},
+      {1022, 766, {{(1022u << 10) | 766, (1023u << 10) | 766, kW}, {(1022u << 10) | 767, (1023u << 10) | 767, kW},
+                   {kW, kW, kW}}},
+      {-2, 767, {{kW, kW, 767u}, {kW, kW, kW}, {kW, kW, kW}}},
+      {1023, -2, {{kW, kW, kW}, {kW, kW, kW}, {1023u << 10, kW, kW}}},
+      {1024, 0, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
+      {0, 768, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
+  };
+  for (const Case& c : cases) {
+    const int pic = canvas.create_picture(3, 3, 1);
+    canvas.grab(screen.data(), pic, c.x, c.y, 0);
+    std::fill(block.begin(), block.end(), 0xFFFFFFFFu);
+    canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+    // (0, 0) of the screen is pure black: cut out like the off-screen part.
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t want = c.rows[j][i] == 0 ? kW : c.rows[j][i];
+        EXPECT_EQ(at(i, j), want) << "grab at " << c.x << "," << c.y << ": " << i << "," << j;
+      }
+  }
+}
+
+// A picture's runs are made again after a grab changed its pixels, for a
+// draw at its own size and a scaled one alike.
+TEST_F(Mut7Canvas, DrawsFollowAGrabThatChangedThePixels) {
+  const int pic = canvas.create_picture(4, 1, 1);
+  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  expect_row(0, {kR, kG, kB, kY, kW}, "all opaque");
+  put_row(0, 0, {0xFFFF0000u, 0xFF000000u, 0xFF0000FFu, 0xFF000000u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 1);
+  expect_row(1, {kR, kW, kB, kW, kW}, "holes after the second grab");
+  // Opaque again, drawn once; then holes, drawn scaled to twice the width.
+  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw(target(), scaled(pic, 0, 2, 8, 1));
+  expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kW}, "scaled, all opaque");
+  put_row(0, 0, {0xFF000000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw(target(), scaled(pic, 0, 3, 8, 1));
+  expect_row(3, {kW, kW, kG, kG, kW, kW, kY, kY, kW}, "scaled, holes after the grab");
+}
+
+// ------------------------------------------------------ the window's area
+// fit: the largest scale that shows all of the screen, centred.
+TEST(Mut7Window, PictureAreaOfEachWindowSize) {
+  struct Case {
+    int ww, wh, w, h, left, top;
+  };
+  const Case cases[] = {
+      {1024, 768, 1024, 768, 0, 0},    {1280, 1024, 1280, 960, 0, 32}, {1920, 1080, 1440, 1080, 240, 0},
+      {800, 600, 800, 600, 0, 0},      {1366, 768, 1024, 768, 171, 0}, {640, 480, 640, 480, 0, 0},
+      {1025, 2000, 1025, 768, 0, 616}, {2000, 769, 1025, 769, 487, 0}, {3000, 10, 13, 10, 1493, 0},
+      {1, 1, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const plat::Fit f = plat::fit(c.ww, c.wh);
+    EXPECT_EQ(f.shown_w, c.w) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.shown_h, c.h) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.left, c.left) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.top, c.top) << c.ww << "x" << c.wh;
+  }
+}
+
+// fit_axis: a window offset to the screen pixel it shows (and the mouse
+// points at): nearest, clamped, the last shown pixel the screen's last.
+TEST(Mut7Window, WindowOffsetsToScreenPixels) {
+  struct Case {
+    int rel, shown;
+    double s;
+    int n, want;
+  };
+  const Case cases[] = {
+      {-5, 1280, 1.25, 1024, 0},  {0, 1280, 1.25, 1024, 0},     {1, 1280, 1.25, 1024, 0},
+      {4, 1280, 1.25, 1024, 3},   {5, 1280, 1.25, 1024, 4},     {1277, 1280, 1.25, 1024, 1021},
+      {1278, 1280, 1.25, 1024, 1022}, {1279, 1280, 1.25, 1024, 1023}, {1300, 1280, 1.25, 1024, 1023},
+      {958, 960, 1.25, 768, 766}, {957, 960, 1.25, 768, 765},   {1, 640, 0.625, 1024, 1},
+      {637, 640, 0.625, 1024, 1019}, {638, 640, 0.625, 1024, 1020}, {639, 640, 0.625, 1024, 1023},
+      {478, 480, 0.625, 768, 764}, {477, 480, 0.625, 768, 763},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::fit_axis(c.rel, c.shown, c.s, c.n), c.want) << c.rel << " of " << c.shown;
+}
+
+// The frame's pixel (x, y) as the tests colour it.
+std::uint32_t coded(int x, int y) { return static_cast<std::uint32_t>(x << 12 | y); }
+std::vector<std::uint32_t> coded_frame() {
+  std::vector<std::uint32_t> f(plat::kScreenPixels);
+  for (int y = 0; y < plat::kScreenH; ++y)
+    for (int x = 0; x < plat::kScreenW; ++x) f[static_cast<size_t>(y) * plat::kScreenW + x] = 0xFF000000u | coded(x, y);
+  return f;
+}
+
+// Windows wider than the picture area get black bars left and right; the
+// maps kept between calls follow the window when its size changes.
+TEST(Mut7Window, BarsAndPixelsOfWindowsOfOtherShapes) {
+  const std::vector<std::uint32_t> frame = coded_frame();
+  std::vector<int> cols, rows;
+  struct Probe {
+    int wx, wy, sx, sy;  // window pixel showing screen pixel (sx, sy); sx < 0: a black bar
+  };
+  struct Case {
+    int ww, wh;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {1366, 768, {{0, 0, -1, 0}, {170, 767, -1, 0}, {171, 0, 0, 0}, {1194, 767, 1023, 767}, {1195, 0, -1, 0},
+                   {1365, 767, -1, 0}, {600, 300, 429, 300}}},
+      {1920, 1080, {{239, 0, -1, 0}, {240, 0, 0, 0}, {241, 1, 0, 0}, {242, 2, 1, 1}, {1679, 1079, 1023, 767},
+                    {1680, 500, -1, 0}, {1000, 1000, 540, 711}}},
+      {2000, 769, {{486, 0, -1, 0}, {487, 0, 0, 0}, {1511, 768, 1023, 767}, {1510, 767, 1021, 766},
+                   {1512, 0, -1, 0}}},
+      {1025, 2000, {{0, 615, -1, 0}, {0, 616, 0, 0}, {1024, 1383, 1023, 767}, {1023, 1382, 1022, 765},
+                    {0, 1384, -1, 0}}},
+      {640, 480, {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 3, 3}, {639, 479, 1023, 767}, {638, 478, 1020, 764},
+                  {637, 477, 1019, 763}}},
+  };
+  for (int pass = 0; pass < 2; ++pass)  // the second time with the maps of the size before
+    for (const Case& c : cases) {
+      std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * c.wh, 0x12345678u);
+      plat::scale_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows);
+      for (const Probe& p : c.probes) {
+        const std::uint32_t got = out[static_cast<size_t>(p.wy) * c.ww + p.wx];
+        if (p.sx < 0)
+          EXPECT_EQ(got, 0u) << c.ww << "x" << c.wh << " bar at " << p.wx << "," << p.wy;
+        else
+          EXPECT_EQ(got & 0xFFFFFFu, coded(p.sx, p.sy)) << c.ww << "x" << c.wh << " at " << p.wx << "," << p.wy;
+      }
+    }
+}
+
+// A changed screen rectangle goes to the window pixels that show it, and
+// the window rectangle given back is exactly those pixels.
+TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
+  const std::vector<std::uint32_t> frame = coded_frame();
+  struct Case {
+    int ww, wh;
+    plat::Rect r, want;
+  };
+  const Case cases[] = {
+      {1280, 1024, {0, 0, 32, 32}, {0, 32, 40, 72}},
+      {1280, 1024, {992, 736, 1024, 768}, {1240, 952, 1280, 992}},
+      {1366, 768, {64, 32, 96, 64}, {235, 32, 267, 64}},
+      {640, 480, {32, 64, 64, 96}, {20, 40, 40, 60}},
+      {1920, 1080, {0, 0, 1, 1}, {240, 0, 242, 2}},
+      {1920, 1080, {1023, 767, 1024, 768}, {1679, 1079, 1680, 1080}},
+  };
+  std::vector<int> cols, rows;
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * c.wh, 0x12345678u);
+    const plat::Rect got = plat::scale_rect_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows, c.r);
+    const std::string what = std::to_string(c.ww) + "x" + std::to_string(c.wh) + " rect " + std::to_string(c.r.x0);
+    EXPECT_EQ(got.x0, c.want.x0) << what;
+    EXPECT_EQ(got.y0, c.want.y0) << what;
+    EXPECT_EQ(got.x1, c.want.x1) << what;
+    EXPECT_EQ(got.y1, c.want.y1) << what;
+    // Every pixel inside came from the rectangle, every one outside is untouched.
+    for (int y = 0; y < c.wh; ++y)
+      for (int x = 0; x < c.ww; ++x) {
+        const std::uint32_t v = out[static_cast<size_t>(y) * c.ww + x];
+        const bool inside = x >= c.want.x0 && x < c.want.x1 && y >= c.want.y0 && y < c.want.y1;
+        if (!inside) {
+          ASSERT_EQ(v, 0x12345678u) << what << " outside at " << x << "," << y;
+          continue;
+        }
+        const int sx = static_cast<int>(v >> 12 & 0x3FF), sy = static_cast<int>(v & 0xFFF);
+        ASSERT_TRUE(sx >= c.r.x0 && sx < c.r.x1 && sy >= c.r.y0 && sy < c.r.y1) << what << " at " << x << "," << y;
+      }
+  }
+  // An empty rectangle changes nothing.
+  std::vector<std::uint32_t> out(1280 * 1024, 0x12345678u);
+  const plat::Rect none = plat::scale_rect_to_window(frame.data(), out.data(), 1280, 1280, 1024, cols, rows,
+                                                     plat::Rect{10, 10, 10, 20});
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
