@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,189 @@ TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
   const plat::Rect none = plat::scale_rect_to_window(frame.data(), out.data(), 1280, 1280, 1024, cols, rows,
                                                      plat::Rect{10, 10, 10, 20});
   EXPECT_TRUE(none.empty());
+}
+
+// ------------------------------------------------------ the frame loop
+// The pictures both back ends of a comparison load, in this order:
+//   strip: cells 2 x 2 of red, green, blue; loaded as frame 0 = cell 1 alone
+//   holes: 4 x 4 green with its middle 2 x 2 pure black (cut out)
+//   solid: 4 x 4 blue
+struct Pics {
+  int strip = 0, holes = 0, solid = 0;
+};
+
+class Mut7Frames : public RunFolder {
+ protected:
+  static Pics load(plat::Platform& p) {
+    std::vector<std::uint32_t> cells(6 * 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 6; ++x) cells[static_cast<size_t>(y) * 6 + x] = 0xFF000000u | (x < 2 ? kR : x < 4 ? kG : kB);
+    EXPECT_TRUE(plat::write_png("strip.png", 6, 2, cells, false));
+    std::vector<std::uint32_t> holes(16, 0xFF000000u | kG), solid(16, 0xFF000000u | kB);
+    for (int i : {5, 6, 9, 10}) holes[static_cast<size_t>(i)] = 0xFF000000u;
+    EXPECT_TRUE(plat::write_png("holes.png", 4, 4, holes, false));
+    EXPECT_TRUE(plat::write_png("solid.png", 4, 4, solid, false));
+    Pics k;
+    k.strip = p.load_strip("strip.png", 2, 2, 1, 1, 1);
+    k.holes = p.load_picture("holes.png", 1);
+    k.solid = p.load_picture("solid.png", 1);
+    EXPECT_GT(k.strip, 0);
+    EXPECT_GT(k.holes, 0);
+    EXPECT_GT(k.solid, 0);
+    return k;
+  }
+  using Frame = std::function<void(plat::Platform&, const Pics&)>;
+  // Each frame presented after the ones before it shows what the frame
+  // presented alone on a fresh back end shows, pixel for pixel.
+  void expect_frames_as_drawn_alone(const std::vector<Frame>& frames, const std::string& what) {
+    plat::HeadlessPlatform p;
+    const Pics k = load(p);
+    for (size_t f = 0; f < frames.size(); ++f) {
+      p.clear();
+      frames[f](p, k);
+      p.present();
+      plat::HeadlessPlatform q;
+      const Pics kq = load(q);
+      q.clear();
+      frames[f](q, kq);
+      q.present();
+      int bad = 0;
+      for (int y = 0; y < plat::kScreenH && bad < 3; ++y)
+        for (int x = 0; x < plat::kScreenW && bad < 3; ++x)
+          if (p.presented_pixel(x, y) != q.presented_pixel(x, y))
+            ++bad, ADD_FAILURE() << what << ", frame " << f << ": pixel " << x << "," << y << " is " << std::hex
+                                 << p.presented_pixel(x, y) << " not " << q.presented_pixel(x, y);
+    }
+  }
+};
+
+// Frames that follow one another, changing only part of the screen.
+TEST_F(Mut7Frames, FramesChangedInPartShowWhatTheyDraw) {
+  const std::vector<std::pair<std::string, std::vector<Frame>>> cases = {
+      {"a text of four glyphs across two tiles, then gone",
+       {[](plat::Platform& p, const Pics&) { p.draw_text(4, 40, "WWWW"); }, [](plat::Platform&, const Pics&) {}}},
+      {"a long text, then gone",
+       {[](plat::Platform& p, const Pics&) { p.draw_text(0, 200, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"); },
+        [](plat::Platform&, const Pics&) {}}},
+      {"an R whose last column starts a tile, the tile changed",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_text(25, 40, "R");
+          p.draw(k.solid, 40, 60);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_text(25, 40, "R");
+          p.draw(k.solid, 44, 60);
+        }}},
+      {"a picture across four tiles, then gone",
+       {[](plat::Platform& p, const Pics& k) { p.draw(k.solid, 30, 30); }, [](plat::Platform&, const Pics&) {}}},
+      {"a scaled picture across tiles, then gone",
+       {[](plat::Platform& p, const Pics& k) { p.draw_scaled(k.solid, 0, 20, 100, 80, 40); },
+        [](plat::Platform&, const Pics&) {}}},
+      {"a scaled picture with holes over a picture that changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.solid, 0, 64, 64, 64, 64);
+          p.draw_scaled(k.holes, 0, 64, 64, 64, 64);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.strip, 0, 64, 64, 64, 64);
+          p.draw_scaled(k.holes, 0, 64, 64, 64, 64);
+        }}},
+      {"a picture with holes over one that changes, at its own size",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.solid, 96, 96);
+          p.draw(k.holes, 96, 96);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 97, 97);
+          p.draw(k.holes, 96, 96);
+        }}},
+      {"a text over a picture that changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+          p.draw_text(0, 32, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.strip, 0, 0, 0, 1024, 768);
+          p.draw_text(0, 32, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        }}},
+      {"a whole-screen picture one row short, then the row below it changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 0, 766);
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 767);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 2, 766);
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 767);
+        }}},
+      {"refused frames between good ones",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 300, 300, 0);
+          p.draw_scaled(k.strip, 0, 320, 300, 8, 8);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 300, 300, -1);
+          p.draw(k.strip, 300, 300, 1);
+          p.draw_scaled(k.strip, -1, 320, 300, 8, 8);
+          p.draw_scaled(k.strip, 1, 320, 300, 8, 8);
+        }}},
+  };
+  for (const auto& [what, frames] : cases) expect_frames_as_drawn_alone(frames, what);
+}
+
+// A strip loaded from its second cell: frames outside 0 .. count - 1 draw
+// nothing, though the sheet has cells there; frame 0 is the second cell.
+TEST_F(Mut7Frames, FramesOutsideTheStripDrawNothing) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  auto check = [&](const std::string& when) {
+    const std::uint32_t want[][6] = {{0, 0, kG, kG, kG, kG}, {0, 0, kG, kG, kG, kG}};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(p.presented_pixel(100 + x, 100 + y), 0u) << when << " own size, frame -1 / 1";
+        EXPECT_EQ(p.presented_pixel(200 + x, 100 + y), 0u) << when << " scaled, frame -1 / 1";
+        EXPECT_EQ(p.presented_pixel(300 + x, 100 + y), want[y][x]) << when << " frame 0 at 302, scaled at 304";
+      }
+  };
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw(k.strip, 100, 100, -1);
+    p.draw(k.strip, 102, 100, 1);
+    p.draw_scaled(k.strip, -1, 200, 100, 2, 2);
+    p.draw_scaled(k.strip, 1, 202, 100, 2, 2);
+    p.draw(k.strip, 302, 100, 0);
+    p.draw_scaled(k.strip, 0, 304, 100, 2, 2);
+    EXPECT_EQ(p.pixel(100, 100), 0u) << "read back before the present";
+    EXPECT_EQ(p.pixel(203, 101), 0u) << "read back before the present";
+    p.present();
+    check(round == 0 ? "first frame" : "second frame");
+  }
+}
+
+// A text's glyphs go 8 pixels apart; a character outside the font leaves
+// its 8 pixels empty; the glyphs the screen edges cut keep their part.
+TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
+  plat::HeadlessPlatform p;
+  p.clear();
+  p.draw_text(-7, 100, "R");          // only its last column shows, at x 0
+  p.draw_text(1020, 100, "WW");       // half of the first, none of the second
+  p.draw_text(100, 100, "W\xff" "W"); // the second W 16 pixels on
+  p.draw_text(100, -10, "W");         // its lower rows only
+  p.present();
+  // The R's last column, and the W's columns 0 .. 3 and rows 10 .. 15 as
+  // plain pixel counts from the font: R has one pixel in column 7; each
+  // W column 0..3 has some.
+  int r_col = 0;
+  for (int y = 100; y < 116; ++y) r_col += p.presented_pixel(0, y) != 0;
+  EXPECT_EQ(r_col, 1);
+  for (int y = 100; y < 116; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(116 + x, y)) << "W at 100 and 116, row " << y;
+      EXPECT_EQ(p.presented_pixel(108 + x, y), 0u) << "the slot of \\xff";
+    }
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(p.presented_pixel(1020 + x, y), p.presented_pixel(100 + x, y));
+  }
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(100 + x, 110 + y));
 }
 
 }  // namespace
