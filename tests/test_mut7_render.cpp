@@ -429,4 +429,151 @@ TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
     for (int x = 0; x < 8; ++x) EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(100 + x, 110 + y));
 }
 
+// Handles that name no picture draw nothing, whichever way the frame is
+// composed: read back half-way, presented, repeated after a grab.
+TEST_F(Mut7Frames, HandlesOfNoPictureDrawNothing) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int cap = p.create_picture(2, 2, 1);
+  ASSERT_GT(cap, 0);
+  auto frame = [&] {
+    p.clear();
+    p.draw(0, 10, 10);
+    p.draw(99, 10, 10);
+    p.draw_scaled(0, 0, 10, 10, 8, 8);
+    p.draw_scaled(99, 0, 10, 10, 8, 8);
+    p.draw(k.solid, 20, 10);
+    p.draw_scaled(cap, 0, 30, 10, 4, 4);
+  };
+  for (int round = 0; round < 3; ++round) {
+    frame();
+    EXPECT_EQ(p.pixel(10, 10), 0u);
+    EXPECT_EQ(p.pixel(20, 10), kB);
+    p.draw(0, 12, 12);
+    p.draw_scaled(99, 0, 12, 12, 2, 2);
+    p.present();
+    p.grab(cap, 20, 10, 0);  // blue from the second round on
+    for (int y = 8; y < 20; ++y)
+      for (int x = 8; x < 20; ++x) ASSERT_EQ(p.presented_pixel(x, y), 0u) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(21, 11), kB);
+    EXPECT_EQ(p.presented_pixel(31, 11), round == 0 ? 0u : kB) << "round " << round;
+  }
+}
+
+// Read back half-way, a frame shows every call so far: a call covers the
+// frame drawn before it only when it paints all the screen, opaque.
+TEST_F(Mut7Frames, ReadBackHalfWayShowsEveryCallSoFar) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  struct Shot {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  auto expect = [&](const std::vector<Shot>& shots, bool presented, const std::string& what) {
+    for (const Shot& s : shots)
+      EXPECT_EQ(presented ? p.presented_pixel(s.x, s.y) : p.pixel(s.x, s.y), s.rgb)
+          << what << (presented ? ", presented" : ", read back") << " at " << s.x << "," << s.y;
+  };
+  // Two pictures apart, then one read back: both show.
+  p.clear();
+  p.draw(k.solid, 0, 0);
+  p.draw(k.strip, 100, 100);
+  expect({{0, 0, kB}, {3, 3, kB}, {100, 100, kG}}, false, "two pictures");
+  p.present();
+  expect({{0, 0, kB}, {100, 100, kG}}, true, "two pictures");
+  // A picture with holes scaled over the whole screen: the frame before
+  // it shows through the holes (the middle half of the screen).
+  p.clear();
+  p.draw(k.strip, 500, 380);
+  p.draw_scaled(k.holes, 0, 0, 0, 1024, 768);
+  expect({{500, 380, kG}, {501, 381, kG}, {0, 0, kG}, {600, 300, 0u}}, false, "holes over the screen");
+  p.draw(k.strip, 600, 300);
+  p.present();
+  expect({{500, 380, kG}, {600, 300, kG}, {0, 0, kG}, {700, 500, 0u}}, true, "holes over the screen");
+  // A solid picture one row short of the screen, or one column: the row
+  // or column it leaves shows what was drawn there before.
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw(k.strip, 1022, 766);
+  p.draw_scaled(k.solid, 0, 0, 1, 1024, 767);
+  expect({{0, 0, kG}, {1, 0, kG}, {0, 1, kB}, {1023, 767, kB}}, false, "one row short");
+  p.draw_scaled(k.solid, 0, 1, 0, 1023, 768);
+  p.present();
+  expect({{0, 0, kG}, {0, 1, kB}, {1, 0, kB}, {1023, 767, kB}}, true, "one row and one column short");
+  // Solid over all of the screen: nothing before it shows.
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+  expect({{0, 0, kB}, {1023, 767, kB}}, false, "solid over the screen");
+  p.draw(k.strip, 1022, 766);
+  p.present();
+  expect({{0, 0, kB}, {1022, 766, kG}}, true, "solid over the screen");
+}
+
+// A picture grabbed whole and opaque, drawn, then grabbed again with holes:
+// what lies under it shows through the new holes in the frames after.
+TEST_F(Mut7Frames, AGrabThatMakesHolesLetsTheFrameShowThrough) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int cap = p.create_picture(1024, 768, 1);
+  ASSERT_GT(cap, 0);
+  p.clear();
+  p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+  p.grab(cap, 0, 0, 0);  // all blue
+  p.present();
+  p.clear();
+  p.draw(cap, 0, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(500, 500), kB);
+  // Black but for green at (10, 10): grabbed, nearly all of it cut out.
+  p.clear();
+  p.draw(k.strip, 10, 10);
+  p.grab(cap, 0, 0, 0);
+  p.draw_scaled(k.strip, 0, 0, 0, 1024, 768);
+  p.draw(k.holes, 200, 200);
+  p.draw(cap, 0, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(500, 500), kG);
+  EXPECT_EQ(p.presented_pixel(201, 201), kG);
+  // The frame again, and a frame that changes only part of it.
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+    p.draw(k.strip, 200 + 64 * round, 200);
+    p.draw(cap, 0, 0);
+    p.present();
+    EXPECT_EQ(p.presented_pixel(500, 500), kB) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(200 + 64 * round, 200), kG) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(264 - 64 * round, 200), kB) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(11, 11), kG) << "round " << round;
+  }
+}
+
+// A frame that repeats the last one's calls shows a picture drawn scaled,
+// or at its own size, as a grab between the two frames left it.
+TEST_F(Mut7Frames, ARepeatedFrameShowsWhatAGrabPutInItsPictures) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int scaled = p.create_picture(2, 2, 1), own = p.create_picture(2, 2, 1);
+  auto frame = [&] {
+    p.clear();
+    p.draw(k.strip, 0, 0);
+    p.draw_text(100, 100, "W");
+    p.draw_scaled(scaled, 0, 200, 200, 8, 8);
+    p.draw(own, 300, 300);
+    p.present();
+  };
+  frame();
+  EXPECT_EQ(p.presented_pixel(203, 203), 0u);
+  EXPECT_EQ(p.presented_pixel(300, 300), 0u);
+  p.grab(scaled, 0, 0, 0);  // green
+  frame();
+  EXPECT_EQ(p.presented_pixel(203, 203), kG);
+  EXPECT_EQ(p.presented_pixel(300, 300), 0u);
+  p.grab(own, 0, 0, 0);
+  frame();
+  EXPECT_EQ(p.presented_pixel(207, 207), kG);
+  EXPECT_EQ(p.presented_pixel(301, 301), kG);
+}
+
 }  // namespace
