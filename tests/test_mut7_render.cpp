@@ -154,8 +154,8 @@ TEST(Mut7Window, WindowOffsetsToScreenPixels) {
     EXPECT_EQ(plat::fit_axis(c.rel, c.shown, c.s, c.n), c.want) << c.rel << " of " << c.shown;
 }
 
-// The frame's pixel (x, y) as the tests colour it.
-std::uint32_t coded(int x, int y) { return static_cast<std::uint32_t>(x << 12 | y); }
+// The frame's pixel (x, y) as the tests colour it (never black).
+std::uint32_t coded(int x, int y) { return static_cast<std::uint32_t>(0x800000 | x << 12 | y); }
 std::vector<std::uint32_t> coded_frame() {
   std::vector<std::uint32_t> f(plat::kScreenPixels);
   for (int y = 0; y < plat::kScreenH; ++y)
@@ -184,13 +184,18 @@ TEST(Mut7Window, BarsAndPixelsOfWindowsOfOtherShapes) {
                    {1512, 0, -1, 0}}},
       {1025, 2000, {{0, 615, -1, 0}, {0, 616, 0, 0}, {1024, 1383, 1023, 767}, {1023, 1382, 1022, 765},
                     {0, 1384, -1, 0}}},
+      {1100, 768, {{37, 0, -1, 0}, {38, 0, 0, 0}, {538, 766, 500, 766}, {1061, 767, 1023, 767}, {1062, 767, -1, 0}}},
+      {3000, 1, {{1498, 0, -1, 0}, {1499, 0, 0, 0}, {1500, 0, -1, 0}}},
       {640, 480, {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 3, 3}, {639, 479, 1023, 767}, {638, 478, 1020, 764},
                   {637, 477, 1019, 763}}},
   };
   for (int pass = 0; pass < 2; ++pass)  // the second time with the maps of the size before
     for (const Case& c : cases) {
-      std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * c.wh, 0x12345678u);
+      // One row more than the window: it must stay as it was.
+      std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * (c.wh + 1), 0x12345678u);
       plat::scale_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows);
+      for (int x = 0; x < c.ww; ++x)
+        ASSERT_EQ(out[static_cast<size_t>(c.wh) * c.ww + x], 0x12345678u) << c.ww << "x" << c.wh << " below the window";
       for (const Probe& p : c.probes) {
         const std::uint32_t got = out[static_cast<size_t>(p.wy) * c.ww + p.wx];
         if (p.sx < 0)
@@ -219,7 +224,7 @@ TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
   };
   std::vector<int> cols, rows;
   for (const Case& c : cases) {
-    std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * c.wh, 0x12345678u);
+    std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * (c.wh + 1), 0x12345678u);
     const plat::Rect got = plat::scale_rect_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows, c.r);
     const std::string what = std::to_string(c.ww) + "x" + std::to_string(c.wh) + " rect " + std::to_string(c.r.x0);
     EXPECT_EQ(got.x0, c.want.x0) << what;
@@ -227,7 +232,7 @@ TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
     EXPECT_EQ(got.x1, c.want.x1) << what;
     EXPECT_EQ(got.y1, c.want.y1) << what;
     // Every pixel inside came from the rectangle, every one outside is untouched.
-    for (int y = 0; y < c.wh; ++y)
+    for (int y = 0; y <= c.wh; ++y)  // and the row below the window
       for (int x = 0; x < c.ww; ++x) {
         const std::uint32_t v = out[static_cast<size_t>(y) * c.ww + x];
         const bool inside = x >= c.want.x0 && x < c.want.x1 && y >= c.want.y0 && y < c.want.y1;
