@@ -414,7 +414,7 @@ TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
   p.clear();
   p.draw_text(-7, 100, "R");          // only its last column shows, at x 0
   p.draw_text(1020, 100, "WW");       // half of the first, none of the second
-  p.draw_text(100, 100, "W\xff" "W"); // the second W 16 pixels on
+  p.draw_text(100, 100, "W\x1f\x7f\xff" "W");  // the second W 32 pixels on
   p.draw_text(100, -10, "W");         // its lower rows only
   p.present();
   // The R's last column, and the W's columns 0 .. 3 and rows 10 .. 15 as
@@ -425,13 +425,18 @@ TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
   EXPECT_EQ(r_col, 1);
   for (int y = 100; y < 116; ++y) {
     for (int x = 0; x < 8; ++x) {
-      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(116 + x, y)) << "W at 100 and 116, row " << y;
-      EXPECT_EQ(p.presented_pixel(108 + x, y), 0u) << "the slot of \\xff";
+      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(132 + x, y)) << "W at 100 and 132, row " << y;
+      for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(p.presented_pixel(100 + 8 * slot + x, y), 0u) << "the slot of character " << slot << ", row " << y;
     }
     for (int x = 0; x < 4; ++x) EXPECT_EQ(p.presented_pixel(1020 + x, y), p.presented_pixel(100 + x, y));
   }
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(100 + x, 110 + y));
+  int w_pixels = 0;
+  for (int y = 100; y < 116; ++y)
+    for (int x = 100; x < 104; ++x) w_pixels += p.presented_pixel(x, y) == kW;
+  EXPECT_GT(w_pixels, 8) << "the W's left half";
 }
 
 // Handles that name no picture draw nothing, whichever way the frame is
