@@ -407,6 +407,29 @@ TEST_F(Mut7Frames, FramesOutsideTheStripDrawNothing) {
   }
 }
 
+// A text takes only its glyphs' pixels: what lies under it shows between
+// them, also where the text ends the frame.
+TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw_scaled(k.solid, 0, 0, 0, 64, 32);
+    p.draw_text(0, 0, "WR");
+    if (round == 1) p.draw(k.strip, 100, 100);
+    p.present();
+    // Rows 0 and 1 of every glyph are empty; the W's first column has pixels.
+    for (int x = 0; x < 64; ++x) {
+      EXPECT_EQ(p.presented_pixel(x, 0), kB) << "round " << round << ", column " << x;
+      EXPECT_EQ(p.presented_pixel(x, 31), kB) << "round " << round << ", column " << x;
+    }
+    int w_col = 0;
+    for (int y = 0; y < 16; ++y) w_col += p.presented_pixel(0, y) == kW;
+    EXPECT_GT(w_col, 4) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(100, 100), round == 1 ? kG : 0u);
+  }
+}
+
 // A text's glyphs go 8 pixels apart; a character outside the font leaves
 // its 8 pixels empty; the glyphs the screen edges cut keep their part.
 TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
