@@ -102,11 +102,13 @@ TEST_F(Mut7Canvas, DrawsFollowAGrabThatChangedThePixels) {
   canvas.grab(screen.data(), pic, 0, 0, 0);
   canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 1);
   expect_row(1, {kR, kW, kB, kW, kW}, "holes after the second grab");
-  // Opaque again, drawn once; then holes, drawn scaled to twice the width.
+  // Opaque again, drawn at its own size and scaled to twice the width;
+  // then holes, drawn scaled.
   put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
   canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 8, 2);
   canvas.draw(target(), scaled(pic, 0, 2, 8, 1));
-  expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kW}, "scaled, all opaque");
+  expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kR, kG, kB, kY, kW}, "scaled, all opaque");
   put_row(0, 0, {0xFF000000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFF00u});
   canvas.grab(screen.data(), pic, 0, 0, 0);
   canvas.draw(target(), scaled(pic, 0, 3, 8, 1));
