@@ -535,7 +535,14 @@ TEST_F(Mut7Frames, ReadBackHalfWayShowsEveryCallSoFar) {
   p.draw_scaled(k.solid, 0, 1, 0, 1023, 768);
   p.present();
   expect({{0, 0, kG}, {0, 1, kB}, {1, 0, kB}, {1023, 767, kB}}, true, "one row and one column short");
-  // Solid over all of the screen: nothing before it shows.
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw(k.strip, 0, 766);
+  p.draw_scaled(k.solid, 0, 1, 0, 1023, 768);
+  expect({{0, 0, kG}, {0, 767, kG}, {0, 2, 0u}, {1, 0, kB}}, false, "one column short");
+  p.present();
+  expect({{0, 0, kG}, {0, 767, kG}, {0, 2, 0u}, {1, 0, kB}}, true, "one column short");
+    // Solid over all of the screen: nothing before it shows.
   p.clear();
   p.draw(k.strip, 0, 0);
   p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
