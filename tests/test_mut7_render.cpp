@@ -601,6 +601,8 @@ TEST_F(Mut7Frames, ARepeatedFrameShowsWhatAGrabPutInItsPictures) {
     p.clear();
     p.draw(k.strip, 0, 0);
     p.draw_text(100, 100, "W");
+    p.draw(0, 50, 50);  // names no picture
+    p.draw_scaled(99, 0, 50, 50, 4, 4);
     p.draw_scaled(scaled, 0, 200, 200, 8, 8);
     p.draw(own, 300, 300);
     p.present();
