@@ -223,6 +223,7 @@ TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
       {640, 480, {32, 64, 64, 96}, {20, 40, 40, 60}},
       {1920, 1080, {0, 0, 1, 1}, {240, 0, 242, 2}},
       {1920, 1080, {1023, 767, 1024, 768}, {1679, 1079, 1680, 1080}},
+      {3000, 1, {0, 0, 1024, 768}, {1499, 0, 1500, 1}},
   };
   std::vector<int> cols, rows;
   for (const Case& c : cases) {
