@@ -571,16 +571,14 @@ bool write_ints_together(const std::vector<StagedFile>& files, std::string* why)
   return true;
 }
 
-void chdir_to_program_dir(const char* argv0) {
+void chdir_to_program_dir() {
+  // Where the program's own path cannot be read, the folder it was started
+  // from stays current.
   char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  std::string exe;
-  if (n > 0) {
-    buf[n] = 0;
-    exe = buf;
-  } else if (argv0) {
-    exe = argv0;
-  }
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return;
+  buf[n] = 0;
+  const std::string exe = buf;
   const auto cut = exe.find_last_of('/');
   if (cut != std::string::npos) {
     const std::string dir = exe.substr(0, cut);

@@ -60,6 +60,11 @@ void HeadlessPlatform::close_window(int frame) {
   e.frame = frame;
   push(e);
 }
+void HeadlessPlatform::focus_change(int frame) {
+  ScriptEvent e{ScriptEvent::Focus};
+  e.frame = frame;
+  push(e);
+}
 
 void HeadlessPlatform::reset_input() {
   script_.clear();
@@ -68,8 +73,8 @@ void HeadlessPlatform::reset_input() {
   idle_waits_ = 0;
   releasing_ = 0;
   mx_ = 512, my_ = 384;
-  left_ = right_ = quit_ = false;
-  for (int& h : hits_) h = 0;
+  quit_ = false;
+  input_.reset();
 }
 
 void HeadlessPlatform::apply(const ScriptEvent& e) {
@@ -80,14 +85,16 @@ void HeadlessPlatform::apply(const ScriptEvent& e) {
       break;
     case ScriptEvent::Down:
     case ScriptEvent::Up:
-      if (e.button == BUTTON_LEFT) left_ = e.type == ScriptEvent::Down;
-      if (e.button == BUTTON_RIGHT) right_ = e.type == ScriptEvent::Down;
+      input_.set_button(e.button, e.type == ScriptEvent::Down);
       break;
     case ScriptEvent::Key:
-      if (e.key >= 0 && e.key < 128) ++hits_[e.key];
+      input_.key_down(e.key);
       break;
     case ScriptEvent::Close:
       quit_ = true;
+      break;
+    case ScriptEvent::Focus:
+      input_.focus_changed();
       break;
   }
 }
@@ -108,6 +115,7 @@ void HeadlessPlatform::pump(bool in_wait) {
     fired_frame_ = frames_;
     idle_waits_ = 0;
   }
+  input_.end_batch();
 }
 
 int HeadlessPlatform::mouse_x() {
@@ -120,14 +128,11 @@ int HeadlessPlatform::mouse_y() {
 }
 bool HeadlessPlatform::mouse_down(int button) {
   pump();
-  return button == BUTTON_LEFT ? left_ : button == BUTTON_RIGHT ? right_ : false;
+  return input_.button_down(button);
 }
 int HeadlessPlatform::key_hits(int code) {
   pump();
-  if (code < 0 || code >= 128) return 0;
-  const int n = hits_[code];
-  hits_[code] = 0;
-  return n;
+  return input_.take_hits(code);
 }
 
 void HeadlessPlatform::wait_tick() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/compositor.h"
+#include "platform/input_records.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -26,7 +27,7 @@ struct ScriptExhausted : std::runtime_error {
 // the event before it fired. Every input query (mouse_x, mouse_y,
 // mouse_down, key_hits, wait_tick) is one pump and fires the events then due.
 struct ScriptEvent {
-  enum Type { Move, Down, Up, Key, Close } type;
+  enum Type { Move, Down, Up, Key, Close, Focus } type;
   int x = 0, y = 0;   // Move
   int button = 0;     // Down / Up
   int key = 0;        // Key (one hit)
@@ -68,6 +69,8 @@ class HeadlessPlatform : public ComposingPlatform {
   void let_go(int button = BUTTON_LEFT);
   void key(int code, int frame = 0);
   void close_window(int frame = 0);
+  // The window loses or regains the focus (the same to the game).
+  void focus_change(int frame = 0);
   bool script_done() const { return script_.empty(); }
   // wait_ticks a wait may spend with no event able to fire (the script
   // empty, or its next event waiting for a later frame) before it throws
@@ -121,9 +124,9 @@ class HeadlessPlatform : public ComposingPlatform {
   int idle_waits_ = 0;
   int mx_ = 512, my_ = 384;
   int releasing_ = 0;  // the button whose release the innermost wait awaits
-  bool left_ = false, right_ = false, quit_ = false;
+  bool quit_ = false;
   bool painting_ = true;
-  int hits_[128] = {};
+  InputRecords input_;
 };
 
 // Returns scripted values in order and records every draw with its bounds.

@@ -169,8 +169,8 @@ void set_file_fault(FileFault f);  // nullptr: nothing fails on purpose
 // Off: written files are not forced to the disk (for a scratch folder whose
 // files need not outlive the program, such as the fuzz targets' runs).
 void set_durable_writes(bool on);
-// Make the program's own folder the working directory.
-void chdir_to_program_dir(const char* argv0);
+// Makes the folder of the program's executable the working directory.
+void chdir_to_program_dir();
 
 // ---------------------------------------------------------------- draw log
 // A picture load start-up is about to make: the path as the game writes

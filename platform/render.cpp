@@ -290,13 +290,16 @@ void Canvas::draw_picture(const Target& t, const Picture& pc, int frame, int x, 
   }
 }
 
+// A character outside 32..127 draws nothing and takes no room; 127 is a
+// blank cell.
 void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    const long long gx = static_cast<long long>(x) + 8 * static_cast<long long>(i);
+  long long gx = x;
+  for (const char c : s) {
+    const unsigned char ch = static_cast<unsigned char>(c);
+    if (ch < 32 || ch > 127) continue;
     if (gx >= t.x1) break;
-    const unsigned char ch = static_cast<unsigned char>(s[i]);
-    if (ch < 32 || ch > 126 || gx + 8 <= t.x0) continue;
-    draw_picture(t, font_, ch - 32, static_cast<int>(gx), y);
+    if (ch < 127 && gx + 8 > t.x0) draw_picture(t, font_, ch - 32, static_cast<int>(gx), y);
+    gx += 8;
   }
 }
 

@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include "platform/compositor.h"
+#include "platform/input_records.h"
 #include "platform/keys.h"
+#include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/render.h"
 
@@ -47,7 +49,11 @@ class SdlPlatform : public ComposingPlatform {
     SDL_Quit();
   }
 
-  bool open_display(int, int, int, int) override { return true; }
+  // The screen is black from here until the first frame is shown.
+  bool open_display(int, int, int, int) override {
+    upload(nullptr);
+    return true;
+  }
 
   int mouse_x() override {
     pump();
@@ -59,16 +65,11 @@ class SdlPlatform : public ComposingPlatform {
   }
   bool mouse_down(int button) override {
     pump();
-    if (button == BUTTON_LEFT) return (buttons_ & SDL_BUTTON_LMASK) != 0;
-    if (button == BUTTON_RIGHT) return (buttons_ & SDL_BUTTON_RMASK) != 0;
-    return false;
+    return input_.button_down(button);
   }
   int key_hits(int code) override {
     pump();
-    if (code < 0 || code >= 128) return 0;
-    const int n = hits_[code];
-    hits_[code] = 0;
-    return n;
+    return input_.take_hits(code);
   }
   void wait_tick() override {
     pump();
@@ -99,11 +100,11 @@ class SdlPlatform : public ComposingPlatform {
  private:
   void show() override {
     const bool changed = compose_frame();
+    pace();
     if (window_stale_)
       upload(nullptr);
     else if (changed)
       upload(&damage());
-    pace();
     pump();
   }
 
@@ -152,15 +153,14 @@ class SdlPlatform : public ComposingPlatform {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            input_.focus_changed();
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
             window_stale_ = true;  // the window's pixels are to be put there again
           break;
         case SDL_KEYDOWN:
-          if (!e.key.repeat) {
-            const int k = key_code(e.key.keysym.sym);
-            if (k >= 0) ++hits_[k];
-          }
+          if (!e.key.repeat) input_.key_down(key_code(e.key.keysym.sym));
           break;
         case SDL_MOUSEMOTION:
           seen_mouse_ = true;
@@ -170,7 +170,10 @@ class SdlPlatform : public ComposingPlatform {
       }
     }
     int wx = 0, wy = 0;
-    buttons_ = SDL_GetMouseState(&wx, &wy);
+    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+    input_.set_button(BUTTON_LEFT, (buttons & SDL_BUTTON_LMASK) != 0);
+    input_.set_button(BUTTON_RIGHT, (buttons & SDL_BUTTON_RMASK) != 0);
+    input_.end_batch();
     if (seen_mouse_) to_screen(wx, wy);
   }
 
@@ -183,13 +186,13 @@ class SdlPlatform : public ComposingPlatform {
     my_ = fit_axis(wy - f.top, f.shown_h, f.s, kScreenH);
   }
 
+  // Sleeps until the frame's slot.
   void pace() {
-    const Uint64 freq = SDL_GetPerformanceFrequency(), period = freq / kFrameHz;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (next_ == 0 || now > next_ + 4 * period) next_ = now;  // first frame, or fell far behind
-    next_ += period;
-    while (now < next_) {
-      const Uint64 ms = (next_ - now) * 1000 / freq;
+    slot_ = frame_slot(slot_, now, freq / kFrameHz);
+    while (now < slot_) {
+      const Uint64 ms = (slot_ - now) * 1000 / freq;
       SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 1);
       now = SDL_GetPerformanceCounter();
     }
@@ -202,10 +205,9 @@ class SdlPlatform : public ComposingPlatform {
   // The window rectangles an upload changed (no more than the tiles).
   SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
-  Uint32 buttons_ = 0;
+  InputRecords input_;
   int mx_ = kScreenW / 2, my_ = kScreenH / 2;
-  int hits_[128] = {};
-  Uint64 next_ = 0;
+  Uint64 slot_ = 0;  // when the last frame was shown
 };
 
 }  // namespace

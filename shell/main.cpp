@@ -4,9 +4,8 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-int main(int argc, char** argv) {
-  (void)argc;
-  plat::chdir_to_program_dir(argv[0]);
+int main() {
+  plat::chdir_to_program_dir();
   auto pf = plat::make_sdl_platform();
   if (!pf) {
     std::fprintf(stderr, "skirmora: no display could be opened\n");

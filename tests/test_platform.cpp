@@ -305,7 +305,7 @@ TEST_F(PlatformPics, GrabCopiesTheBackBuffer) {
 
 TEST_F(PlatformPics, TextUsesTheBuiltInFont) {
   p.draw_text(200, 300, "A\x01" "A\x7f" "~");
-  for (int i : {0, 2}) {
+  for (int i : {0, 1}) {  // the control character takes no room
     for (int row = 0; row < 16; ++row)
       for (int col = 0; col < 8; ++col) {
         const bool ink = plat::kFont8x16['A' - 32][row] & (0x80 >> col);
@@ -313,13 +313,12 @@ TEST_F(PlatformPics, TextUsesTheBuiltInFont) {
             << "glyph " << i << " row " << row << " col " << col;
       }
   }
-  EXPECT_TRUE(all(208, 300, 8, 16, 0));  // control character: advance only
-  EXPECT_TRUE(all(224, 300, 8, 16, 0));
+  EXPECT_TRUE(all(216, 300, 8, 16, 0));  // 127: a blank cell
   int ink = 0;
   for (int y = 300; y < 316; ++y)
-    for (int x = 232; x < 240; ++x) ink += p.pixel(x, y) == kWhite;
-  EXPECT_GT(ink, 0);  // '~' after the advance
-  EXPECT_TRUE(all(240, 296, 20, 24, 0));
+    for (int x = 224; x < 232; ++x) ink += p.pixel(x, y) == kWhite;
+  EXPECT_GT(ink, 0);  // '~' after it
+  EXPECT_TRUE(all(232, 296, 20, 24, 0));
   EXPECT_TRUE(all(190, 316, 60, 4, 0));
 }
 

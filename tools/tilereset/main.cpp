@@ -2,9 +2,8 @@
 #include "platform/platform.h"
 #include "tools/tilereset/tilereset_core.h"
 
-int main(int argc, char** argv) {
-  (void)argc;
-  plat::chdir_to_program_dir(argv[0]);
+int main() {
+  plat::chdir_to_program_dir();
   auto pf = plat::make_sdl_platform();
   return tilereset::run(pf.get());
 }
