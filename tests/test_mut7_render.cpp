@@ -433,14 +433,15 @@ TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
   }
 }
 
-// A text's glyphs go 8 pixels apart; a character outside the font leaves
-// its 8 pixels empty; the glyphs the screen edges cut keep their part.
+// A text's glyphs go 8 pixels apart; 127 is a blank cell and the other
+// characters outside the font take no room; the glyphs the screen edges
+// cut keep their part.
 TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
   plat::HeadlessPlatform p;
   p.clear();
   p.draw_text(-7, 100, "R");          // only its last column shows, at x 0
   p.draw_text(1020, 100, "WW");       // half of the first, none of the second
-  p.draw_text(100, 100, "W\x1f\x7f\xff" "W");  // the second W 32 pixels on
+  p.draw_text(100, 100, "W\x1f\x7f\xff" "W");  // 127 a blank cell, the others no room
   p.draw_text(100, -10, "W");         // its lower rows only
   p.present();
   // The R's last column, and the W's columns 0 .. 3 and rows 10 .. 15 as
@@ -451,9 +452,9 @@ TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
   EXPECT_EQ(r_col, 1);
   for (int y = 100; y < 116; ++y) {
     for (int x = 0; x < 8; ++x) {
-      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(132 + x, y)) << "W at 100 and 132, row " << y;
-      for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_EQ(p.presented_pixel(100 + 8 * slot + x, y), 0u) << "the slot of character " << slot << ", row " << y;
+      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(116 + x, y)) << "W at 100 and 116, row " << y;
+      for (int slot : {1, 3, 4})
+        EXPECT_EQ(p.presented_pixel(100 + 8 * slot + x, y), 0u) << "cell " << slot << ", row " << y;
     }
     for (int x = 0; x < 4; ++x) EXPECT_EQ(p.presented_pixel(1020 + x, y), p.presented_pixel(100 + x, y));
   }
