@@ -484,8 +484,9 @@ bool settle(const std::vector<SetFile>& f, std::vector<std::string>& src, std::s
     if (first_new && !faulted(FileStep::PutBack, f[0].path) && std::rename(f[0].path.c_str(), f[0].temp.c_str()) == 0)
       first_new = false;
   }
+  const std::string stuck = first_new ? reason() : "";  // before the look-ups below reset errno
   src = sources(f, way, first_new);
-  if (first_new) return *why = "cannot put the old " + f[0].path + " back: " + reason(), false;
+  if (first_new) return *why = "cannot put the old " + f[0].path + " back: " + stuck, false;
   if (!finish(f, src, way, why)) {
     src = sources(f, way_of(f), false);  // where the set lies now
     return false;
@@ -559,7 +560,8 @@ bool write_ints_together(const std::vector<StagedFile>& files, std::string* why)
     }
     if (i > 0 && (faulted(FileStep::PutBack, f[0].path) || std::rename(f[0].path.c_str(), f[0].temp.c_str()) != 0)) {
       // Left for the next Load or Save to finish.
-      return fail(what + "; and cannot put the old " + f[0].path + " back: " + reason() +
+      const std::string stuck = reason();
+      return fail(what + "; and cannot put the old " + f[0].path + " back: " + stuck +
                   (exists(f[0].backup) ? " (it is kept as " + f[0].backup + ")" : ""));
     }
     sync_folder_of(s.path);

@@ -1,7 +1,6 @@
 // Pictures, drawing and text on the headless back end.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <climits>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
+#include "test_png_bytes.h"
 
 namespace plat {
 extern const unsigned char kFont8x16[95][16];
@@ -23,41 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-// A PNG put together chunk by chunk, for the colour types write_png does
-// not make: `rows` are the raw scanlines without filter bytes.
-std::vector<unsigned char> raw_png(int w, int h, int depth, int type,
-                                   const std::vector<std::pair<std::string, std::vector<unsigned char>>>& extra,
-                                   const std::vector<std::vector<unsigned char>>& rows) {
-  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  auto be32 = [](std::vector<unsigned char>& v, std::uint32_t x) {
-    for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<unsigned char>(x >> s));
-  };
-  auto chunk = [&](const std::string& name, const std::vector<unsigned char>& data) {
-    be32(out, static_cast<std::uint32_t>(data.size()));
-    std::vector<unsigned char> body(name.begin(), name.end());
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    be32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
-  };
-  std::vector<unsigned char> ihdr;
-  be32(ihdr, w);
-  be32(ihdr, h);
-  ihdr.insert(ihdr.end(), {static_cast<unsigned char>(depth), static_cast<unsigned char>(type), 0, 0, 0});
-  chunk("IHDR", ihdr);
-  for (const auto& [name, data] : extra) chunk(name, data);
-  std::vector<unsigned char> raw;
-  for (const auto& r : rows) {
-    raw.push_back(0);
-    raw.insert(raw.end(), r.begin(), r.end());
-  }
-  std::vector<unsigned char> z(compressBound(static_cast<uLong>(raw.size())));
-  uLongf zn = static_cast<uLongf>(z.size());
-  compress(z.data(), &zn, raw.data(), static_cast<uLong>(raw.size()));
-  z.resize(zn);
-  chunk("IDAT", z);
-  chunk("IEND", {});
-  return out;
-}
+using pngbytes::raw_png;
 
 class PlatformPics : public ::testing::Test {
  protected:
