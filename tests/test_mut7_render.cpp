@@ -1,0 +1,625 @@
+// The compositor's grabs, text, refused frames, the part of the screen each
+// call changes, and the window's picture area: what a grab takes, that a
+// picture's runs follow its pixels, that frames composed only where they
+// changed show what composing them whole shows, and where each screen
+// pixel lands in a window that is not 1024 x 768.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/render.h"
+#include "tests/test_saveload_tmpdir.h"
+
+namespace {
+
+constexpr std::uint32_t kW = 0xFFFFFFu;  // white
+constexpr std::uint32_t kR = 0xFF0000u, kG = 0x00FF00u, kB = 0x0000FFu, kY = 0xFFFF00u;
+
+// ------------------------------------------------------- the canvas alone
+// A screen to grab from and a white block showing screen [0, 32) x [0, 16)
+// to draw into, both owned by the test.
+class Mut7Canvas : public ::testing::Test {
+ protected:
+  Mut7Canvas() : screen(plat::kScreenPixels, 0xFF000000u), block(32 * 16, 0xFFFFFFFFu) {}
+  void put(int x, int y, std::uint32_t v) { screen[static_cast<size_t>(y) * plat::kScreenW + x] = v; }
+  // The screen's row y from x on (alpha byte as given).
+  void put_row(int x, int y, const std::vector<std::uint32_t>& px) {
+    for (size_t i = 0; i < px.size(); ++i) put(x + static_cast<int>(i), y, px[i]);
+  }
+  plat::Target target() { return plat::Target{block.data(), 32, 0, 0, 32, 16}; }
+  std::uint32_t at(int x, int y) const { return block[static_cast<size_t>(y) * 32 + x] & 0xFFFFFFu; }
+  void expect_row(int y, const std::vector<std::uint32_t>& want, const std::string& what) {
+    for (size_t i = 0; i < want.size(); ++i)
+      EXPECT_EQ(at(static_cast<int>(i), y), want[i]) << what << ": column " << i;
+  }
+  static plat::DrawCall scaled(int h, int x, int y, int w, int hh) {
+    plat::DrawCall c(plat::DrawCall::Scaled);
+    c.handle = h, c.x = x, c.y = y, c.w = w, c.h = hh;
+    return c;
+  }
+  std::vector<std::uint32_t> screen, block;
+  plat::Canvas canvas;
+};
+
+// A grab makes pure black (whatever the alpha byte) transparent and keeps
+// every other colour, the nearest blacks too, opaque.
+TEST_F(Mut7Canvas, GrabCutsOutPureBlackOnly) {
+  const int pic = canvas.create_picture(8, 1, 1);
+  ASSERT_GT(pic, 0);
+  put_row(100, 50, {0xFF000000u, 0xFF000001u, 0xFF000100u, 0xFF010000u, 0x00000000u, 0x00FF0000u,
+                    0x7F00FF00u, 0xFF0000FFu});
+  canvas.grab(screen.data(), pic, 100, 50, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  expect_row(0, {kW, 0x000001u, 0x000100u, 0x010000u, kW, kR, kG, kB}, "grabbed row");
+}
+
+// The part of a grab off the screen is transparent, on every side.
+TEST_F(Mut7Canvas, GrabOffTheScreenTakesNothingThere) {
+  for (int y = 0; y < plat::kScreenH; ++y)
+    for (int x = 0; x < plat::kScreenW; ++x) put(x, y, 0xFF000000u | static_cast<std::uint32_t>(x << 10 | y));
+  struct Case {
+    int x, y;
+    std::vector<std::vector<std::uint32_t>> rows;  // 3 x 3, screen pixel (x << 10 | y) or white
+  };
+  const Case cases[] = {
+      {-1, -1, {{kW, kW, kW}, {kW, 0x000000u + 0, (1u << 10) | 0}, {kW, 1u, (1u << 10) | 1}}},
+      {1022, 766, {{(1022u << 10) | 766, (1023u << 10) | 766, kW}, {(1022u << 10) | 767, (1023u << 10) | 767, kW},
+                   {kW, kW, kW}}},
+      {-2, 767, {{kW, kW, 767u}, {kW, kW, kW}, {kW, kW, kW}}},
+      {1023, -2, {{kW, kW, kW}, {kW, kW, kW}, {1023u << 10, kW, kW}}},
+      {1024, 0, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
+      {0, 768, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
+  };
+  for (const Case& c : cases) {
+    const int pic = canvas.create_picture(3, 3, 1);
+    canvas.grab(screen.data(), pic, c.x, c.y, 0);
+    std::fill(block.begin(), block.end(), 0xFFFFFFFFu);
+    canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+    // (0, 0) of the screen is pure black: cut out like the off-screen part.
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t want = c.rows[j][i] == 0 ? kW : c.rows[j][i];
+        EXPECT_EQ(at(i, j), want) << "grab at " << c.x << "," << c.y << ": " << i << "," << j;
+      }
+  }
+}
+
+// A picture's runs are made again after a grab changed its pixels, for a
+// draw at its own size and a scaled one alike.
+TEST_F(Mut7Canvas, DrawsFollowAGrabThatChangedThePixels) {
+  const int pic = canvas.create_picture(4, 1, 1);
+  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  expect_row(0, {kR, kG, kB, kY, kW}, "all opaque");
+  put_row(0, 0, {0xFFFF0000u, 0xFF000000u, 0xFF0000FFu, 0xFF000000u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 1);
+  expect_row(1, {kR, kW, kB, kW, kW}, "holes after the second grab");
+  // Opaque again, drawn at its own size and scaled to twice the width;
+  // then holes, drawn scaled.
+  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw_picture(target(), *canvas.find(pic), 0, 8, 2);
+  canvas.draw(target(), scaled(pic, 0, 2, 8, 1));
+  expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kR, kG, kB, kY, kW}, "scaled, all opaque");
+  put_row(0, 0, {0xFF000000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFF00u});
+  canvas.grab(screen.data(), pic, 0, 0, 0);
+  canvas.draw(target(), scaled(pic, 0, 3, 8, 1));
+  expect_row(3, {kW, kW, kG, kG, kW, kW, kY, kY, kW}, "scaled, holes after the grab");
+}
+
+// ------------------------------------------------------ the window's area
+// fit: the largest scale that shows all of the screen, centred.
+TEST(Mut7Window, PictureAreaOfEachWindowSize) {
+  struct Case {
+    int ww, wh, w, h, left, top;
+  };
+  const Case cases[] = {
+      {1024, 768, 1024, 768, 0, 0},    {1280, 1024, 1280, 960, 0, 32}, {1920, 1080, 1440, 1080, 240, 0},
+      {800, 600, 800, 600, 0, 0},      {1366, 768, 1024, 768, 171, 0}, {640, 480, 640, 480, 0, 0},
+      {1025, 2000, 1025, 768, 0, 616}, {2000, 769, 1025, 769, 487, 0}, {3000, 10, 13, 10, 1493, 0},
+      {1, 1, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const plat::Fit f = plat::fit(c.ww, c.wh);
+    EXPECT_EQ(f.shown_w, c.w) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.shown_h, c.h) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.left, c.left) << c.ww << "x" << c.wh;
+    EXPECT_EQ(f.top, c.top) << c.ww << "x" << c.wh;
+  }
+}
+
+// fit_axis: a window offset to the screen pixel it shows (and the mouse
+// points at): nearest, clamped, the last shown pixel the screen's last.
+TEST(Mut7Window, WindowOffsetsToScreenPixels) {
+  struct Case {
+    int rel, shown;
+    double s;
+    int n, want;
+  };
+  const Case cases[] = {
+      {-5, 1280, 1.25, 1024, 0},  {0, 1280, 1.25, 1024, 0},     {1, 1280, 1.25, 1024, 0},
+      {4, 1280, 1.25, 1024, 3},   {5, 1280, 1.25, 1024, 4},     {1277, 1280, 1.25, 1024, 1021},
+      {1278, 1280, 1.25, 1024, 1022}, {1279, 1280, 1.25, 1024, 1023}, {1300, 1280, 1.25, 1024, 1023},
+      {958, 960, 1.25, 768, 766}, {957, 960, 1.25, 768, 765},   {1, 640, 0.625, 1024, 1},
+      {637, 640, 0.625, 1024, 1019}, {638, 640, 0.625, 1024, 1020}, {639, 640, 0.625, 1024, 1023},
+      {478, 480, 0.625, 768, 764}, {477, 480, 0.625, 768, 763},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::fit_axis(c.rel, c.shown, c.s, c.n), c.want) << c.rel << " of " << c.shown;
+}
+
+// The frame's pixel (x, y) as the tests colour it (never black).
+std::uint32_t coded(int x, int y) { return static_cast<std::uint32_t>(0x800000 | x << 12 | y); }
+std::vector<std::uint32_t> coded_frame() {
+  std::vector<std::uint32_t> f(plat::kScreenPixels);
+  for (int y = 0; y < plat::kScreenH; ++y)
+    for (int x = 0; x < plat::kScreenW; ++x) f[static_cast<size_t>(y) * plat::kScreenW + x] = 0xFF000000u | coded(x, y);
+  return f;
+}
+
+// Windows wider than the picture area get black bars left and right; the
+// maps kept between calls follow the window when its size changes.
+TEST(Mut7Window, BarsAndPixelsOfWindowsOfOtherShapes) {
+  const std::vector<std::uint32_t> frame = coded_frame();
+  std::vector<int> cols, rows;
+  struct Probe {
+    int wx, wy, sx, sy;  // window pixel showing screen pixel (sx, sy); sx < 0: a black bar
+  };
+  struct Case {
+    int ww, wh;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {1366, 768, {{0, 0, -1, 0}, {170, 767, -1, 0}, {171, 0, 0, 0}, {1194, 767, 1023, 767}, {1195, 0, -1, 0},
+                   {1365, 767, -1, 0}, {600, 300, 429, 300}}},
+      {1920, 1080, {{239, 0, -1, 0}, {240, 0, 0, 0}, {241, 1, 0, 0}, {242, 2, 1, 1}, {1679, 1079, 1023, 767},
+                    {1680, 500, -1, 0}, {1000, 1000, 540, 711}}},
+      {2000, 769, {{486, 0, -1, 0}, {487, 0, 0, 0}, {1511, 768, 1023, 767}, {1510, 767, 1021, 766},
+                   {1512, 0, -1, 0}}},
+      {1025, 2000, {{0, 615, -1, 0}, {0, 616, 0, 0}, {1024, 1383, 1023, 767}, {1023, 1382, 1022, 765},
+                    {0, 1384, -1, 0}}},
+      {1100, 768, {{37, 0, -1, 0}, {38, 0, 0, 0}, {538, 766, 500, 766}, {1061, 767, 1023, 767}, {1062, 767, -1, 0}}},
+      {3000, 1, {{1498, 0, -1, 0}, {1499, 0, 0, 0}, {1500, 0, -1, 0}}},
+      {640, 480, {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 3, 3}, {639, 479, 1023, 767}, {638, 478, 1020, 764},
+                  {637, 477, 1019, 763}}},
+  };
+  for (int pass = 0; pass < 2; ++pass)  // the second time with the maps of the size before
+    for (const Case& c : cases) {
+      // One row more than the window: it must stay as it was.
+      std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * (c.wh + 1), 0x12345678u);
+      plat::scale_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows);
+      for (int x = 0; x < c.ww; ++x)
+        ASSERT_EQ(out[static_cast<size_t>(c.wh) * c.ww + x], 0x12345678u) << c.ww << "x" << c.wh << " below the window";
+      for (const Probe& p : c.probes) {
+        const std::uint32_t got = out[static_cast<size_t>(p.wy) * c.ww + p.wx];
+        if (p.sx < 0)
+          EXPECT_EQ(got, 0u) << c.ww << "x" << c.wh << " bar at " << p.wx << "," << p.wy;
+        else
+          EXPECT_EQ(got & 0xFFFFFFu, coded(p.sx, p.sy)) << c.ww << "x" << c.wh << " at " << p.wx << "," << p.wy;
+      }
+    }
+}
+
+// A changed screen rectangle goes to the window pixels that show it, and
+// the window rectangle given back is exactly those pixels.
+TEST(Mut7Window, ChangedRectangleLandsOnItsWindowPixels) {
+  const std::vector<std::uint32_t> frame = coded_frame();
+  struct Case {
+    int ww, wh;
+    plat::Rect r, want;
+  };
+  const Case cases[] = {
+      {1280, 1024, {0, 0, 32, 32}, {0, 32, 40, 72}},
+      {1280, 1024, {992, 736, 1024, 768}, {1240, 952, 1280, 992}},
+      {1366, 768, {64, 32, 96, 64}, {235, 32, 267, 64}},
+      {640, 480, {32, 64, 64, 96}, {20, 40, 40, 60}},
+      {1920, 1080, {0, 0, 1, 1}, {240, 0, 242, 2}},
+      {1920, 1080, {1023, 767, 1024, 768}, {1679, 1079, 1680, 1080}},
+      {3000, 1, {0, 0, 1024, 768}, {1499, 0, 1500, 1}},
+  };
+  std::vector<int> cols, rows;
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> out(static_cast<size_t>(c.ww) * (c.wh + 1), 0x12345678u);
+    const plat::Rect got = plat::scale_rect_to_window(frame.data(), out.data(), c.ww, c.ww, c.wh, cols, rows, c.r);
+    const std::string what = std::to_string(c.ww) + "x" + std::to_string(c.wh) + " rect " + std::to_string(c.r.x0);
+    EXPECT_EQ(got.x0, c.want.x0) << what;
+    EXPECT_EQ(got.y0, c.want.y0) << what;
+    EXPECT_EQ(got.x1, c.want.x1) << what;
+    EXPECT_EQ(got.y1, c.want.y1) << what;
+    // Every pixel inside came from the rectangle, every one outside is untouched.
+    for (int y = 0; y <= c.wh; ++y)  // and the row below the window
+      for (int x = 0; x < c.ww; ++x) {
+        const std::uint32_t v = out[static_cast<size_t>(y) * c.ww + x];
+        const bool inside = x >= c.want.x0 && x < c.want.x1 && y >= c.want.y0 && y < c.want.y1;
+        if (!inside) {
+          ASSERT_EQ(v, 0x12345678u) << what << " outside at " << x << "," << y;
+          continue;
+        }
+        const int sx = static_cast<int>(v >> 12 & 0x3FF), sy = static_cast<int>(v & 0xFFF);
+        ASSERT_TRUE(sx >= c.r.x0 && sx < c.r.x1 && sy >= c.r.y0 && sy < c.r.y1) << what << " at " << x << "," << y;
+      }
+  }
+  // An empty rectangle changes nothing.
+  std::vector<std::uint32_t> out(1280 * 1024, 0x12345678u);
+  const plat::Rect none = plat::scale_rect_to_window(frame.data(), out.data(), 1280, 1280, 1024, cols, rows,
+                                                     plat::Rect{10, 10, 10, 20});
+  EXPECT_TRUE(none.empty());
+}
+
+// ------------------------------------------------------ the frame loop
+// The pictures both back ends of a comparison load, in this order:
+//   strip: cells 2 x 2 of red, green, blue; loaded as frame 0 = cell 1 alone
+//   holes: 4 x 4 green with its middle 2 x 2 pure black (cut out)
+//   solid: 4 x 4 blue
+struct Pics {
+  int strip = 0, holes = 0, solid = 0;
+};
+
+class Mut7Frames : public RunFolder {
+ protected:
+  static Pics load(plat::Platform& p) {
+    std::vector<std::uint32_t> cells(6 * 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 6; ++x) cells[static_cast<size_t>(y) * 6 + x] = 0xFF000000u | (x < 2 ? kR : x < 4 ? kG : kB);
+    EXPECT_TRUE(plat::write_png("strip.png", 6, 2, cells, false));
+    std::vector<std::uint32_t> holes(16, 0xFF000000u | kG), solid(16, 0xFF000000u | kB);
+    for (int i : {5, 6, 9, 10}) holes[static_cast<size_t>(i)] = 0xFF000000u;
+    EXPECT_TRUE(plat::write_png("holes.png", 4, 4, holes, false));
+    EXPECT_TRUE(plat::write_png("solid.png", 4, 4, solid, false));
+    Pics k;
+    k.strip = p.load_strip("strip.png", 2, 2, 1, 1, 1);
+    k.holes = p.load_picture("holes.png", 1);
+    k.solid = p.load_picture("solid.png", 1);
+    EXPECT_GT(k.strip, 0);
+    EXPECT_GT(k.holes, 0);
+    EXPECT_GT(k.solid, 0);
+    return k;
+  }
+  using Frame = std::function<void(plat::Platform&, const Pics&)>;
+  // Each frame presented after the ones before it shows what the frame
+  // presented alone on a fresh back end shows, pixel for pixel.
+  void expect_frames_as_drawn_alone(const std::vector<Frame>& frames, const std::string& what) {
+    plat::HeadlessPlatform p;
+    const Pics k = load(p);
+    for (size_t f = 0; f < frames.size(); ++f) {
+      p.clear();
+      frames[f](p, k);
+      p.present();
+      plat::HeadlessPlatform q;
+      const Pics kq = load(q);
+      q.clear();
+      frames[f](q, kq);
+      q.present();
+      int bad = 0;
+      for (int y = 0; y < plat::kScreenH && bad < 3; ++y)
+        for (int x = 0; x < plat::kScreenW && bad < 3; ++x)
+          if (p.presented_pixel(x, y) != q.presented_pixel(x, y))
+            ++bad, ADD_FAILURE() << what << ", frame " << f << ": pixel " << x << "," << y << " is " << std::hex
+                                 << p.presented_pixel(x, y) << " not " << q.presented_pixel(x, y);
+    }
+  }
+};
+
+// Frames that follow one another, changing only part of the screen.
+TEST_F(Mut7Frames, FramesChangedInPartShowWhatTheyDraw) {
+  const std::vector<std::pair<std::string, std::vector<Frame>>> cases = {
+      {"a text of four glyphs across two tiles, then gone",
+       {[](plat::Platform& p, const Pics&) { p.draw_text(4, 40, "WWWW"); }, [](plat::Platform&, const Pics&) {}}},
+      {"a long text, then gone",
+       {[](plat::Platform& p, const Pics&) { p.draw_text(0, 200, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"); },
+        [](plat::Platform&, const Pics&) {}}},
+      {"an R whose last column starts a tile, the tile changed",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_text(25, 40, "R");
+          p.draw(k.solid, 40, 60);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_text(25, 40, "R");
+          p.draw(k.solid, 44, 60);
+        }}},
+      {"a picture across four tiles, then gone",
+       {[](plat::Platform& p, const Pics& k) { p.draw(k.solid, 30, 30); }, [](plat::Platform&, const Pics&) {}}},
+      {"a scaled picture across tiles, then gone",
+       {[](plat::Platform& p, const Pics& k) { p.draw_scaled(k.solid, 0, 20, 100, 80, 40); },
+        [](plat::Platform&, const Pics&) {}}},
+      {"a scaled picture with holes over a picture that changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.solid, 0, 64, 64, 64, 64);
+          p.draw_scaled(k.holes, 0, 64, 64, 64, 64);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.strip, 0, 64, 64, 64, 64);
+          p.draw_scaled(k.holes, 0, 64, 64, 64, 64);
+        }}},
+      {"a picture with holes over one that changes, at its own size",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.solid, 96, 96);
+          p.draw(k.holes, 96, 96);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 97, 97);
+          p.draw(k.holes, 96, 96);
+        }}},
+      {"a text over a picture that changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+          p.draw_text(0, 32, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw_scaled(k.strip, 0, 0, 0, 1024, 768);
+          p.draw_text(0, 32, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        }}},
+      {"a whole-screen picture one row short, then the row below it changes",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 0, 766);
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 767);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 2, 766);
+          p.draw_scaled(k.solid, 0, 0, 0, 1024, 767);
+        }}},
+      {"refused frames between good ones",
+       {[](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 300, 300, 0);
+          p.draw_scaled(k.strip, 0, 320, 300, 8, 8);
+        },
+        [](plat::Platform& p, const Pics& k) {
+          p.draw(k.strip, 300, 300, -1);
+          p.draw(k.strip, 300, 300, 1);
+          p.draw_scaled(k.strip, -1, 320, 300, 8, 8);
+          p.draw_scaled(k.strip, 1, 320, 300, 8, 8);
+        }}},
+  };
+  for (const auto& [what, frames] : cases) expect_frames_as_drawn_alone(frames, what);
+}
+
+// A strip loaded from its second cell: frames outside 0 .. count - 1 draw
+// nothing, though the sheet has cells there; frame 0 is the second cell.
+TEST_F(Mut7Frames, FramesOutsideTheStripDrawNothing) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  auto check = [&](const std::string& when) {
+    const std::uint32_t want[][6] = {{0, 0, kG, kG, kG, kG}, {0, 0, kG, kG, kG, kG}};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(p.presented_pixel(100 + x, 100 + y), 0u) << when << " own size, frame -1 / 1";
+        EXPECT_EQ(p.presented_pixel(200 + x, 100 + y), 0u) << when << " scaled, frame -1 / 1";
+        EXPECT_EQ(p.presented_pixel(300 + x, 100 + y), want[y][x]) << when << " frame 0 at 302, scaled at 304";
+      }
+  };
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw(k.strip, 100, 100, -1);
+    p.draw(k.strip, 102, 100, 1);
+    p.draw_scaled(k.strip, -1, 200, 100, 2, 2);
+    p.draw_scaled(k.strip, 1, 202, 100, 2, 2);
+    p.draw(k.strip, 302, 100, 0);
+    p.draw_scaled(k.strip, 0, 304, 100, 2, 2);
+    EXPECT_EQ(p.pixel(100, 100), 0u) << "read back before the present";
+    EXPECT_EQ(p.pixel(203, 101), 0u) << "read back before the present";
+    p.present();
+    check(round == 0 ? "first frame" : "second frame");
+  }
+}
+
+// A text takes only its glyphs' pixels: what lies under it shows between
+// them, also where the text ends the frame.
+TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw_scaled(k.solid, 0, 0, 0, 64, 32);
+    p.draw_text(0, 0, "WR");
+    if (round == 1) p.draw(k.strip, 100, 100);
+    p.present();
+    // Rows 0 and 1 of every glyph are empty; the W's first column has pixels.
+    for (int x = 0; x < 64; ++x) {
+      EXPECT_EQ(p.presented_pixel(x, 0), kB) << "round " << round << ", column " << x;
+      EXPECT_EQ(p.presented_pixel(x, 31), kB) << "round " << round << ", column " << x;
+    }
+    int w_col = 0;
+    for (int y = 0; y < 16; ++y) w_col += p.presented_pixel(0, y) == kW;
+    EXPECT_GT(w_col, 4) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(100, 100), round == 1 ? kG : 0u);
+  }
+}
+
+// A text's glyphs go 8 pixels apart; 127 is a blank cell and the other
+// characters outside the font take no room; the glyphs the screen edges
+// cut keep their part.
+TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
+  plat::HeadlessPlatform p;
+  p.clear();
+  p.draw_text(-7, 100, "R");          // only its last column shows, at x 0
+  p.draw_text(1020, 100, "WW");       // half of the first, none of the second
+  p.draw_text(100, 100, "W\x1f\x7f\xff" "W");  // 127 a blank cell, the others no room
+  p.draw_text(100, -10, "W");         // its lower rows only
+  p.present();
+  // The R's last column, and the W's columns 0 .. 3 and rows 10 .. 15 as
+  // plain pixel counts from the font: R has one pixel in column 7; each
+  // W column 0..3 has some.
+  int r_col = 0;
+  for (int y = 100; y < 116; ++y) r_col += p.presented_pixel(0, y) != 0;
+  EXPECT_EQ(r_col, 1);
+  for (int y = 100; y < 116; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(116 + x, y)) << "W at 100 and 116, row " << y;
+      for (int slot : {1, 3, 4})
+        EXPECT_EQ(p.presented_pixel(100 + 8 * slot + x, y), 0u) << "cell " << slot << ", row " << y;
+    }
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(p.presented_pixel(1020 + x, y), p.presented_pixel(100 + x, y));
+  }
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(p.presented_pixel(100 + x, y), p.presented_pixel(100 + x, 110 + y));
+  int w_pixels = 0;
+  for (int y = 100; y < 116; ++y)
+    for (int x = 100; x < 104; ++x) w_pixels += p.presented_pixel(x, y) == kW;
+  EXPECT_GT(w_pixels, 8) << "the W's left half";
+}
+
+// Handles that name no picture draw nothing, whichever way the frame is
+// composed: read back half-way, presented, repeated after a grab.
+TEST_F(Mut7Frames, HandlesOfNoPictureDrawNothing) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int cap = p.create_picture(2, 2, 1);
+  ASSERT_GT(cap, 0);
+  auto frame = [&] {
+    p.clear();
+    p.draw(0, 10, 10);
+    p.draw(99, 10, 10);
+    p.draw_scaled(0, 0, 10, 10, 8, 8);
+    p.draw_scaled(99, 0, 10, 10, 8, 8);
+    p.draw(k.solid, 20, 10);
+    p.draw_scaled(cap, 0, 30, 10, 4, 4);
+  };
+  for (int round = 0; round < 3; ++round) {
+    frame();
+    EXPECT_EQ(p.pixel(10, 10), 0u);
+    EXPECT_EQ(p.pixel(20, 10), kB);
+    p.draw(0, 12, 12);
+    p.draw_scaled(99, 0, 12, 12, 2, 2);
+    p.present();
+    p.grab(cap, 20, 10, 0);  // blue from the second round on
+    for (int y = 8; y < 20; ++y)
+      for (int x = 8; x < 20; ++x) ASSERT_EQ(p.presented_pixel(x, y), 0u) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(21, 11), kB);
+    EXPECT_EQ(p.presented_pixel(31, 11), round == 0 ? 0u : kB) << "round " << round;
+  }
+}
+
+// Read back half-way, a frame shows every call so far: a call covers the
+// frame drawn before it only when it paints all the screen, opaque.
+TEST_F(Mut7Frames, ReadBackHalfWayShowsEveryCallSoFar) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  struct Shot {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  auto expect = [&](const std::vector<Shot>& shots, bool presented, const std::string& what) {
+    for (const Shot& s : shots)
+      EXPECT_EQ(presented ? p.presented_pixel(s.x, s.y) : p.pixel(s.x, s.y), s.rgb)
+          << what << (presented ? ", presented" : ", read back") << " at " << s.x << "," << s.y;
+  };
+  // Two pictures apart, then one read back: both show.
+  p.clear();
+  p.draw(k.solid, 0, 0);
+  p.draw(k.strip, 100, 100);
+  expect({{0, 0, kB}, {3, 3, kB}, {100, 100, kG}}, false, "two pictures");
+  p.present();
+  expect({{0, 0, kB}, {100, 100, kG}}, true, "two pictures");
+  // A picture with holes scaled over the whole screen: the frame before
+  // it shows through the holes (the middle half of the screen).
+  p.clear();
+  p.draw(k.strip, 500, 380);
+  p.draw_scaled(k.holes, 0, 0, 0, 1024, 768);
+  expect({{500, 380, kG}, {501, 381, kG}, {0, 0, kG}, {600, 300, 0u}}, false, "holes over the screen");
+  p.draw(k.strip, 600, 300);
+  p.present();
+  expect({{500, 380, kG}, {600, 300, kG}, {0, 0, kG}, {700, 500, 0u}}, true, "holes over the screen");
+  // A solid picture one row short of the screen, or one column: the row
+  // or column it leaves shows what was drawn there before.
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw(k.strip, 1022, 766);
+  p.draw_scaled(k.solid, 0, 0, 1, 1024, 767);
+  expect({{0, 0, kG}, {1, 0, kG}, {0, 1, kB}, {1023, 767, kB}}, false, "one row short");
+  p.draw_scaled(k.solid, 0, 1, 0, 1023, 768);
+  p.present();
+  expect({{0, 0, kG}, {0, 1, kB}, {1, 0, kB}, {1023, 767, kB}}, true, "one row and one column short");
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw(k.strip, 0, 766);
+  p.draw_scaled(k.solid, 0, 1, 0, 1023, 768);
+  expect({{0, 0, kG}, {0, 767, kG}, {0, 2, 0u}, {1, 0, kB}}, false, "one column short");
+  p.present();
+  expect({{0, 0, kG}, {0, 767, kG}, {0, 2, 0u}, {1, 0, kB}}, true, "one column short");
+    // Solid over all of the screen: nothing before it shows.
+  p.clear();
+  p.draw(k.strip, 0, 0);
+  p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+  expect({{0, 0, kB}, {1023, 767, kB}}, false, "solid over the screen");
+  p.draw(k.strip, 1022, 766);
+  p.present();
+  expect({{0, 0, kB}, {1022, 766, kG}}, true, "solid over the screen");
+}
+
+// A picture grabbed whole and opaque, drawn, then grabbed again with holes:
+// what lies under it shows through the new holes in the frames after.
+TEST_F(Mut7Frames, AGrabThatMakesHolesLetsTheFrameShowThrough) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int cap = p.create_picture(1024, 768, 1);
+  ASSERT_GT(cap, 0);
+  p.clear();
+  p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+  p.grab(cap, 0, 0, 0);  // all blue
+  p.present();
+  p.clear();
+  p.draw(cap, 0, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(500, 500), kB);
+  // Black but for green at (10, 10): grabbed, nearly all of it cut out.
+  p.clear();
+  p.draw(k.strip, 10, 10);
+  p.grab(cap, 0, 0, 0);
+  p.draw_scaled(k.strip, 0, 0, 0, 1024, 768);
+  p.draw(k.holes, 200, 200);
+  p.draw(cap, 0, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(500, 500), kG);
+  EXPECT_EQ(p.presented_pixel(201, 201), kG);
+  // The frame again, and a frame that changes only part of it.
+  for (int round = 0; round < 2; ++round) {
+    p.clear();
+    p.draw_scaled(k.solid, 0, 0, 0, 1024, 768);
+    p.draw(k.strip, 200 + 64 * round, 200);
+    p.draw(cap, 0, 0);
+    p.present();
+    EXPECT_EQ(p.presented_pixel(500, 500), kB) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(200 + 64 * round, 200), kG) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(264 - 64 * round, 200), kB) << "round " << round;
+    EXPECT_EQ(p.presented_pixel(11, 11), kG) << "round " << round;
+  }
+}
+
+// A frame that repeats the last one's calls shows a picture drawn scaled,
+// or at its own size, as a grab between the two frames left it.
+TEST_F(Mut7Frames, ARepeatedFrameShowsWhatAGrabPutInItsPictures) {
+  plat::HeadlessPlatform p;
+  const Pics k = load(p);
+  const int scaled = p.create_picture(2, 2, 1), own = p.create_picture(2, 2, 1);
+  auto frame = [&] {
+    p.clear();
+    p.draw(k.strip, 0, 0);
+    p.draw_text(100, 100, "W");
+    p.draw(0, 50, 50);  // names no picture
+    p.draw_scaled(99, 0, 50, 50, 4, 4);
+    p.draw_scaled(scaled, 0, 200, 200, 8, 8);
+    p.draw(own, 300, 300);
+    p.present();
+  };
+  frame();
+  EXPECT_EQ(p.presented_pixel(203, 203), 0u);
+  EXPECT_EQ(p.presented_pixel(300, 300), 0u);
+  p.grab(scaled, 0, 0, 0);  // green
+  frame();
+  EXPECT_EQ(p.presented_pixel(203, 203), kG);
+  EXPECT_EQ(p.presented_pixel(300, 300), 0u);
+  p.grab(own, 0, 0, 0);
+  frame();
+  EXPECT_EQ(p.presented_pixel(207, 207), kG);
+  EXPECT_EQ(p.presented_pixel(301, 301), kG);
+}
+
+}  // namespace
