@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "test_saveload_tmpdir.h"
 
 namespace filefaults {
 
@@ -38,5 +39,20 @@ inline void clear() {
   asked.clear();
   matched.clear();
 }
+
+// A run folder in which the file steps named in `faults` fail.
+class FileFaultFolder : public RunFolder {
+ protected:
+  void SetUp() override {
+    RunFolder::SetUp();
+    plat::set_file_fault(inject);
+  }
+  void TearDown() override {
+    plat::set_file_fault(nullptr);
+    plat::set_durable_writes(true);
+    clear();
+    RunFolder::TearDown();
+  }
+};
 
 }  // namespace filefaults

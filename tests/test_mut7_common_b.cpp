@@ -43,18 +43,8 @@ std::vector<std::string> names_in(const char* dir) {
 
 }  // namespace
 
-class Mut7CommonB : public RunFolder {
+class Mut7CommonB : public filefaults::FileFaultFolder {
  protected:
-  void SetUp() override {
-    RunFolder::SetUp();
-    plat::set_file_fault(inject);
-  }
-  void TearDown() override {
-    plat::set_file_fault(nullptr);
-    plat::set_durable_writes(true);
-    filefaults::clear();
-    RunFolder::TearDown();
-  }
   // Battle A (turn 8, chit 12 on hex (4, 7)) or B (turn 31, chit 77 on
   // hex (30, 20)) saved with nothing made to fail.
   static void save(bool b) {

@@ -353,6 +353,12 @@ struct HeadlessScreen : testing::Test {
     ASSERT_EQ(p.load_picture(red.path, 1), 2);
   }
   void TearDown() override { fs::remove(shot); }
+  // The blue screen with the red square at (x, y), presented.
+  void show_square_at(int x, int y) {
+    p.draw(1, 0, 0);
+    p.draw(2, x, y);
+    p.present();
+  }
   // The saved frame's pixel, 0xRRGGBB.
   static std::uint32_t at(const plat::Image& img, int x, int y) {
     return img.px[static_cast<std::size_t>(y) * img.w + x] & 0xFFFFFFu;
@@ -386,13 +392,9 @@ TEST_F(HeadlessScreen, TheFirstFrameIsShownAndSavedAsDrawn) {
   }
   // The same frame again, then one with the red square moved: each shown
   // and saved as drawn.
-  p.draw(1, 0, 0);
-  p.draw(2, 100, 200);
-  p.present();
+  show_square_at(100, 200);
   EXPECT_EQ(p.presented_pixel(120, 220), kRed);
-  p.draw(1, 0, 0);
-  p.draw(2, 500, 400);
-  p.present();
+  show_square_at(500, 400);
   EXPECT_EQ(p.presented_pixel(120, 220), kBlue);
   EXPECT_EQ(p.presented_pixel(520, 420), kRed);
   ASSERT_TRUE(p.save_png(shot));
@@ -404,9 +406,7 @@ TEST_F(HeadlessScreen, TheFirstFrameIsShownAndSavedAsDrawn) {
     EXPECT_EQ(at(img, 520, 420), kRed);
   }
   // The first frame once more.
-  p.draw(1, 0, 0);
-  p.draw(2, 100, 200);
-  p.present();
+  show_square_at(100, 200);
   EXPECT_EQ(p.presented_pixel(120, 220), kRed);
   EXPECT_EQ(p.presented_pixel(520, 420), kBlue);
   ASSERT_TRUE(p.save_png(shot));

@@ -24,17 +24,8 @@ using filefaults::Fault;
 using filefaults::faults;
 using filefaults::inject;
 
-class SavePair : public RunFolder {
+class SavePair : public filefaults::FileFaultFolder {
  protected:
-  void SetUp() override {
-    RunFolder::SetUp();
-    plat::set_file_fault(inject);
-  }
-  void TearDown() override {
-    plat::set_file_fault(nullptr);
-    filefaults::clear();
-    RunFolder::TearDown();
-  }
   // The files a Save leaves beside the pair: none.
   static std::vector<std::string> leftovers() {
     std::vector<std::string> out;
