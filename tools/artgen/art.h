@@ -48,6 +48,19 @@ void stroke_in(cairo_t* cr, Rgb col, double width, double a = 1.0);
 void fill_stroke(cairo_t* cr, Rgb fill, Rgb edge, double width, double fill_a = 1.0,
                  double edge_a = 1.0);
 
+// A gradient's end: a colour and its opacity.
+struct Stop {
+  Rgb c;
+  double a = 1.0;
+  Stop(Rgb c_, double a_ = 1.0) : c(c_), a(a_) {}
+};
+// How a gradient is laid: into the current path (which goes, or stays for a
+// stroke after), or over the whole clip.
+enum class Lay { Fill, FillKeep, Paint };
+// Lays pattern p as a two-stop gradient, `from` at its start and `to` at its
+// end, and destroys it.
+void gradient(cairo_t* cr, cairo_pattern_t* p, Stop from, Stop to, Lay how);
+
 // ------------------------------------------------------------- randomness
 
 // Small fixed generator so every run draws the same speckles.

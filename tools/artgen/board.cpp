@@ -11,13 +11,9 @@ namespace {
 
 void board_frame(cairo_t* cr) {
   // wooden frame round the board area 22..1002 x 20..700
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 20);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.22, 0.27);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.13, 0.14, 0.18);
-  cairo_set_source(cr, p);
   cairo_rectangle(cr, 0, 0, 1024, 20);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 0, 0, 20), Rgb{0.20, 0.22, 0.27}, Rgb{0.13, 0.14, 0.18},
+           Lay::Fill);
   set(cr, rgb(34, 38, 46));
   cairo_rectangle(cr, 0, 20, 22, 680);
   cairo_rectangle(cr, 1002, 20, 22, 680);
@@ -51,27 +47,18 @@ void gen_board() {
   cairo_paint(cr);
   for (int i = 0; i < 140; ++i) {  // soft patches
     double x = rng.range(22, 1002), y = rng.range(20, 700), r = rng.range(20, 70);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
     Rgb t = rng.uni() < 0.5 ? rgb(96, 134, 70) : rgb(124, 158, 86);
-    cairo_pattern_add_color_stop_rgba(p, 0, t.r, t.g, t.b, 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 1, t.r, t.g, t.b, 0);
-    cairo_set_source(cr, p);
     disc(cr, x, y, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    gradient(cr, cairo_pattern_create_radial(x, y, 0, x, y, r), {t, 0.5}, {t, 0}, Lay::Fill);
   }
   speckle(cr, rng, 1024, 768, rgb(84, 120, 60), 5000, 0.5, 1.2, 0.45);
   speckle(cr, rng, 1024, 768, rgb(140, 170, 100), 3000, 0.5, 1.0, 0.4);
   cairo_restore(cr);
   board_frame(cr);
   // panel strip
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 768);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.14, 0.16, 0.20);
-  cairo_set_source(cr, p);
   cairo_rectangle(cr, 0, 700, 1024, 68);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 700, 0, 768), Rgb{0.22, 0.25, 0.30}, Rgb{0.14, 0.16, 0.20},
+           Lay::Fill);
   line(cr, 0, 702.5, 1024, 702.5);
   stroke_in(cr, rgb(110, 120, 136), 1);
   well(cr, 4, 705, 16, 58);
@@ -110,12 +97,8 @@ void gen_board() {
   well(cr, 720, 707, 40, 20);
   // the information toggle has no picture: its label lives here
   rounded(cr, 767.5, 707.5, 39, 19, 4);
-  cairo_pattern_t* ip = cairo_pattern_create_linear(0, 707, 0, 727);
-  cairo_pattern_add_color_stop_rgb(ip, 0, 0.36, 0.50, 0.72);
-  cairo_pattern_add_color_stop_rgb(ip, 1, 0.18, 0.28, 0.46);
-  cairo_set_source(cr, ip);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(ip);
+  gradient(cr, cairo_pattern_create_linear(0, 707, 0, 727), Rgb{0.36, 0.50, 0.72}, Rgb{0.18, 0.28, 0.46},
+           Lay::FillKeep);
   stroke_in(cr, rgb(20, 26, 40), 1);
   set(cr, kWhite);
   font(cr, 9);
@@ -146,13 +129,9 @@ void gen_screened() {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
   board_frame(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 700, 0, 705);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.25, 0.30);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.21, 0.24, 0.29);
-  cairo_set_source(cr, p);
   cairo_rectangle(cr, 0, 700, 1024, 5);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 700, 0, 705), Rgb{0.22, 0.25, 0.30}, Rgb{0.21, 0.24, 0.29},
+           Lay::Fill);
   line(cr, 0, 702.5, 1024, 702.5);
   stroke_in(cr, rgb(110, 120, 136), 1);
   cairo_restore(cr);

@@ -180,13 +180,8 @@ void token(cairo_t* cr, double cx, double cy, double r, Rgb fill, Rgb edge) {
       cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx, cy - r, cx, cy + r);
-  Rgb a = shade(fill, 1.2), b = shade(fill, 0.85);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(cx, cy - r, cx, cy + r), shade(fill, 1.2), shade(fill, 0.85),
+           Lay::FillKeep);
   stroke_in(cr, edge, 1.6);
 }
 
@@ -201,12 +196,8 @@ void rock(cairo_t* cr, double x, double y, double r, Rng& rng) {
       cairo_line_to(cr, x + rr * std::cos(a), y + rr * 0.8 * std::sin(a));
   }
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.70, 0.68, 0.64);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.36, 0.34, 0.32);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(x - r, y - r, x + r, y + r), Rgb{0.70, 0.68, 0.64},
+           Rgb{0.36, 0.34, 0.32}, Lay::FillKeep);
   stroke_in(cr, rgb(50, 48, 44), 0.9);
 }
 
@@ -469,12 +460,8 @@ void draw_chit(cairo_t* cr, int code) {
   Rgb dark = ci.enemy ? kEnemyDark : kFriendDark;
   // counter body
   rounded(cr, 1.5, 1.5, 52, 52, 5);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 55, 55);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, base.r * 0.8, base.g * 0.8, base.b * 0.8);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 0, 55, 55), light,
+           Rgb{base.r * 0.8, base.g * 0.8, base.b * 0.8}, Lay::FillKeep);
   stroke_in(cr, dark, 2);
   rounded(cr, 3.5, 3.5, 48, 48, 3.5);
   stroke_in(cr, kWhite, 1, 0.35);

@@ -23,6 +23,18 @@ void fill_stroke(cairo_t* cr, Rgb fill, Rgb edge, double width, double fill_a,
   stroke_in(cr, edge, width, edge_a);
 }
 
+void gradient(cairo_t* cr, cairo_pattern_t* p, Stop from, Stop to, Lay how) {
+  cairo_pattern_add_color_stop_rgba(p, 0, from.c.r, from.c.g, from.c.b, from.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, to.c.r, to.c.g, to.c.b, to.a);
+  cairo_set_source(cr, p);
+  switch (how) {
+    case Lay::Fill: cairo_fill(cr); break;
+    case Lay::FillKeep: cairo_fill_preserve(cr); break;
+    case Lay::Paint: cairo_paint(cr); break;
+  }
+  cairo_pattern_destroy(p);
+}
+
 // ------------------------------------------------------------------ output
 
 namespace {

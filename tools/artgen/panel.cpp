@@ -25,14 +25,9 @@ void button_face(cairo_t* cr, double w, double h, const ButtonStyle& st) {
   if (st.dim) face = mix(face, rgb(90, 90, 90), 0.7);
   double r = std::min(5.0, std::min(w, h) / 4);
   rounded(cr, 0.5, 0.5, w - 1, h - 1, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
   Rgb top = st.lit ? shade(face, 0.75) : shade(face, 1.25);
   Rgb bot = st.lit ? shade(face, 1.1) : shade(face, 0.7);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bot.r, bot.g, bot.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 0, 0, h), top, bot, Lay::FillKeep);
   stroke_in(cr, shade(face, 0.45), 1);
   // inner highlight
   rounded(cr, 1.5, 1.5, w - 3, h - 3, std::max(1.0, r - 1));
@@ -69,12 +64,8 @@ void d6_face(cairo_t* cr, int v) {
   set(cr, kInk, 0.35);
   cairo_fill(cr);
   rounded(cr, 4.5, 2.5, 39, 39, 7);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 42);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 0.98);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.82, 0.82, 0.78);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 2, 0, 42), Rgb{1, 1, 0.98}, Rgb{0.82, 0.82, 0.78},
+           Lay::FillKeep);
   stroke_in(cr, rgb(60, 60, 60), 1.2);
   static const int pips[7][6][2] = {
       {},
@@ -104,13 +95,7 @@ void d10_face(cairo_t* cr, int v, Rgb col) {
   set(cr, kInk, 0.35);
   cairo_fill(cr);
   kite(0, 0);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 46);
-  Rgb a = shade(col, 1.25), b = shade(col, 0.8);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 0, 0, 46), shade(col, 1.25), shade(col, 0.8), Lay::FillKeep);
   stroke_in(cr, shade(col, 0.45), 1.2);
   // facet lines
   line(cr, 4, 20, 14, 25);
@@ -496,13 +481,9 @@ void gen_dial(bool computer, const char* path) {
   set(cr, computer ? rgb(150, 150, 150) : rgb(120, 230, 120));
   text(cr, "YOU", kx + 12, 4.5);
   disc(cr, kx, ky, 17);
-  cairo_pattern_t* p = cairo_pattern_create_radial(kx - 5, ky - 5, 2, kx, ky, 17);
   Rgb kc = computer ? rgb(200, 70, 50) : rgb(70, 160, 80);
-  cairo_pattern_add_color_stop_rgb(p, 0, shade(kc, 1.4).r, shade(kc, 1.4).g, shade(kc, 1.4).b);
-  cairo_pattern_add_color_stop_rgb(p, 1, shade(kc, 0.7).r, shade(kc, 0.7).g, shade(kc, 0.7).b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_radial(kx - 5, ky - 5, 2, kx, ky, 17), shade(kc, 1.4), shade(kc, 0.7),
+           Lay::FillKeep);
   stroke_in(cr, rgb(20, 20, 20), 1.2);
   // pointer
   double a = computer ? -kPi / 2 - 0.55 : -kPi / 2 + 0.55;
@@ -636,12 +617,8 @@ void gen_back() {
     cairo_save(cr);
     cairo_translate(cr, half * 22, 0);
     rounded(cr, 0.5, 0.5, 21, 27, 4);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 28);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.52, 0.66);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.22, 0.27, 0.38);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    gradient(cr, cairo_pattern_create_linear(0, 0, 0, 28), Rgb{0.45, 0.52, 0.66}, Rgb{0.22, 0.27, 0.38},
+             Lay::FillKeep);
     stroke_in(cr, rgb(20, 24, 34), 1);
     // arrow
     double ax = 11, ay = 10;

@@ -197,12 +197,8 @@ void gen_stone() {
   cairo_arc(cr, 13.5, 11, 9.5, kPi, 2 * kPi);
   cairo_line_to(cr, 23, 28);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(4, 0, 23, 30);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.80, 0.80, 0.78);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.48, 0.48, 0.46);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(4, 0, 23, 30), Rgb{0.80, 0.80, 0.78}, Rgb{0.48, 0.48, 0.46},
+           Lay::FillKeep);
   stroke_in(cr, rgb(40, 40, 40), 1.2);
   set(cr, rgb(50, 50, 50));
   cairo_set_line_width(cr, 1.6);
@@ -237,12 +233,7 @@ void gen_trench() {
 
 // A shared framed backdrop for the big overlays of the board area.
 void sheet(cairo_t* cr, double w, double h, Rgb top, Rgb bottom, Rgb edge) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_linear(0, 0, 0, h), top, bottom, Lay::Paint);
   cairo_rectangle(cr, 1.5, 1.5, w - 3, h - 3);
   stroke_in(cr, edge, 3);
   cairo_rectangle(cr, 5.5, 5.5, w - 11, h - 11);

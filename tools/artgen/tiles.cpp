@@ -338,12 +338,8 @@ void draw_tile(cairo_t* cr, int f) {
       break;
   }
   // gentle shading toward the hex edge
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 18, cx, cy, 44);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.03, 0.03, 0.03, 0.16);
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  cairo_pattern_destroy(p);
+  gradient(cr, cairo_pattern_create_radial(cx, cy, 18, cx, cy, 44), {Rgb{0, 0, 0}, 0},
+           {Rgb{0.03, 0.03, 0.03}, 0.16}, Lay::Paint);
   cairo_restore(cr);
 }
 
