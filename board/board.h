@@ -1,6 +1,6 @@
 // Board view, hex picking and map editing: drawing of the board and the
 // view window, mouse-to-hex picking, palettes and the tile painter,
-// scrolling, the per-sector artillery count and the dice roll.
+// scrolling and the dice roll.
 #pragma once
 
 #include "state/state.h"
@@ -29,9 +29,6 @@ void doup(GameState& g);
 void doright(GameState& g);
 void doleft(GameState& g);
 
-// ---- enemy artillery per sector (leaves the window at the last sector) ----
-void countcbt(GameState& g);
-
 // ---- palettes and tile painter ----
 void getchit(GameState& g);    // open the chit palette
 void getchit2(GameState& g);   // open the ground palette
@@ -45,6 +42,7 @@ void getile(GameState& g);     // the hex-tile painter
 void roll(GameState& g);
 
 // ---- minimaps and small maps ----
+void dispoverview(GameState& g);   // the whole map at 20 pixels, with marks
 void dispminibd(GameState& g);
 void disptinibd3rt(GameState& g);
 void disptinibd3(GameState& g);
@@ -53,10 +51,5 @@ void disptinibd2(GameState& g);    // top-right quadrant map alone
 void disptinibdrt(GameState& g);   // bottom-right quadrant map alone
 void disptinibdm7(GameState& g);
 void disptinibdm8(GameState& g);
-void disptinibd4rt(GameState& g);  // the computer-turn screen
-// The dial faces, as the panel and the computer-turn screen draw them: the
-// turn dial by `da`, the posture dial by `defence2`.
-void draw_turn_dial(GameState& g);
-void draw_posture_dial(GameState& g);
 
 }  // namespace sk

@@ -1,6 +1,6 @@
 // The minimaps (whole map at 20 pixels, with fire marks, four quadrant
-// maps at 10 pixels), the quadrant maps on their own, the small report
-// maps and the computer-turn screen.
+// maps at 10 pixels), the quadrant maps on their own and the small report
+// maps.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -141,12 +141,6 @@ void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer
   drawn(g, which, version);
 }
 
-// The whole map at 20 pixels: tiles, ground, trenches, chits and marks.
-void dispoverview(GameState& g) {
-  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS_AND_MARKS}, D_OVERVIEW,
-            shown_version(g));
-}
-
 void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> passes, MapDrawing which,
                   std::uint64_t version) {
   whole_map(g, kQuadrant, X0, Y0, passes, which, version);
@@ -186,6 +180,12 @@ void small_map(GameState& g, int T, bool swapped, MapDrawing which) {
 
 }  // namespace
 
+// The whole map at 20 pixels: tiles, ground, trenches, chits and marks.
+void dispoverview(GameState& g) {
+  whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_TRENCHES, M_CHITS_AND_MARKS}, D_OVERVIEW,
+            shown_version(g));
+}
+
 void dispminibd(GameState& g) {
   minimap_header(g);
   whole_map(g, kOverview, 22, 20, {M_TILES, M_GROUND, M_CHITS}, D_MINIMAP, shown_version(g));
@@ -223,37 +223,5 @@ void disptinibdrt(GameState& g) {
 
 void disptinibdm7(GameState& g) { small_map(g, 205, false, D_REPORT_TOP); }
 void disptinibdm8(GameState& g) { small_map(g, 335, true, D_REPORT_BOTTOM); }
-
-void draw_turn_dial(GameState& g) {
-  if (g.da == 1) g.pf->draw(g.pic.dil1, 330, 704);
-  if (g.da == 2) g.pf->draw(g.pic.dil2, 330, 704);
-}
-
-void draw_posture_dial(GameState& g) {
-  if (g.defence2 == 2) g.pf->draw(g.pic.dil1d, 444, 725);
-  if (g.defence2 == 1) g.pf->draw(g.pic.dil2d, 444, 725);
-}
-
-void disptinibd4rt(GameState& g) {
-  plat::Platform& p = *g.pf;
-  const Pictures& pic = g.pic;
-  p.draw(pic.bd, 0, 0);
-  if (g.aicon2 == 0) {
-    p.draw_text(22, 704, "Click Dial again to EXIT Early");
-    p.draw_text(22, 719, "Before Computer is Finished");
-    p.draw_text(22, 734, "!NOT! !RECOMENDED!");
-  }
-  if (g.aicon2 > 0) {
-    p.draw_text(22, 704, "After useing 'Move For Me' some");
-    p.draw_text(22, 719, "Options will be unavailable");
-    p.draw_text(22, 734, "Untill Next Computer Turn");
-  }
-  draw_turn_dial(g);
-  draw_posture_dial(g);
-  for (int k = 0; k < 10; ++k)
-    if (g.viv > k) p.draw(pic.ruh, 630 + 15 * k, 714);
-  p.draw_text(630, 740, "Control will Return To You Shortly");
-  dispoverview(g);
-}
 
 }  // namespace sk

@@ -1,5 +1,4 @@
-// Window scrolling (advanced edition) and the per-sector count of enemy
-// artillery.
+// Window scrolling (advanced edition).
 #include "board/board.h"
 
 namespace sk {
@@ -36,23 +35,5 @@ void dodown(GameState& g) { scroll(g, kDown); }
 void doup(GameState& g) { scroll(g, kUp); }
 void doright(GameState& g) { scroll(g, kRight); }
 void doleft(GameState& g) { scroll(g, kLeft); }
-
-// Loads each sector into the view window and counts its enemy artillery
-// (codes 50..54), all 176 cells. Nothing is committed; the window is left
-// holding the last sector.
-void countcbt(GameState& g) {
-  for (const Sector& s : kSectors) {
-    g.mapleft = s.left;
-    g.maptop = s.top;
-    refresh(g);
-    i32& n = g.*(s.count);
-    n = 0;
-    for (int c = 0; c < VIEWCOLS; ++c)
-      for (int r = 0; r < VIEWROWS; ++r) {
-        const i32 code = g.store[c][r][L_CHIT];
-        if (code > 49 && code < 55) ++n;
-      }
-  }
-}
 
 }  // namespace sk

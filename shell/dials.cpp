@@ -2,6 +2,7 @@
 // pictures of the middle panel: palettes, delay dots, the two dials; and
 // the re-arming of the AI windows' fire flags.
 #include "board/board.h"
+#include "board/dial_faces.h"
 #include "computer/computer.h"
 #include "platform/platform.h"
 #include "shell/input.h"

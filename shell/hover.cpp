@@ -1,6 +1,7 @@
 // The hover panel at the right of the panel strip: the chit under the
 // mouse with its strength, class, moves and shots; then the dice faces and
-// the strike cursor. Battle marks are drawn first.
+// the strike cursor. Battle marks are drawn first. Also the return of the
+// Save and Load buttons that the panel hides.
 #include <string>
 
 #include "board/board.h"
@@ -81,6 +82,13 @@ void step_hover(GameState& g) {
       if (v >= 1 && v <= d.faces) p.draw(g.pic.dice, d.pos[v - 1].x, d.pos[v - 1].y, d.frame_base + v);
     }
   if (g.bang == 2 && g.hcbt > 0) draw_at_pointer(p, g.pic.bang3, 10, 10);
+}
+
+// The hover panel of a chit with a target hides the Save and Load buttons;
+// they come back near the end of the frame once the pointer is below the
+// board.
+void step_save_buttons_back(GameState& g) {
+  if (g.pf->mouse_y() > 703) g.drawsaveload = 0;
 }
 
 }  // namespace sk

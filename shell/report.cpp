@@ -176,4 +176,9 @@ void step_report(GameState& g) {
   if (g.itsreported == 1) draw_report(g);
 }
 
+// Under CPU help the report closes at the end of every frame.
+void step_report_lock(GameState& g) {
+  if (g.aicon == 1) g.itsreported = 0;
+}
+
 }  // namespace sk

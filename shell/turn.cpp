@@ -1,7 +1,9 @@
-// The turn flow: the turn dial (end of the player's turn and the take-back
+// The turn flow: the computer's pass counters held at 0 through the
+// player's turn, the turn dial (end of the player's turn and the take-back
 // of a paused computer turn), Move For Me with its side swap, and the
 // computer-turn dispatch with the cavalry release and the end of the turn.
 #include "board/board.h"
+#include "board/sector_count.h"
 #include "computer/computer.h"
 #include "platform/platform.h"
 #include "shell/input.h"
@@ -127,6 +129,13 @@ void end_computer_turn(GameState& g) {
   g.mapleft = g.zml;
   g.maptop = g.zmt;
   refresh(g);
+}
+
+// Through the player's turn the computer's pass counters stay at 0, so its
+// turn starts from the first pass and the first window.
+void step_pass_resets(GameState& g) {
+  if (g.da == 2) g.alloy2 = 0;
+  if (g.da == 2) g.alloy = 0;
 }
 
 void step_turn_dial(GameState& g) {

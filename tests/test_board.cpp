@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/sector_count.h"
 #include "tests/test_board_util.h"
 
 using namespace sk;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/computer_turn_screen.h"
 #include "tests/test_shell_fixture.h"
 
 using namespace shelltest;

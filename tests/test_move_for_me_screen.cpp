@@ -1,7 +1,7 @@
 // The Move For Me notice screen draw by draw: the backdrop, the five text
 // rows, the picture column, one line per fire setting (picture, then
 // text) for each setting's values, the cost lines, and the small map last.
-// Also the end-of-frame half's turn counter and the tag places.
+// Also the turn counter that opens the late screens, and the tag places.
 #include <string>
 #include <vector>
 
@@ -24,10 +24,10 @@ std::string str(const DrawCall& c) {
 std::string P(int h, int f, int x, int y) { return str([&] { DrawCall c(DrawCall::Picture); c.handle = h, c.frame = f, c.x = x, c.y = y; return c; }()); }
 std::string T(int x, int y, const std::string& s) { return "T " + std::to_string(x) + " " + std::to_string(y) + " " + s; }
 
-// Runs the minimap half alone and returns its draws as text.
-std::vector<std::string> minimap_half(Shell& t) {
+// Runs the late screens alone and returns their draws as text.
+std::vector<std::string> late_screens(Shell& t) {
   t.p.clear_log();
-  step_minimap_half(t.s);
+  run_late_screens(t.s);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws()) out.push_back(str(c));
   return out;
@@ -98,10 +98,10 @@ TEST(MoveForMeScreen, EveryDrawInItsOrderForEachSetting) {
     want.push_back(P(pic(&Pictures::moveme), 0, 280, 540));
     want.push_back("S " + std::to_string(pic(&Pictures::dil1)) + " 0 280 590 80 25");
 
-    const std::vector<std::string> d = minimap_half(t);
+    const std::vector<std::string> d = late_screens(t);
     long end = -1;
     EXPECT_EQ(notice_part(d, want[0], &end), want);
-    // The small map of side markers comes right after, and ends the half.
+    // The small map of side markers comes right after, and ends the late screens.
     ASSERT_GE(end, 0);
     ASSERT_LT(end + 1, static_cast<long>(d.size()));
     EXPECT_EQ(d[end + 1].rfind("P " + std::to_string(pic(&Pictures::thexbase)) + " ", 0), 0u) << d[end + 1];
@@ -112,17 +112,17 @@ TEST(MoveForMeScreen, NotShownWithoutTheComputerPlayingForThePlayer) {
   for (int v : {0, 2}) {
     Shell t;
     t.s.aicon2 = v;
-    const std::vector<std::string> d = minimap_half(t);
+    const std::vector<std::string> d = late_screens(t);
     for (const std::string& s : d) EXPECT_EQ(s.find("Moveing"), std::string::npos) << v;
     EXPECT_TRUE(t.of(&Pictures::cppp).empty()) << v;
   }
 }
 
-TEST(MoveForMeScreen, TurnCounterOpensTheHalf) {
+TEST(MoveForMeScreen, TurnCounterOpensTheLateScreens) {
   for (int turn : {0, 7, 123}) {
     Shell t;
     t.s.turn = turn;
-    const std::vector<std::string> d = minimap_half(t);
+    const std::vector<std::string> d = late_screens(t);
     ASSERT_GE(d.size(), 2u);
     EXPECT_EQ(d[0], P(t.pic(&Pictures::tblack), 0, 640, 747));
     EXPECT_EQ(d[1], T(644, 749, "Turn " + std::to_string(turn)));
@@ -130,13 +130,13 @@ TEST(MoveForMeScreen, TurnCounterOpensTheHalf) {
 }
 
 TEST(MoveForMeScreen, PointerBelowTheBoardLetsTheSaveButtonsBack) {
-  // mouse y -> drawsaveload after the half
+  // mouse y -> drawsaveload after the late screens
   const std::pair<int, int> cases[] = {{702, 1}, {703, 1}, {704, 0}, {760, 0}};
   for (const auto& [y, left] : cases) {
     Shell t;
     t.s.drawsaveload = 1;
     t.p.my = y;
-    minimap_half(t);
+    late_screens(t);
     EXPECT_EQ(t.s.drawsaveload, left) << y;
   }
 }
@@ -161,7 +161,7 @@ TEST(MoveForMeScreen, TagPlacesAtTheNeverDrawnCellOrUnsetMoveToTheirDefault) {
       Shell t;
       for (const Pair& o : pairs) t.s.*o.x = 300, t.s.*o.y = 300;
       t.s.*pr.x = c.x, t.s.*pr.y = c.y;
-      step_notices_half(t.s);
+      run_notices(t.s);
       EXPECT_EQ(t.s.*pr.x, c.ax) << c.x << "," << c.y;
       EXPECT_EQ(t.s.*pr.y, c.ay) << c.x << "," << c.y;
       for (const Pair& o : pairs)
@@ -174,7 +174,7 @@ TEST(MoveForMeScreen, TagPlacesAtTheNeverDrawnCellOrUnsetMoveToTheirDefault) {
 TEST(MoveForMeScreen, TagEventsStartTheirTimersFromTheDelay) {
   struct Case {
     int hitit, tggyyt, ontim_before;
-    int htim, ontim, gxytim;  // after the half: started at the delay, then counted down once
+    int htim, ontim, gxytim;  // after the notices: started at the delay, then counted down once
   };
   const int hangon = 300;
   const Case cases[] = {
@@ -185,7 +185,7 @@ TEST(MoveForMeScreen, TagEventsStartTheirTimersFromTheDelay) {
     Shell t;
     t.s.hangon = hangon;
     t.s.hitit = c.hitit, t.s.tggyyt = c.tggyyt, t.s.ontim = c.ontim_before;
-    step_notices_half(t.s);
+    run_notices(t.s);
     EXPECT_EQ(t.s.htim, c.htim) << c.hitit << c.tggyyt;
     EXPECT_EQ(t.s.ontim, c.ontim) << c.hitit << c.tggyyt;
     EXPECT_EQ(t.s.gxytim, c.gxytim) << c.hitit << c.tggyyt;

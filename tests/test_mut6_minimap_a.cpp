@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/computer_turn_screen.h"
 #include "tests/test_shell_fixture.h"
 
 using namespace shelltest;

@@ -164,7 +164,7 @@ TEST(ShellTags, PlacesThatMeanNoHexGoToThePanel) {
     t.s.hitit = 1;
     t.s.gx = c.x, t.s.gy = c.y;
     t.p.clear_log();
-    step_notices_half(t.s);
+    run_notices(t.s);
     EXPECT_EQ(t.s.htim, t.s.hangon - 30);
     EXPECT_EQ(t.s.hitit, 0);
     EXPECT_EQ(t.s.gx, c.drawn_x);  // the rule rewrites the stored place

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -109,5 +111,19 @@ inline void skirmisher_aims(Shell& t, int shooter_slot, int shooter_row, int tar
   t.set(target_slot, target_row, L_STR, 4);
   t.click(t.on(shooter_slot, shooter_row));
 }
+
+// Runs the frame's steps from `first` through `last`, in the frame's order.
+inline void run_steps(GameState& g, FrameStep first, FrameStep last) {
+  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
+  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
+  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
+  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
+}
+
+// The frame's late screens: the turn counter, the minimap, the screens over
+// the board and the return of the Save and Load buttons.
+inline void run_late_screens(GameState& g) { run_steps(g, step_turn_counter, step_move_for_me_screen); }
+// The frame's last steps: the notices with their timers and the report lock.
+inline void run_notices(GameState& g) { run_steps(g, step_notices, step_report_lock); }
 
 }  // namespace shelltest

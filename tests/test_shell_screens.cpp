@@ -219,7 +219,7 @@ TEST(ShellScreens, ComputerTurnAndMoveForMeScreensShowWhileTheComputerPlays) {
   t.s.viv = 3;
   t.p.mx = 512, t.p.my = 400;
   t.p.clear_log();
-  step_minimap_half(t.s);
+  run_late_screens(t.s);
   const auto& d = t.p.current_draws();
   auto index_of = [&](auto pred) {
     return std::find_if(d.begin(), d.end(), pred) - d.begin();
