@@ -8,7 +8,7 @@
 
 #include "platform/headless.h"
 #include "shell/shell.h"
-#include "tests/run_dir.h"
+#include "tests/support/run_folder.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -32,7 +32,7 @@ void fill_window(GameState& g) {
 }
 
 void BM_PlayerFrame(benchmark::State& state) {
-  InRunDir here;
+  support::InRunFolder here;
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
@@ -57,7 +57,7 @@ void BM_CommitRefresh(benchmark::State& state) {
 BENCHMARK(BM_CommitRefresh);
 
 void BM_StartupAllPictures(benchmark::State& state) {
-  InRunDir here;
+  support::InRunFolder here;
   for (auto _ : state) {
     plat::HeadlessPlatform p;
     auto g = make_state(Edition::Advanced, &p);

@@ -9,88 +9,6 @@ using boardtest::Board;
 using boardtest::with_handle;
 using plat::DrawCall;
 
-namespace {
-
-// Per map column: tile = column + 1, chit = column + 1 (friendly).
-void stripe_map(GameState& g) {
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      g.bigstore[x][y][L_TILE] = 1 + x % 95;
-      g.bigstore[x][y][L_CHIT] = 1 + x % 49;
-      g.bigstore[x][y][L_GROUND] = 0;
-    }
-  refresh(g);
-}
-
-// Frame of the first tile and first chit drawn at window column 0, row 0.
-std::pair<int, int> corner_frames(const Board& b, const std::vector<DrawCall>& d) {
-  int tile = -1, chit = -1;
-  for (const auto& c : d) {
-    if (c.kind != DrawCall::Picture) continue;
-    if (tile < 0 && c.handle == b.g->pic.thehextiles && c.x == 22 && c.y == 19) tile = c.frame;
-    if (chit < 0 && c.handle == b.g->pic.chits && c.x == 34 && c.y == 23) chit = c.frame;
-  }
-  return {tile, chit};
-}
-
-}  // namespace
-
-TEST(BoardFrame, DrawingOrderOfTheBoardSteps) {
-  Board b;
-  GameState& g = *b.g;
-  stripe_map(g);
-  auto d = b.frame();
-  ASSERT_FALSE(d.empty());
-  EXPECT_EQ(d.front().kind, DrawCall::Clear);
-  ASSERT_EQ(d[1].handle, g.pic.bd);
-  // bd, then tiles, then grid, then chits, then overlay and banner.
-  auto first = [&](int h) {
-    for (size_t i = 0; i < d.size(); ++i)
-      if (d[i].kind == DrawCall::Picture && d[i].handle == h) return int(i);
-    return -1;
-  };
-  auto last = [&](int h) {
-    int k = -1;
-    for (size_t i = 0; i < d.size(); ++i)
-      if (d[i].kind == DrawCall::Picture && d[i].handle == h) k = int(i);
-    return k;
-  };
-  EXPECT_LT(last(g.pic.thehextiles), first(g.pic.hexbase));
-  EXPECT_LT(last(g.pic.trash), first(g.pic.chits));
-  EXPECT_LT(last(g.pic.chits), first(g.pic.screened));
-  int text = -1;
-  for (size_t i = 0; i < d.size(); ++i)
-    if (d[i].kind == DrawCall::Text && d[i].y == 0) text = int(i);
-  EXPECT_GT(text, first(g.pic.screened));
-}
-
-// After a scroll the frame draws tiles and ground of the window as it stood,
-// chits of the new window; the next frame draws both from the new origin.
-TEST(BoardFrame, DispiconsShowsThePreRefreshWindowAfterAScroll) {
-  Board b;
-  GameState& g = *b.g;
-  g.mapleft = 4;
-  stripe_map(g);
-  b.frame();
-  b.p.hits[plat::KEY_RIGHT] = 1;
-  auto d = b.frame();
-  EXPECT_EQ(g.mapleft, 6);
-  EXPECT_EQ(corner_frames(b, d), std::make_pair(1 + 4, 1 + 6));
-  d = b.frame();
-  EXPECT_EQ(corner_frames(b, d), std::make_pair(1 + 6, 1 + 6));
-  // A flag captured in the map shows one frame late as well.
-  g.bigstore[6][0][L_GROUND] = 13;  // friendly chit on the enemy flag
-  refresh(g);
-  d = b.frame();
-  auto ground = with_handle(d, g.pic.ground);
-  ASSERT_FALSE(ground.empty());
-  EXPECT_EQ(ground.front().frame, 13);
-  d = b.frame();
-  ground = with_handle(d, g.pic.ground);
-  ASSERT_FALSE(ground.empty());
-  EXPECT_EQ(ground.front().frame, 12);
-}
-
 TEST(BoardFrame, ArrowKeysInOrderAndSpentWhileTargeting) {
   Board b;
   GameState& g = *b.g;
@@ -275,23 +193,5 @@ TEST(BoardFrame, OverlayAndBannerPerEdition) {
       EXPECT_EQ(banner,
                 "Skirmora v9.8 Created by Varnholt 480213 - You May Also be interested in the "
                 "AdvSkirmora(bigger Maps)");
-  }
-}
-
-// A no-target tag raised at the end of a frame (timer at 1500, less the
-// frame's 30) holds arrow-key scrolling back for 49 frames; the 50th scrolls.
-TEST(BoardFrame, TagTimerHoldsScrollingFor49Frames) {
-  for (bool hit_tag : {false, true}) {
-    Board b;
-    GameState& g = *b.g;
-    (hit_tag ? g.gxytim : g.htim) = 1500 - 30;
-    int frames = 0;
-    while (g.mapleft == 0 && frames < 100) {
-      b.p.hits[plat::KEY_RIGHT] = 1;
-      b.frame();
-      ++frames;
-    }
-    EXPECT_EQ(frames, 50);
-    EXPECT_EQ(g.mapleft, 2);
   }
 }

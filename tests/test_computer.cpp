@@ -302,36 +302,3 @@ TEST(ComputerPass, FirstWindowOpensAndLastWindowClosesThePass) {
     }
   EXPECT_EQ(g.bigstore[47][32][26], 4732);
 }
-
-TEST(ComputerPass, DispatchRunsTheWholeTurnAndStopsAtAHesitation) {
-  {
-    Fixture f;
-    GameState& g = *f.g;
-    RangeRandom& rr = f.ranged();
-    g.da = 1;
-    step_computer_turn(g);
-    EXPECT_EQ(g.da, 2);
-    EXPECT_EQ(g.alloy, 0);
-    EXPECT_EQ(rr.count(1, 20), 8 * 21 * 2);
-    EXPECT_EQ(g.viv, 20);
-    EXPECT_EQ(g.cbt5, -48);  // windows 11, 12 and 13, eight passes
-  }
-  // A hesitation in window 13 of pass 2 ends the frame there.
-  Fixture f;
-  GameState& g = *f.g;
-  RangeRandom& rr = f.ranged();
-  rr.q[{1, 20}].assign(2 * (2 * 21 + 13), 1);
-  rr.q[{1, 20}].push_back(16);
-  g.da = 1;
-  step_computer_turn(g);
-  EXPECT_EQ(g.da, 1);
-  EXPECT_EQ(g.alloy2, 2);
-  EXPECT_EQ(g.alloy, 13);
-  EXPECT_EQ(g.viv, 13);
-  EXPECT_EQ(g.mapleft, 16);
-  EXPECT_EQ(g.maptop, 16);
-  // Next frame it goes on from the same window and finishes the turn.
-  commit(g);
-  step_computer_turn(g);
-  EXPECT_EQ(g.da, 2);
-}

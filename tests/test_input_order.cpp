@@ -70,27 +70,3 @@ TEST(InputOrder, CursorsReadThePointersYThenItsX) {
       EXPECT_EQ(found, 1);
     }
 }
-
-// The frame's discarded draw and the dice roll both draw from the range
-// between the pointer's x and y, the y read first.
-TEST(InputOrder, FrameDrawAndDiceRollReadTheYFirst) {
-  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
-    plat::HeadlessPlatform p;
-    auto rec = std::make_unique<plat::RecordingRandom>();
-    plat::RecordingRandom* log = rec.get();
-    p.set_random(std::move(rec));
-    auto g = make_state(ed, &p);
-    startup(*g);
-    log->clear();
-    move_at_every_query(p);
-    frame(*g);
-    ASSERT_FALSE(log->log().empty());
-    const plat::DrawRecord first = log->log()[0];  // the frame's own draw
-    EXPECT_EQ(first.a - kX0, first.b - kY0 + 1);
-    log->clear();
-    roll(*g);
-    ASSERT_EQ(log->log().size(), 7u);
-    const plat::DrawRecord r = log->log()[0];  // bounds x, y
-    EXPECT_EQ(r.a - kX0, r.b - kY0 + 1);
-  }
-}

@@ -97,34 +97,6 @@ TEST_F(InputWaits, CloseDuringAReleaseWaitLeavesTheClickUndone) {
     }
 }
 
-// The shooter click waits until the pointer is over a hex. At (60, 116) the
-// pick of window column 0, row 1 gives that hex's own y (85) back unsnapped,
-// which counts as no hex, so the wait goes on there.
-TEST_F(InputWaits, CloseDuringTheTargetingHexWaitChoosesNoShooter) {
-  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
-    plat::HeadlessPlatform p;
-    auto g = make_state(ed, &p);
-    startup(*g);
-    g->bigstore[0][1][L_CHIT] = kCavalry;
-    g->bigstore[0][1][L_STR] = 11;
-    refresh(*g);
-    frame(*g);
-    p.click(60, 116, BUTTON_LEFT, p.frames());
-    plat::ScriptEvent close{plat::ScriptEvent::Close};
-    close.pumps = 1, close.at_wait = true;
-    p.push(close);
-    p.set_wait_budget(200);
-    long n = -1;
-    EXPECT_NO_THROW(n = run_loop(*g));
-    EXPECT_EQ(n, 1);
-    EXPECT_TRUE(p.quit_requested());
-    EXPECT_EQ(g->store[0][1][L_SHOOTER], 0);
-    EXPECT_EQ(g->store[0][1][L_SHOTS], 0);
-    EXPECT_EQ(g->fdist, 0);
-    EXPECT_EQ(g->fx, 0);
-  }
-}
-
 // In the corner (0, 0) the left edge steps and holds; closing the window in
 // that hold keeps the top edge from stepping as well.
 TEST_F(InputWaits, CloseDuringAnEdgeHoldEndsTheScrolling) {

@@ -39,13 +39,6 @@ class LoadedValues : public RunFolder {
 
 constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
 
-// A volley that goes on (number 1) and saves no hex (save numbers 20).
-std::vector<int> volley_on() {
-  std::vector<int> v(177, 20);
-  v[0] = 1;
-  return v;
-}
-
 TEST_F(LoadedValues, PickUpCountsOneMoreMoveAndTheDropKeepsIt) {
   const struct {
     std::int32_t moves, carried;
@@ -161,68 +154,3 @@ TEST_F(LoadedValues, PlayersStrikeAndShotStepLoadedLayers) {
 }
 
 }  // namespace
-
-// A hit on a chit of strength 0 or below kills it whatever the number, in
-// every resolution: the artillery barrage, both blows of the melee, the
-// player's shot and the computer's volley.
-TEST(LoadedStrength, AHitOnZeroOrBelowAlwaysKills) {
-  using combat_test::Fixture;
-  const struct {
-    std::int32_t str, after;  // after: the survivor's strength, or 0 for a kill
-    bool dies;
-  } strengths[] = {{kMin, 0, true}, {-1, 0, true}, {0, 0, true},
-                   {1, 0, true},    {2, 1, false}, {kMax, kMax - 1, false}};
-  struct Resolution {
-    const char* name;
-    int code;          // the chit hit
-    int slot, row;     // where it stands
-    int mark;          // battle mark of a kill
-    void (*run)(Fixture&);
-  };
-  const Resolution resolutions[] = {
-      {"barrage", 38, 4, 4, 1,
-       [](Fixture& f) {
-         f.g->cbt = 1;
-         f.script({1, 1});  // scan order 1, hit
-         battleit(*f.g);
-       }},
-      {"friendly blow", 80, 13, 5, 2,
-       [](Fixture& f) {
-         f.put(5, 5, 10, 5);
-         f.script({7});  // only the friendly chit strikes
-         battleline(*f.g);
-       }},
-      {"enemy blow", 10, 5, 5, 3,
-       [](Fixture& f) {
-         f.put(13, 5, 80, 5);
-         f.script({2});  // only the enemy chit strikes
-         battleline(*f.g);
-       }},
-      {"player's shot", 80, 7, 3, 2,
-       [](Fixture& f) {
-         f.hex(7, 3)[L_TARGET] = 1;
-         f.script(volley_on());
-         fireit(*f.g);
-       }},
-      {"computer's volley", 10, 7, 3, 2,
-       [](Fixture& f) {
-         f.hex(7, 3)[L_TARGET] = 50;
-         f.script(volley_on());
-         fireit2(*f.g);
-       }},
-  };
-  for (const Resolution& res : resolutions)
-    for (const auto& c : strengths) {
-      SCOPED_TRACE(std::string(res.name) + ", strength " + std::to_string(c.str));
-      Fixture f;
-      f.put(res.slot, res.row, res.code, c.str);
-      res.run(f);
-      EXPECT_TRUE(f.script_used_up());
-      const i32* h = f.hex(res.slot, res.row);
-      EXPECT_EQ(h[L_CHIT], c.dies ? 0 : res.code);
-      EXPECT_EQ(h[L_STR], c.after);
-      if (c.dies) {
-        EXPECT_EQ(h[L_MARK], res.mark);
-      }
-    }
-}

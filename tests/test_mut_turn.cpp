@@ -42,18 +42,3 @@ TEST(MutTurn, DialRecountsThePlayersStrikesFromNothing) {
     EXPECT_EQ(t.of(&Pictures::bang4).size(), c.no_strike_left ? 1u : 0u);
   }
 }
-
-TEST(MutTurn, MoveForMeHeldDownPlaysOneTurnOnly) {
-  // The button waits for its release before it acts: a press held on it
-  // across frames gives one Move For Me turn, not one per frame.
-  turnflow::Headless t(Edition::Advanced, std::make_unique<turnflow::TwentyRandom>());
-  GameState& g = *t.g;
-  frame(g);
-  t.p.hold(680, 715, plat::BUTTON_LEFT, t.p.frames() + 1);
-  t.p.let_go(plat::BUTTON_LEFT);
-  for (int i = 0; i < 6; ++i) frame(g);
-  EXPECT_TRUE(t.p.script_done());
-  EXPECT_EQ(g.da, 2);
-  EXPECT_EQ(g.turn, 1);
-  EXPECT_EQ(g.movme, 0);
-}

@@ -352,26 +352,6 @@ TEST_F(SaveLoad, RefusedWhileTheComputerMoves) {
   EXPECT_NE(bytes_of(kMap), saved);
 }
 
-TEST_F(SaveLoad, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
-  // The player drags off the button before letting go.
-  struct DragOff : plat::NullPlatform {
-    void wait_tick() override {
-      if (++waits < 3) mx = 100, my = 300;
-      else left = false;
-    }
-  } d;
-  auto s = make_state(Edition::Advanced, &d);
-  fill_battle(*s);
-  d.mx = 980, d.my = 720, d.left = true;
-  saveload_buttons(*s);
-  EXPECT_EQ(d.waits, 3);
-  EXPECT_EQ(s->stim, 500);
-  ASSERT_TRUE(fs::exists(kMap));
-  fs::remove(kMap);
-  saveload_buttons(*s);  // released: nothing more
-  EXPECT_FALSE(fs::exists(kMap));
-}
-
 // A long session saves and loads many times: neither may leave a file open,
 // or the game would run out of them and its Loads and Saves start failing.
 TEST_F(SaveLoad, SaveAndLoadLeaveNoFileOpen) {

@@ -1,0 +1,85 @@
+// The turn dial's faces, frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/board.h"
+#include "tests/test_turnflow_fixture.h"
+
+using namespace sk;
+using namespace turnflow;
+
+namespace {
+
+constexpr int kDialX = 420, kDialY = 730;
+constexpr int kMoveX = 680, kMoveY = 715;
+
+void click(plat::NullPlatform& p, int x, int y) {
+  p.mx = x, p.my = y;
+  p.left = true;
+}
+
+// The faces drawn at the turn dial's place in the last frame, in order:
+// "c" for the computer's face, "p" for the player's.
+std::string faces(const plat::NullPlatform& p, int dil1, int dil2) {
+  std::string s;
+  for (const plat::DrawCall& d : p.frame_draws())
+    if (d.kind == plat::DrawCall::Picture && d.x == 330 && d.y == 704) {
+      if (d.handle == dil1) s += 'c';
+      else if (d.handle == dil2) s += 'p';
+      else s += '?';
+    }
+  return s;
+}
+
+}  // namespace
+
+// The turn dial's face, frame by frame through the real loop. The panel
+// draws one face for the phase the previous frame left; the advanced
+// edition's computer-turn screen draws the computer's face again at the
+// end of every frame in which the turn is still under way; the standard
+// edition covers the player's face with the computer's in the six frames
+// after each dial click (not after Move For Me; the advanced edition's MAP
+// button starts the same timer but shows it elsewhere).
+TEST(TurnDialFace, TurnDialFaceFrameByFrame) {
+  struct Case {
+    const char* what;
+    Edition ed;
+    int holds;       // hold-backs of window 1 in the first pass
+    bool take_back;  // the dial clicked again in the second frame
+    int x, y;        // the first click: the dial, Move For Me or the MAP button
+    std::vector<std::string> want;  // from the frame of the click on
+  };
+  const int kMapX = 740, kMapY = 717;
+  const std::vector<Case> cases = {
+      {"advanced, no hold-back", Edition::Advanced, 0, false, kDialX, kDialY, {"p", "p", "p"}},
+      {"advanced, two hold-backs", Edition::Advanced, 2, false, kDialX, kDialY, {"pc", "cc", "c", "p", "p"}},
+      {"advanced, taken back", Edition::Advanced, 5, true, kDialX, kDialY, {"pc", "c", "p", "p"}},
+      {"advanced, Move For Me", Edition::Advanced, 1, false, kMoveX, kMoveY, {"pc", "c", "p"}},
+      {"advanced, MAP button", Edition::Advanced, 0, false, kMapX, kMapY, {"p", "p", "p"}},
+      {"standard", Edition::Standard, 0, false, kDialX, kDialY,
+       {"p", "pc", "pc", "pc", "pc", "pc", "pc", "p", "p"}},
+      {"standard, Move For Me", Edition::Standard, 0, false, kMoveX, kMoveY, {"p", "p", "p"}},
+      {"standard, MAP button", Edition::Standard, 0, false, kMapX, kMapY, {"p", "p", "p"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Null t(c.ed, std::make_unique<TwentyRandom>());
+    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+    GameState& g = *t.g;
+    g.pic.dil1 = 901;
+    g.pic.dil2 = 902;
+    g.deq2 = 1;
+    frame(g);
+    EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
+    if (c.holds > 0) rnd.twenty = hesitate_at(0, 1, c.holds);
+    click(t.p, c.x, c.y);
+    for (std::size_t n = 0; n < c.want.size(); ++n) {
+      if (n == 1 && c.take_back) click(t.p, kDialX, kDialY);
+      frame(g);
+      EXPECT_EQ(faces(t.p, 901, 902), c.want[n]) << "frame " << n << " after the click";
+    }
+    EXPECT_EQ(g.da, 2);
+  }
+}

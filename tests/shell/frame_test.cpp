@@ -1,0 +1,96 @@
+// The frame loop: the order of a frame's steps and draws, and what it reads
+// from the pointer and the random source.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "board/board.h"
+#include "platform/headless.h"
+#include "shell/shell.h"
+#include "tests/test_board_util.h"
+
+using namespace sk;
+using boardtest::Board;
+using plat::DrawCall;
+
+namespace {
+
+// Per map column: tile = column + 1, chit = column + 1 (friendly).
+void stripe_map(GameState& g) {
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) {
+      g.bigstore[x][y][L_TILE] = 1 + x % 95;
+      g.bigstore[x][y][L_CHIT] = 1 + x % 49;
+      g.bigstore[x][y][L_GROUND] = 0;
+    }
+  refresh(g);
+}
+
+constexpr int kX0 = 200, kY0 = 100;
+
+// From the next query on, the k-th query (counted from 0) finds the pointer
+// at (kX0 + k, kY0 + k).
+void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
+  for (int k = 0; k < queries; ++k) {
+    plat::ScriptEvent m{plat::ScriptEvent::Move};
+    m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
+    p.push(m);
+  }
+}
+
+}  // namespace
+
+TEST(FrameLoop, DrawingOrderOfTheBoardSteps) {
+  Board b;
+  GameState& g = *b.g;
+  stripe_map(g);
+  auto d = b.frame();
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(d.front().kind, DrawCall::Clear);
+  ASSERT_EQ(d[1].handle, g.pic.bd);
+  // bd, then tiles, then grid, then chits, then overlay and banner.
+  auto first = [&](int h) {
+    for (size_t i = 0; i < d.size(); ++i)
+      if (d[i].kind == DrawCall::Picture && d[i].handle == h) return int(i);
+    return -1;
+  };
+  auto last = [&](int h) {
+    int k = -1;
+    for (size_t i = 0; i < d.size(); ++i)
+      if (d[i].kind == DrawCall::Picture && d[i].handle == h) k = int(i);
+    return k;
+  };
+  EXPECT_LT(last(g.pic.thehextiles), first(g.pic.hexbase));
+  EXPECT_LT(last(g.pic.trash), first(g.pic.chits));
+  EXPECT_LT(last(g.pic.chits), first(g.pic.screened));
+  int text = -1;
+  for (size_t i = 0; i < d.size(); ++i)
+    if (d[i].kind == DrawCall::Text && d[i].y == 0) text = int(i);
+  EXPECT_GT(text, first(g.pic.screened));
+}
+
+// The frame's discarded draw and the dice roll both draw from the range
+// between the pointer's x and y, the y read first.
+TEST(FrameLoop, FrameDrawAndDiceRollReadTheYFirst) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    plat::HeadlessPlatform p;
+    auto rec = std::make_unique<plat::RecordingRandom>();
+    plat::RecordingRandom* log = rec.get();
+    p.set_random(std::move(rec));
+    auto g = make_state(ed, &p);
+    startup(*g);
+    log->clear();
+    move_at_every_query(p);
+    frame(*g);
+    ASSERT_FALSE(log->log().empty());
+    const plat::DrawRecord first = log->log()[0];  // the frame's own draw
+    EXPECT_EQ(first.a - kX0, first.b - kY0 + 1);
+    log->clear();
+    roll(*g);
+    ASSERT_EQ(log->log().size(), 7u);
+    const plat::DrawRecord r = log->log()[0];  // bounds x, y
+    EXPECT_EQ(r.a - kX0, r.b - kY0 + 1);
+  }
+}
