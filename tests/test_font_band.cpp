@@ -45,6 +45,30 @@ TEST(FontBand, CapitalsAndDigitsStandOnRows2To10) {
   EXPECT_EQ(inked_rows('-'), std::set<int>{7});
 }
 
+// The band is reached by shortening glyphs, never by cutting parts off:
+// the dots of i and j and of the punctuation stay apart from the rest, the
+// ascenders stand as tall as the capitals, the descenders reach row 12 and
+// the small letters share one height.
+TEST(FontBand, LettersKeepTheirDotsAscendersAndDescenders) {
+  for (char c : std::string("ij!?:;=")) {
+    const std::set<int> rows = inked_rows(c);
+    ASSERT_FALSE(rows.empty()) << name(c);
+    EXPECT_LT(static_cast<int>(rows.size()), *rows.rbegin() - *rows.begin() + 1) << name(c) << " has no blank row between its parts";
+  }
+  struct Height {
+    const char* letters;
+    int top, bottom;
+  };
+  const Height heights[] = {{"bdfhkl", 2, 10}, {"gpqy", 4, 12}, {"j", 2, 12}, {"acemnorsuvwxz", 4, 10}};
+  for (const Height& h : heights)
+    for (const char* c = h.letters; *c; ++c) {
+      const std::set<int> rows = inked_rows(*c);
+      ASSERT_FALSE(rows.empty()) << name(*c);
+      EXPECT_EQ(*rows.begin(), h.top) << name(*c) << " top";
+      EXPECT_EQ(*rows.rbegin(), h.bottom) << name(*c) << " bottom";
+    }
+}
+
 // Every printable character has ink (the space none), and none of it lies
 // above row 2 or below row 12.
 TEST(FontBand, EveryPrintableGlyphKeepsInsideRows2To12) {
