@@ -45,6 +45,30 @@ TEST(FontBand, CapitalsAndDigitsStandOnRows2To10) {
   EXPECT_EQ(inked_rows('-'), std::set<int>{7});
 }
 
+// The band is reached by shortening glyphs, never by cutting parts off:
+// the dots of i and j and of the punctuation stay apart from the rest, the
+// ascenders stand as tall as the capitals, the descenders reach row 12 and
+// the small letters share one height.
+TEST(FontBand, LettersKeepTheirDotsAscendersAndDescenders) {
+  for (char c : std::string("ij!?:;=")) {
+    const std::set<int> rows = inked_rows(c);
+    ASSERT_FALSE(rows.empty()) << name(c);
+    EXPECT_LT(static_cast<int>(rows.size()), *rows.rbegin() - *rows.begin() + 1) << name(c) << " has no blank row between its parts";
+  }
+  struct Height {
+    const char* letters;
+    int top, bottom;
+  };
+  const Height heights[] = {{"bdfhkl", 2, 10}, {"gpqy", 4, 12}, {"j", 2, 12}, {"acemnorsuvwxz", 4, 10}};
+  for (const Height& h : heights)
+    for (const char* c = h.letters; *c; ++c) {
+      const std::set<int> rows = inked_rows(*c);
+      ASSERT_FALSE(rows.empty()) << name(*c);
+      EXPECT_EQ(*rows.begin(), h.top) << name(*c) << " top";
+      EXPECT_EQ(*rows.rbegin(), h.bottom) << name(*c) << " bottom";
+    }
+}
+
 // Every printable character has ink (the space none), and none of it lies
 // above row 2 or below row 12.
 TEST(FontBand, EveryPrintableGlyphKeepsInsideRows2To12) {
@@ -109,5 +133,78 @@ TEST(FontBand, DrawnLinesTwelvePixelsApartLeaveAGap) {
     for (const auto& [x, y] : a) lowest_a = std::max(lowest_a, y);
     for (const auto& [x, y] : b) highest_b = std::min(highest_b, y);
     EXPECT_GE(highest_b - lowest_a, 2) << upper << " / " << lower;
+  }
+}
+
+namespace {
+
+// The ink around a text of n characters drawn at (x0, y0), read back from
+// the screen a cell's width and height beyond it, so that ink drawn outside
+// a character's own cell shows too.
+std::set<std::pair<int, int>> ink_around(const plat::HeadlessPlatform& p, int x0, int y0, int n) {
+  std::set<std::pair<int, int>> ink;
+  for (int y = y0 - 16; y < y0 + 32; ++y)
+    for (int x = x0 - 8; x < x0 + 8 * n + 8; ++x)
+      if (p.pixel(x, y) != 0u) ink.insert({x, y});
+  return ink;
+}
+
+}  // namespace
+
+// Every character 32..127 drawn alone: its ink lies within rows 1..12 and
+// columns 1..7 of its 8 x 16 cell, so that neighbours on a line never
+// touch; capitals and digits on rows 2..10, the hyphen on row 7 alone.
+TEST(FontBand, EveryGlyphDrawnKeepsInsideItsBand) {
+  struct Band {
+    int top, bottom, left, right;
+  };
+  auto band_of = [](int c) -> Band {
+    if (c == '-') return {7, 7, 1, 7};
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return {2, 10, 1, 7};
+    return {1, 12, 1, 7};
+  };
+  // One screen, each character far enough from the others that their
+  // surroundings do not overlap.
+  plat::HeadlessPlatform p;
+  auto place = [](int c) { return std::pair{40 + (c - 32) % 16 * 48, 40 + (c - 32) / 16 * 64}; };
+  for (int c = 32; c <= 127; ++c) p.draw_text(place(c).first, place(c).second, std::string(1, static_cast<char>(c)));
+  for (int c = 32; c <= 127; ++c) {
+    const Band b = band_of(c);
+    const auto [x0, y0] = place(c);
+    for (const auto& [x, y] : ink_around(p, x0, y0, 1)) {
+      const int col = x - x0, row = y - y0;
+      EXPECT_TRUE(row >= b.top && row <= b.bottom && col >= b.left && col <= b.right)
+          << name(c) << " inks column " << col << " row " << row << " outside rows " << b.top << ".."
+          << b.bottom << ", columns " << b.left << ".." << b.right;
+    }
+  }
+}
+
+// Characters side by side on a line leave at least one clear pixel column
+// between them: the hover panel's class labels, whose "R" and "T" once
+// touched.
+TEST(FontBand, NeighbouringCharactersLeaveAClearColumn) {
+  for (const std::string text : {"ART1-5", "HUNTART1-5", "INF10-15", "HUNTALL1-5", "STR 15", "#%+TWY^_w"}) {
+    constexpr int x0 = 870, y0 = 730;
+    plat::HeadlessPlatform p;
+    p.draw_text(x0, y0, text);
+    const auto ink = ink_around(p, x0, y0, static_cast<int>(text.size()));
+    std::set<int> inked_columns;
+    for (const auto& [x, y] : ink) inked_columns.insert(x);
+    // Each character's ink, by the cell it was drawn in.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] == ' ' || text[i + 1] == ' ') continue;
+      int right_of_left = -1, left_of_right = 10000;
+      for (const auto& [x, y] : ink) {
+        if ((x - x0) / 8 == static_cast<int>(i)) right_of_left = std::max(right_of_left, x);
+        if ((x - x0) / 8 == static_cast<int>(i + 1)) left_of_right = std::min(left_of_right, x);
+      }
+      ASSERT_GE(right_of_left, 0) << text << " character " << i;
+      ASSERT_LT(left_of_right, 10000) << text << " character " << i + 1;
+      bool clear = false;
+      for (int x = right_of_left + 1; x < left_of_right; ++x) clear = clear || !inked_columns.count(x);
+      EXPECT_TRUE(clear) << "'" << text[i] << "' and '" << text[i + 1] << "' touch in \"" << text << "\" at x "
+                         << right_of_left << ".." << left_of_right;
+    }
   }
 }

@@ -421,13 +421,17 @@ TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
     p.draw_text(0, 0, "WR");
     if (round == 1) p.draw(k.strip, 100, 100);
     p.present();
-    // Rows 0 and 1 of every glyph are empty; the W's first column has pixels.
+    // Rows 0 and 1 and column 0 of every glyph are empty; the W's next
+    // column has pixels.
     for (int x = 0; x < 64; ++x) {
       EXPECT_EQ(p.presented_pixel(x, 0), kB) << "round " << round << ", column " << x;
       EXPECT_EQ(p.presented_pixel(x, 31), kB) << "round " << round << ", column " << x;
     }
     int w_col = 0;
-    for (int y = 0; y < 16; ++y) w_col += p.presented_pixel(0, y) == kW;
+    for (int y = 0; y < 16; ++y) {
+      EXPECT_EQ(p.presented_pixel(0, y), kB) << "round " << round << ", row " << y;
+      w_col += p.presented_pixel(1, y) == kW;
+    }
     EXPECT_GT(w_col, 4) << "round " << round;
     EXPECT_EQ(p.presented_pixel(100, 100), round == 1 ? kG : 0u);
   }
