@@ -22,29 +22,30 @@ namespace {
 
 constexpr int kWhole = 256;  // a whole window pixel, in weights
 
-// a and b weighted wa : 256 - wa, each channel rounded.
-inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t wa) {
-  const std::uint32_t wb = kWhole - wa;
-  const std::uint32_t rb = (((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb + 0x800080u) >> 8) & 0xFF00FFu;
-  const std::uint32_t g = (((a & 0x00FF00u) * wa + (b & 0x00FF00u) * wb + 0x008000u) >> 8) & 0x00FF00u;
-  return 0xFF000000u | rb | g;
-}
-
-// n pixels in a row weighted by w (which sum to 256).
-inline std::uint32_t mix_n(const std::uint32_t* s, const std::uint16_t* w, int n) {
-  std::uint32_t rb = 0x800080u, g = 0x008000u;
-  for (int k = 0; k < n; ++k, ++s) {
-    rb += (*s & 0xFF00FFu) * w[k];
-    g += (*s & 0x00FF00u) * w[k];
+// Weighted sums of pixels, channel by channel (blue and red in rb, green
+// and alpha in ga), rounded to the nearest when taken; the weights of one
+// window pixel sum to 256, so no channel runs into the next.
+struct Sums {
+  std::uint32_t rb = 0x800080u, ga = 0x800080u;
+  void add(std::uint32_t v, std::uint32_t w) {
+    rb += (v & 0xFF00FFu) * w;
+    ga += (v >> 8 & 0xFF00FFu) * w;
   }
-  return 0xFF000000u | ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
+  std::uint32_t pixel() const { return (rb >> 8 & 0xFF00FFu) | (ga & 0xFF00FF00u); }
+};
+
+std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t wa) {
+  Sums s;
+  s.add(a, wa);
+  s.add(b, kWhole - wa);
+  return s.pixel();
 }
 
 // Two rows blended channel by channel with one pair of weights.
 void mix_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int n, unsigned wa) {
-  const unsigned wb = kWhole - wa;
   int i = 0;
 #if defined(__SSE2__)
+  const unsigned wb = kWhole - wa;
   // Four pixels at a time, each channel widened to 16 bits (255 x 256 + 128 fits).
   const __m128i va = _mm_set1_epi16(static_cast<short>(wa)), vb = _mm_set1_epi16(static_cast<short>(wb));
   const __m128i half = _mm_set1_epi16(128), zero = _mm_setzero_si128();
@@ -60,12 +61,7 @@ void mix_rows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
   }
 #endif
-  for (; i < n; ++i) {
-    std::uint32_t v = 0;
-    for (int sh = 0; sh < 32; sh += 8)
-      v |= (((a[i] >> sh & 0xFFu) * wa + (b[i] >> sh & 0xFFu) * wb + 128u) >> 8) << sh;
-    out[i] = v;
-  }
+  for (; i < n; ++i) out[i] = blend(a[i], b[i], wa);
 }
 
 }  // namespace
@@ -144,12 +140,13 @@ void WindowScale::Axis::line(const std::uint32_t* src, std::uint32_t* dst, int i
   }
   for (int i = i0; i < i1; ++i) {
     const std::uint32_t* s = src + p[i].first;
-    if (p[i].taps == 1)
+    if (p[i].taps == 1) {
       dst[i] = s[0];
-    else if (p[i].taps == 2)
-      dst[i] = s[0] == s[1] ? s[0] : mix(s[0], s[1], p[i].w0);
-    else
-      dst[i] = mix_n(s, &w[p[i].at], p[i].taps);
+      continue;
+    }
+    Sums sum;
+    for (int k = 0; k < p[i].taps; ++k) sum.add(s[k], w[p[i].at + k]);
+    dst[i] = sum.pixel();
   }
 }
 
@@ -171,11 +168,8 @@ void WindowScale::Axis::pairs(const std::uint32_t* src, std::uint32_t* dst, int 
   }
 #endif
   for (; i < i1; ++i) {
-    const std::uint32_t a = src[pair_at[static_cast<std::size_t>(i)]], b = src[pair_at[static_cast<std::size_t>(i)] + 1];
-    const unsigned wa = pair_w[static_cast<std::size_t>(i) * 8], wb = kWhole - wa;
-    std::uint32_t v = 0;
-    for (int sh = 0; sh < 32; sh += 8) v |= (((a >> sh & 0xFFu) * wa + (b >> sh & 0xFFu) * wb + 128u) >> 8) << sh;
-    dst[i] = v;
+    const std::uint32_t* ab = src + pair_at[static_cast<std::size_t>(i)];
+    dst[i] = blend(ab[0], ab[1], pair_w[static_cast<std::size_t>(i) * 8]);
   }
 }
 
@@ -224,13 +218,10 @@ void WindowScale::scale(const std::uint32_t* frame, std::uint32_t* out, int pitc
       for (int k = 0; k < p.taps; ++k) across(p.first + k);  // each held at its row % most
       const std::uint16_t* w = &rows_.w[p.at];
       for (int i = i0; i < i1; ++i) {
-        std::uint32_t rb = 0x800080u, g = 0x008000u;
-        for (int k = 0; k < p.taps; ++k) {
-          const std::uint32_t v = lines_[static_cast<std::size_t>((p.first + k) % most) * shown + i];
-          rb += (v & 0xFF00FFu) * w[k];
-          g += (v & 0x00FF00u) * w[k];
-        }
-        o[i] = 0xFF000000u | ((rb >> 8) & 0xFF00FFu) | ((g >> 8) & 0x00FF00u);
+        Sums sum;
+        for (int k = 0; k < p.taps; ++k)
+          sum.add(lines_[static_cast<std::size_t>((p.first + k) % most) * shown + i], w[k]);
+        o[i] = sum.pixel();
       }
     }
   }
