@@ -1,8 +1,8 @@
 // The real back end: a full-screen SDL window showing the 1024 x 768 frame
 // the compositor made, scaled to the desktop by area (platform/window_scale).
 // Only the tiles of the frame that changed go to the window surface, and
-// nothing when none did; the loop is paced at 60 frames a second, as the window surface
-// cannot wait for the display.
+// nothing when none did; the loop is paced at 60 frames a second, as the
+// window surface cannot wait for the display.
 #include <SDL.h>
 
 #include <algorithm>
