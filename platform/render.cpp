@@ -4,7 +4,6 @@
 #include "platform/render.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace plat {
@@ -374,75 +373,6 @@ bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {
   if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
   const Picture* p = find(c.handle);
   return p && p->changed > since;
-}
-
-Fit fit(int ww, int wh) {
-  const double sx = static_cast<double>(ww) / kScreenW, sy = static_cast<double>(wh) / kScreenH;
-  const double s = sx < sy ? sx : sy;
-  const int w = static_cast<int>(std::floor(kScreenW * s)), h = static_cast<int>(std::floor(kScreenH * s));
-  return Fit{w, h, (ww - w) / 2, (wh - h) / 2, s};
-}
-
-int fit_axis(int rel, int shown, double s, int n) {
-  if (rel <= 0) return 0;
-  if (rel >= shown - 1) return n - 1;
-  const int v = static_cast<int>(std::floor(rel / s));
-  return v < 0 ? 0 : v > n - 1 ? n - 1 : v;
-}
-
-namespace {
-// The window's pixel maps for a window of ww x wh.
-void pixel_maps(const Fit& f, std::vector<int>& cols, std::vector<int>& rows) {
-  if (cols.size() == static_cast<size_t>(f.shown_w) && rows.size() == static_cast<size_t>(f.shown_h)) return;
-  cols.resize(static_cast<size_t>(f.shown_w));
-  rows.resize(static_cast<size_t>(f.shown_h));
-  for (int i = 0; i < f.shown_w; ++i) cols[static_cast<size_t>(i)] = fit_axis(i, f.shown_w, f.s, kScreenW);
-  for (int j = 0; j < f.shown_h; ++j) rows[static_cast<size_t>(j)] = fit_axis(j, f.shown_h, f.s, kScreenH);
-}
-
-// Window row j of the picture area from the frame, columns [i0, i1).
-void scale_row(const std::uint32_t* frame, std::uint32_t* dst, const Fit& f, const std::vector<int>& cols,
-               int src_row, int i0, int i1) {
-  const std::uint32_t* src = frame + static_cast<size_t>(src_row) * kScreenW;
-  if (f.shown_w == kScreenW)
-    std::memcpy(dst + i0, src + i0, static_cast<size_t>(i1 - i0) * sizeof(std::uint32_t));
-  else
-    for (int i = i0; i < i1; ++i) dst[i] = src[cols[static_cast<size_t>(i)]];
-}
-}  // namespace
-
-void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
-                     std::vector<int>& cols, std::vector<int>& rows) {
-  const Fit f = fit(ww, wh);
-  if (f.shown_w <= 0 || f.shown_h <= 0) return;
-  pixel_maps(f, cols, rows);
-  for (int y = 0; y < wh; ++y) {
-    std::uint32_t* o = out + static_cast<std::ptrdiff_t>(y) * pitch;
-    const int j = y - f.top;
-    if (j < 0 || j >= f.shown_h) {
-      std::fill_n(o, ww, 0u);
-      continue;
-    }
-    std::fill_n(o, f.left, 0u);
-    std::fill_n(o + f.left + f.shown_w, ww - f.left - f.shown_w, 0u);
-    scale_row(frame, o + f.left, f, cols, rows[static_cast<size_t>(j)], 0, f.shown_w);
-  }
-}
-
-Rect scale_rect_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
-                          std::vector<int>& cols, std::vector<int>& rows, const Rect& r) {
-  const Fit f = fit(ww, wh);
-  if (f.shown_w <= 0 || f.shown_h <= 0 || r.empty()) return Rect{};
-  pixel_maps(f, cols, rows);
-  // The maps only grow, so the window pixels showing [r.x0, r.x1) are one run.
-  const int i0 = static_cast<int>(std::lower_bound(cols.begin(), cols.end(), r.x0) - cols.begin());
-  const int i1 = static_cast<int>(std::lower_bound(cols.begin(), cols.end(), r.x1) - cols.begin());
-  const int j0 = static_cast<int>(std::lower_bound(rows.begin(), rows.end(), r.y0) - rows.begin());
-  const int j1 = static_cast<int>(std::lower_bound(rows.begin(), rows.end(), r.y1) - rows.begin());
-  for (int j = j0; j < j1; ++j)
-    scale_row(frame, out + static_cast<std::ptrdiff_t>(j + f.top) * pitch + f.left, f, cols,
-              rows[static_cast<size_t>(j)], i0, i1);
-  return Rect{f.left + i0, f.top + j0, f.left + i1, f.top + j1};
 }
 
 }  // namespace plat

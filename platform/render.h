@@ -118,27 +118,6 @@ class Canvas {
   std::uint64_t changes_ = 0;
 };
 
-// The window's picture area: the screen scaled by the largest factor that
-// fits in a window of ww x wh, centred.
-struct Fit {
-  int shown_w, shown_h, left, top;
-  double s;
-};
-Fit fit(int ww, int wh);
-// An offset inside the picture area (shown pixels wide) to a screen pixel
-// (0 .. n - 1): nearest, clamped, and the area's last pixel is the
-// screen's last pixel. The mouse and the picture both go by it.
-int fit_axis(int rel, int shown, double s, int n);
-// The frame (kScreenW x kScreenH) scaled into a ww x wh window with
-// nearest pixels and black bars; `cols` and `rows` keep the pixel maps
-// between calls. out has `pitch` pixels a row.
-void scale_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
-                     std::vector<int>& cols, std::vector<int>& rows);
-// The same for the screen rectangle r alone (no bars): returns the window
-// rectangle it changed.
-Rect scale_rect_to_window(const std::uint32_t* frame, std::uint32_t* out, int pitch, int ww, int wh,
-                          std::vector<int>& cols, std::vector<int>& rows, const Rect& r);
-
 // Makes the spans of a picture whose pixels changed.
 void make_spans(Picture& p);
 

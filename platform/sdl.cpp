@@ -1,8 +1,8 @@
 // The real back end: a full-screen SDL window showing the 1024 x 768 frame
-// the compositor made, scaled to the desktop with nearest pixels. Only the
-// tiles of the frame that changed go to the window surface, and nothing when
-// none did; the loop is paced at 60 frames a second, as the window surface
-// cannot wait for the display.
+// the compositor made, scaled to the desktop by area (platform/window_scale).
+// Only the tiles of the frame that changed go to the window surface, and
+// nothing when none did; the loop is paced at 60 frames a second, as the
+// window surface cannot wait for the display.
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/render.h"
+#include "platform/window_scale.h"
 
 namespace plat {
 
@@ -108,9 +109,9 @@ class SdlPlatform : public ComposingPlatform {
     pump();
   }
 
-  // Puts the frame on the window surface, scaled with nearest pixels when
-  // the window is not 1024 x 768, with black bars around it: all of it, or
-  // only the tiles of `part`.
+  // Puts the frame on the window surface, scaled by area when the window is
+  // not 1024 x 768, with black bars around it: all of it, or only the tiles
+  // of `part`.
   void upload(const TileMask* part) {
     SDL_Surface* ws = SDL_GetWindowSurface(win_);
     if (!ws) return;
@@ -126,11 +127,11 @@ class SdlPlatform : public ComposingPlatform {
     auto* px = static_cast<std::uint32_t*>(s->pixels);
     int n = 0;
     if (!part) {
-      scale_to_window(frame_.data(), px, s->pitch / 4, s->w, s->h, cols_, rows_);
+      scale_.whole(frame_.data(), px, s->pitch / 4, s->w, s->h);
       rects_[n++] = SDL_Rect{0, 0, s->w, s->h};
     } else {
       part->each_rect([&](const Rect& r) {
-        const Rect w = scale_rect_to_window(frame_.data(), px, s->pitch / 4, s->w, s->h, cols_, rows_, r);
+        const Rect w = scale_.part(frame_.data(), px, s->pitch / 4, s->w, s->h, r);
         if (!w.empty()) rects_[n++] = SDL_Rect{w.x0, w.y0, w.x1 - w.x0, w.y1 - w.y0};
       });
     }
@@ -201,7 +202,7 @@ class SdlPlatform : public ComposingPlatform {
   SDL_Window* win_;
   SDL_Surface* convert_ = nullptr;  // the frame in the screen's format, where it is not xRGB
   std::vector<std::uint32_t> frame_;
-  std::vector<int> cols_, rows_;  // window offsets to screen columns and rows
+  WindowScale scale_;  // the frame's pixels to the window's
   // The window rectangles an upload changed (no more than the tiles).
   SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;

@@ -1,6 +1,5 @@
 // The window and the headless back end show the very same frames; kept map
-// layers and repeated frames change no pixel; the frame is scaled to a
-// desktop of another size with nearest pixels.
+// layers and repeated frames change no pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -172,30 +171,6 @@ TEST(OneCompositor, RepeatedFrameIsNotComposedAgain) {
   EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
   frame(20);
   EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
-}
-
-// On a desktop that is not 1024 x 768 every window pixel is one frame pixel
-// (nearest, no smoothing): 1280 x 1024 shows the frame 1.25 times as large,
-// 1280 x 960 of it between two black bars of 32 rows.
-TEST(OneCompositor, OtherDesktopSizesScaleWithNearestPixels) {
-  std::vector<std::uint32_t> frame(plat::kScreenPixels);
-  for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < 1024; ++x) frame[static_cast<size_t>(y) * 1024 + x] = 0xFF000000u | (x << 12) | y;
-  const int ww = 1280, wh = 1024;
-  std::vector<std::uint32_t> out(static_cast<size_t>(ww) * wh, 0x12345678u);
-  std::vector<int> cols, rows;
-  plat::scale_to_window(frame.data(), out.data(), ww, ww, wh, cols, rows);
-  int bad = 0;
-  for (int y = 0; y < wh && bad < 5; ++y)
-    for (int x = 0; x < ww && bad < 5; ++x) {
-      const std::uint32_t got = out[static_cast<size_t>(y) * ww + x] & 0xFFFFFFu;
-      std::uint32_t want = 0;
-      if (y >= 32 && y < 992) want = (static_cast<std::uint32_t>(x * 4 / 5) << 12) | static_cast<std::uint32_t>((y - 32) * 4 / 5);
-      if (got != want) {
-        ++bad;
-        ADD_FAILURE() << "window pixel " << x << "," << y << ": " << std::hex << got << " not " << want;
-      }
-    }
 }
 
 }  // namespace

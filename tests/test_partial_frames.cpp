@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
+#include "platform/window_scale.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"
@@ -442,9 +443,9 @@ TEST(PartialFrames, ReorderedPicturesShowTheLaterOnTop) {
 // window then holds what scaling the whole new frame gives, and the
 // rectangle returned holds every window pixel that changed.
 TEST(PartialFrames, ChangedRectanglesScaleIntoTheWindowAsTheWholeFrameDoes) {
-  const int sizes[][2] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {800, 600}, {1366, 768}};
-  const plat::Rect rects[] = {{0, 0, 32, 32},       {992, 736, 1024, 768}, {64, 32, 160, 96},
-                              {0, 0, 1024, 768},    {512, 0, 544, 768},    {0, 384, 1024, 416}};
+  const int sizes[][2] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {800, 600}, {1366, 768}, {2048, 1536}, {2000, 769}};
+  const plat::Rect rects[] = {{0, 0, 32, 32},    {992, 736, 1024, 768}, {64, 32, 160, 96}, {0, 0, 1024, 768},
+                              {512, 0, 544, 768}, {0, 384, 1024, 416},  {33, 65, 34, 66}};
   std::vector<std::uint32_t> a(plat::kScreenPixels), b;
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1024; ++x) a[static_cast<std::size_t>(y) * 1024 + x] = 0xFF000000u | (x << 12) | y;
@@ -457,11 +458,11 @@ TEST(PartialFrames, ChangedRectanglesScaleIntoTheWindowAsTheWholeFrameDoes) {
         for (int x = r.x0; x < r.x1; ++x) b[static_cast<std::size_t>(y) * 1024 + x] ^= 0x00FFFFFFu;
       const int ww = s[0], wh = s[1];
       std::vector<std::uint32_t> before(static_cast<std::size_t>(ww) * wh), want(before.size());
-      std::vector<int> cols, rows;
-      plat::scale_to_window(a.data(), before.data(), ww, ww, wh, cols, rows);
-      plat::scale_to_window(b.data(), want.data(), ww, ww, wh, cols, rows);
+      plat::WindowScale scale;
+      scale.whole(a.data(), before.data(), ww, ww, wh);
+      scale.whole(b.data(), want.data(), ww, ww, wh);
       std::vector<std::uint32_t> got = before;
-      const plat::Rect w = plat::scale_rect_to_window(b.data(), got.data(), ww, ww, wh, cols, rows, r);
+      const plat::Rect w = scale.part(b.data(), got.data(), ww, ww, wh, r);
       int bad = 0;
       for (int y = 0; y < wh && bad < 3; ++y)
         for (int x = 0; x < ww && bad < 3; ++x) {
