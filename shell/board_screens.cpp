@@ -1,7 +1,7 @@
 // The screens laid over the board near the end of the frame: the
 // computer-turn screen, the tile painter, the information screen and the
 // Move For Me screen.
-#include <string>
+#include <string_view>
 
 #include "board/board.h"
 #include "board/computer_turn_screen.h"
@@ -12,7 +12,11 @@ namespace sk {
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+// n spaces, for lining up the screen's columns.
+std::string_view blanks(int n) {
+  static constexpr char kSpaces[] = "                ";
+  return std::string_view(kSpaces, static_cast<std::size_t>(n));
+}
 
 // Shown while the computer plays the player's side (Move For Me).
 void move_for_me_screen(GameState& g) {
@@ -20,13 +24,13 @@ void move_for_me_screen(GameState& g) {
   const Pictures& pic = g.pic;
   p.draw(pic.cppp, 22, 20);
   p.draw_text(30, 30, "The Computer is Moveing & Fireing For You!");
-  p.draw_text(30, 65, "You will NOT be able To use the Forward & Back Buttons" + blanks(12) +
-                          "To Review Movement And Fire Targets");
-  p.draw_text(30, 115, "You will NOT be able To use the HUNTALL1-5 STR 5 chit" + blanks(13) +
-                           "all erased from board");
+  p.draw_text(30, 65, plat::Line() << "You will NOT be able To use the Forward & Back Buttons" << blanks(12)
+                                    << "To Review Movement And Fire Targets");
+  p.draw_text(30, 115, plat::Line() << "You will NOT be able To use the HUNTALL1-5 STR 5 chit" << blanks(13)
+                                     << "all erased from board");
   p.draw_text(30, 130, "Chit Not compatible with 'Move For Me' feature.");
-  p.draw_text(30, 190, "BATTLE REPORT NOT compatible with 'Move For Me' Feature" + blanks(11) +
-                           "but next Computers turn its OK again");
+  p.draw_text(30, 190, plat::Line() << "BATTLE REPORT NOT compatible with 'Move For Me' Feature" << blanks(11)
+                                     << "but next Computers turn its OK again");
   p.draw(pic.back, 480, 65);
   p.draw(pic.chits, 480, 115, 55);
   p.draw(pic.moveme, 480, 30);
@@ -55,7 +59,7 @@ void move_for_me_screen(GameState& g) {
   for (const Line& l : lines) {
     if (g.*l.flag == 1) {
       p.draw(pic.on, 250, l.y);
-      p.draw_text(45, l.y, std::string(l.on) + blanks(l.gap) + l.reach);
+      p.draw_text(45, l.y, plat::Line() << l.on << blanks(l.gap) << l.reach);
     } else if (g.*l.flag == 0) {
       p.draw(pic.off, 250, l.y);
       p.draw_text(45, l.y, l.off);

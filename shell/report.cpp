@@ -1,8 +1,6 @@
 // The battle report: casualties and strengths from the before-turn and
 // after-turn snapshots, entrenchments, markers, flags and a score from the
 // live map.
-#include <string>
-
 #include "board/board.h"
 #include "platform/platform.h"
 #include "shell/input.h"
@@ -56,8 +54,6 @@ int ground_count(const GameState& g, int lo, int hi) {
   return n;
 }
 
-std::string num(int v) { return std::to_string(v); }
-
 void draw_report(GameState& g) {
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
@@ -67,7 +63,9 @@ void draw_report(GameState& g) {
   const Range en[7] = {{50, 100}, {50, 54}, {55, 59}, {60, 64}, {65, 79}, {80, 94}, {95, 99}};
   // Row 0 is the side's total; the others are named by their codes' category.
   auto name = [](const Range* rows, int i) {
-    return i == 0 ? std::string() : " " + std::string(chit_category(rows[i].lo));
+    plat::Line l;
+    if (i != 0) l << " " << chit_category(rows[i].lo);
+    return l;
   };
   int cas[6], fstr[6], estr[7];
   for (int i = 0; i < 6; ++i) cas[i] = casualties(g, fr[i]);
@@ -94,21 +92,23 @@ void draw_report(GameState& g) {
   p.draw_text(28, 38,
               "Battle Report ! Out of date untill after the computer has taken each turn (NOT "
               "current with 'Move For Me' Feature)");
-  p.draw_text(28, 48, std::string(114, '-'));
+  plat::Line rule;
+  for (int i = 0; i < 114; ++i) rule << "-";
+  p.draw_text(28, 48, rule);
   p.draw_text(28, 70, "Friendly Forces Report ");
   for (int i = 0; i < 6; ++i)
-    p.draw_text(28, 88 + 12 * i, name(fr, i) + " Casualties ThisTurn = " + num(cas[i]));
-  p.draw_text(28, 168, " Overall Strength = " + num(fstr[0]));
+    p.draw_text(28, 88 + 12 * i, name(fr, i) << " Casualties ThisTurn = " << cas[i]);
+  p.draw_text(28, 168, plat::Line() << " Overall Strength = " << fstr[0]);
   for (int i = 1; i < 6; ++i)
-    p.draw_text(28, 170 + 12 * i, name(fr, i) + " Overall Strength = " + num(fstr[i]));
+    p.draw_text(28, 170 + 12 * i, name(fr, i) << " Overall Strength = " << fstr[i]);
   p.draw_text(428, 70, "Enemy Forces Report ");
   for (int i = 0; i < 7; ++i)
-    p.draw_text(428, 88 + 12 * i, name(en, i) + " Overall Strength = " + num(estr[i]));
-  p.draw_text(428, 172, " Successfull Artilary strikes = " + num(strikes));
-  p.draw_text(28, 250, " Ranged Fire Shots Recived On Target = " + num(shots));
+    p.draw_text(428, 88 + 12 * i, name(en, i) << " Overall Strength = " << estr[i]);
+  p.draw_text(428, 172, plat::Line() << " Successfull Artilary strikes = " << strikes);
+  p.draw_text(28, 250, plat::Line() << " Ranged Fire Shots Recived On Target = " << shots);
   p.draw_text(28, 262, " Ranged Fire on target only has 40% Odds");
-  p.draw_text(28, 276, " Friendly Entrenched Forces = " + num(ftr));
-  p.draw_text(428, 184, " Enemy Entrenched Forces = " + num(etr));
+  p.draw_text(28, 276, plat::Line() << " Friendly Entrenched Forces = " << ftr);
+  p.draw_text(428, 184, plat::Line() << " Enemy Entrenched Forces = " << etr);
 
   const char* markers[10] = {"Markers: skirmisher control points = ",
                              "Markers: infantry 1-5 control points = ",
@@ -122,8 +122,8 @@ void draw_report(GameState& g) {
                              "Markers: Obstilcles control points = "};
   int marker_y;
   if (g.advanced()) {
-    p.draw_text(488, 544, "Markers: Agressive control points = " + num(aggressive));
-    p.draw_text(488, 556, "Markers: Defensive control points = " + num(defensive));
+    p.draw_text(488, 544, plat::Line() << "Markers: Agressive control points = " << aggressive);
+    p.draw_text(488, 556, plat::Line() << "Markers: Defensive control points = " << defensive);
     marker_y = 568;
   } else {
     if (g.bigstore[0][0][L_GROUND] == 10) p.draw_text(488, 244, "Agressive Play Enabled");
@@ -131,8 +131,8 @@ void draw_report(GameState& g) {
     marker_y = 268;
   }
   for (int i = 0; i < 9; ++i)
-    p.draw_text(488, marker_y + 12 * i, markers[i] + num(ground_count(g, i + 1, i + 1)));
-  p.draw_text(488, marker_y + 108, markers[9] + num(ground_count(g, 97, 99)));
+    p.draw_text(488, marker_y + 12 * i, plat::Line() << markers[i] << ground_count(g, i + 1, i + 1));
+  p.draw_text(488, marker_y + 108, plat::Line() << markers[9] << ground_count(g, 97, 99));
 
   p.draw_text(22, 500, " Ranged Fire is line of sight in pixels");
   p.draw_text(22, 512, " from top Left hand corner of chit");
@@ -146,15 +146,15 @@ void draw_report(GameState& g) {
   if (g.oinf == 1) p.draw(pic.on, 300, 590);
   if (g.ocav == 1) p.draw(pic.on, 300, 620);
   if (g.osk == 1) p.draw(pic.on, 300, 650);
-  p.draw_text(28, 376, " Friendly Victory Flags = " + num(fflags));
-  p.draw_text(28, 390, " Enemy Victory Flags = " + num(eflags));
+  p.draw_text(28, 376, plat::Line() << " Friendly Victory Flags = " << fflags);
+  p.draw_text(28, 390, plat::Line() << " Enemy Victory Flags = " << eflags);
   p.draw(pic.ry1, 270, 394);
   p.draw(pic.by1, 270, 380);
   p.draw_text(28, 402, " Victory Flags Can be Captured");
   p.draw_text(28, 430, " WIN LOSE Score is for you to decide");
   p.draw_text(28, 442, " EG: (Overall Strength) + (Flags * 25)");
-  p.draw_text(28, 455, " Score Friendly = " + num(wrap_add(fstr[0], 25 * fflags)) + " Enemy = " +
-                           num(wrap_add(estr[0], 25 * eflags)) + " Turn = " + num(g.turn));
+  p.draw_text(28, 455, plat::Line() << " Score Friendly = " << wrap_add(fstr[0], 25 * fflags) << " Enemy = "
+                                     << wrap_add(estr[0], 25 * eflags) << " Turn = " << g.turn);
   if (g.advanced()) disptinibdm7(g);
 }
 
