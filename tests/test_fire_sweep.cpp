@@ -13,7 +13,7 @@
 #include "tests/test_read_source.h"
 
 using namespace sk;
-using sk_test::ReadTwentyElseOne;
+using sk_test::NeverSaved;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Window {
   plat::NullPlatform p;
   std::unique_ptr<GameState> g;
   Window() {
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    p.set_random(std::make_unique<NeverSaved>());
     g = make_state(Edition::Advanced, &p);
     g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
     for (int c = 0; c < 16; ++c)
@@ -42,7 +42,7 @@ TEST(FireSweep, ComputerFireOnAHexWithoutAChitKillsBelowStrengthOne) {
   } cases[] = {{0, 1, 0, 2}, {0, 0, 2, 0}, {0, -3, 2, 0}, {100, 1, 0, 2}, {100, 0, 2, 0}};
   for (const auto& c : cases) {
     plat::NullPlatform p;
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    p.set_random(std::make_unique<NeverSaved>());
     auto g = make_state(Edition::Advanced, &p);
     g->deq2 = 2;
     i32* h = g->store[3][4];
