@@ -33,11 +33,8 @@ void volley(GameState& g, int threshold, ActsOn&& acts_on, CellSet* kept, Resolv
   if (!kept)
     for (int i = 0; i < kCells; ++i) scanned.put(i, acts_on(cell_hex(g, i)));
   CellSet& acting = kept ? *kept : scanned;
-  CellSet read;
-  for (int i = acting.next(0); i >= 0; i = acting.next(i + 1))
-    if (cell_hex(g, i)[L_TRENCH] != 0) read.put(i, true);
   int saves[kCells];  // drawn up front: no settling draws a number
-  g.rnd_fill_some(1, 20, saves, kCells, read.w);
+  g.rnd_fill(1, 20, saves, kCells);
   for (int i = acting.next(0); i >= 0; i = acting.next(i + 1)) {
     Hex& h = cell_hex(g, i);
     const bool saved = h[L_TRENCH] != 0 && saves[i] <= kTrenchSave;

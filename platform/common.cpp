@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -19,79 +18,6 @@
 namespace plat {
 
 // ---------------------------------------------------------------- random
-namespace {
-
-// The xorshift step is linear over bits: the state after 2^k steps is the
-// XOR of what each of its bits alone would become. kJump[k][d][v] is that
-// for the bits of the value v (0..15) in the state's nibble d.
-constexpr int kJumpPowers = 8;  // jumps of 1, 2, 4, ..., 128 steps
-using JumpTable = std::uint64_t[16][16];
-
-constexpr std::uint64_t xorshift(std::uint64_t s) { return DefaultRandom::next_state(s); }
-
-struct Jumps {
-  JumpTable t[kJumpPowers];
-};
-
-constexpr std::uint64_t apply(const JumpTable& t, std::uint64_t s) {
-  std::uint64_t r = 0;
-  for (int d = 0; d < 16; ++d) r ^= t[d][(s >> (4 * d)) & 15];
-  return r;
-}
-
-constexpr Jumps make_jumps() {
-  Jumps j{};
-  std::uint64_t col[64] = {};  // where each single bit goes in 2^k steps
-  for (int b = 0; b < 64; ++b) col[b] = xorshift(std::uint64_t(1) << b);
-  for (int k = 0; k < kJumpPowers; ++k) {
-    for (int d = 0; d < 16; ++d)
-      for (int v = 0; v < 16; ++v) {
-        std::uint64_t r = 0;
-        for (int b = 0; b < 4; ++b)
-          if (v & (1 << b)) r ^= col[4 * d + b];
-        j.t[k][d][v] = r;
-      }
-    std::uint64_t next[64] = {};
-    for (int b = 0; b < 64; ++b) next[b] = apply(j.t[k], col[b]);  // twice as far
-    for (int b = 0; b < 64; ++b) col[b] = next[b];
-  }
-  return j;
-}
-
-constexpr Jumps kJumps = make_jumps();
-
-// Below this many steps, stepping is quicker than jumping.
-constexpr long long kStepsWorthAJump = 12;
-
-}  // namespace
-
-void DefaultRandom::skip(long long n) {
-  std::uint64_t s = state_;
-  if (n < kStepsWorthAJump) {
-    for (long long i = 0; i < n; ++i) s = xorshift(s);
-  } else {
-    constexpr long long most = 1LL << (kJumpPowers - 1);
-    for (; n >= 2 * most; n -= most) s = apply(kJumps.t[kJumpPowers - 1], s);
-    for (int k = 0; k < kJumpPowers; ++k)
-      if (n & (1LL << k)) s = apply(kJumps.t[k], s);
-  }
-  state_ = s;
-}
-
-void DefaultRandom::draw_some(int a, int b, int* out, int n, const std::uint64_t* want) {
-  int at = 0;  // steps taken so far
-  for (int w = 0; w * 64 < n; ++w) {
-    for (std::uint64_t bits = want[w]; bits != 0; bits &= bits - 1) {
-      const int i = 64 * w + std::countr_zero(bits);
-      if (i >= n) break;
-      skip(i - at);
-      out[i] = step(a, b);
-      at = i + 1;
-    }
-  }
-  skip(n - at);
-}
-
 int ScriptedRandom::draw(int a, int b) {
   int v;
   if (!values_.empty()) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 namespace plat {
@@ -42,13 +41,6 @@ class RandomSource {
   virtual void draw_n(int a, int b, int* out, int n) {
     for (int i = 0; i < n; ++i) out[i] = draw(a, b);
   }
-  // The same n steps, of which the caller reads only the values flagged in
-  // `want` (bit i % 64 of want[i / 64] for step i); the others may be left
-  // unwritten. The sequence moves on by n steps all the same.
-  virtual void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) {
-    (void)want;
-    draw_n(a, b, out, n);
-  }
 };
 
 // The fixed, never-seeded sequence the game plays with.
@@ -58,11 +50,6 @@ class DefaultRandom : public RandomSource {
   void draw_n(int a, int b, int* out, int n) override {
     for (int i = 0; i < n; ++i) out[i] = step(a, b);
   }
-  // Steps whose values nobody reads only move the state on, a long run of
-  // them in one jump.
-  void draw_some(int a, int b, int* out, int n, const std::uint64_t* want) override;
-  // Moves the state on by n steps, as n draws would.
-  void skip(long long n);
   // xorshift64*: one step per draw, whatever the bounds.
   // The state's move by one step.
   static constexpr std::uint64_t next_state(std::uint64_t s) {
@@ -297,27 +284,10 @@ class Platform {
   virtual bool repeat_layer(std::uint64_t) { return false; }
 
   // random
-  int rand_range(int a, int b) { return fast_ ? fast_->step(a, b) : random_->draw(a, b); }
+  int rand_range(int a, int b) { return random_->draw(a, b); }
   // n draws between a and b, in order, into out.
-  void rand_fill(int a, int b, int* out, int n) {
-    if (fast_)
-      fast_->draw_n(a, b, out, n);
-    else
-      random_->draw_n(a, b, out, n);
-  }
-  // The same n draws, of which only those flagged in `want` are read (see
-  // RandomSource::draw_some).
-  void rand_fill_some(int a, int b, int* out, int n, const std::uint64_t* want) {
-    if (fast_)
-      fast_->draw_some(a, b, out, n, want);
-    else
-      random_->draw_some(a, b, out, n, want);
-  }
-  void set_random(std::unique_ptr<RandomSource> r) {
-    random_ = std::move(r);
-    RandomSource& now = *random_;
-    fast_ = typeid(now) == typeid(DefaultRandom) ? static_cast<DefaultRandom*>(&now) : nullptr;
-  }
+  void rand_fill(int a, int b, int* out, int n) { random_->draw_n(a, b, out, n); }
+  void set_random(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
   RandomSource& random() { return *random_; }
 
   // timer: created once, never read
@@ -342,7 +312,6 @@ class Platform {
 
  private:
   std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
-  DefaultRandom* fast_ = static_cast<DefaultRandom*>(random_.get());
 };
 
 // The draw log every back end keeps: each clear, draw and text of the frame

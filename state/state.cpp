@@ -26,9 +26,6 @@ const Sector* sector_of(int x, int y) {
 
 int GameState::rnd(int a, int b) { return pf->rand_range(a, b); }
 void GameState::rnd_fill(int a, int b, int* out, int n) { pf->rand_fill(a, b, out, n); }
-void GameState::rnd_fill_some(int a, int b, int* out, int n, const std::uint64_t* want) {
-  pf->rand_fill_some(a, b, out, n, want);
-}
 
 std::unique_ptr<GameState> make_state(Edition ed, plat::Platform* pf) {
   return std::make_unique<GameState>(ed, pf);

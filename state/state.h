@@ -89,9 +89,6 @@ struct GameState {
   int rnd(int a, int b);
   // n draws in a row with the same bounds, into out.
   void rnd_fill(int a, int b, int* out, int n);
-  // The same n draws, of which only those flagged in `want` (bit i % 64 of
-  // want[i / 64]) are read: the others may be left unwritten.
-  void rnd_fill_some(int a, int b, int* out, int n, const std::uint64_t* want);
 
   // ---- the ten arrays, in creation order ----
   i32 littlestore[51] = {};

@@ -13,7 +13,7 @@
 #include "tests/test_read_source.h"
 
 using namespace sk;
-using sk_test::ReadTwentyElseOne;
+using sk_test::NeverSaved;
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Window {
   plat::NullPlatform p;
   std::unique_ptr<GameState> g;
   Window() {
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    p.set_random(std::make_unique<NeverSaved>());
     g = make_state(Edition::Advanced, &p);
     g->deq2 = 2, g->hv = 1, g->ohunt = 1, g->ocav = g->oinf = g->osk = 0, g->ff = 1;
     for (int c = 0; c < 16; ++c)

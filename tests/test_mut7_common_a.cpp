@@ -397,29 +397,4 @@ TEST(Mut7CommonARandom, ASeededRecordingSourcePlaysItsOwnSequence) {
   EXPECT_EQ(seven.log()[11].value, s7[11]);
 }
 
-// Flags past the end of a batch ask for no step: nothing is written past
-// it, and the sequence moves on by the batch's length only.
-TEST(Mut7CommonARandom, FlagsPastTheBatchAreNoSteps) {
-  const struct {
-    int n;
-    std::uint64_t want[3];
-    int read;  // a step inside the batch that is read
-  } cases[] = {
-      {176, {0, 0, (std::uint64_t(1) << 47) | (std::uint64_t(1) << 48) | (std::uint64_t(1) << 63)}, 175},
-      {5, {(std::uint64_t(1) << 4) | (std::uint64_t(1) << 5) | (std::uint64_t(1) << 9), 0, 0}, 4},
-      {100, {0, (std::uint64_t(1) << 35) | (std::uint64_t(1) << 36), 0}, 99},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.n);
-    plat::DefaultRandom single, some;
-    std::vector<int> want;
-    for (int i = 0; i < c.n; ++i) want.push_back(single.draw(1, 20));
-    std::vector<int> got(static_cast<std::size_t>(c.n) + 64, -99);
-    some.draw_some(1, 20, got.data(), c.n, c.want);
-    EXPECT_EQ(got[static_cast<std::size_t>(c.read)], want[static_cast<std::size_t>(c.read)]);
-    for (std::size_t i = static_cast<std::size_t>(c.n); i < got.size(); ++i) EXPECT_EQ(got[i], -99) << i;
-    EXPECT_EQ(some.state_, single.state_);
-  }
-}
-
 }  // namespace

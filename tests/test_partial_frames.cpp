@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +27,9 @@
 #include "shell/turn.h"
 #include "state/state.h"
 #include "tests/frame_session.h"
+#include "tests/random_battle.h"
+#include "tests/sanitizer_build.h"
+#include "tests/test_saveload_tmpdir.h"
 
 namespace {
 
@@ -36,23 +43,42 @@ struct InRunDir {
   fs::path old;
 };
 
+// The back ends of these tests play as a player would where a wait of the
+// game finds no scripted input left to end it: the player lets go of the
+// buttons, then brings the pointer back onto the middle of the board (off
+// the screen edges, over a hex of the view window).
+struct Player : HeadlessPlatform {
+  void wait_tick() override {
+    if (script_done()) {
+      if (mouse_down(plat::BUTTON_LEFT))
+        release(plat::BUTTON_LEFT, frames());
+      else if (mouse_down(plat::BUTTON_RIGHT))
+        release(plat::BUTTON_RIGHT, frames());
+      else if (mouse_x() != kRestX || mouse_y() != kRestY)
+        move(kRestX, kRestY, frames());
+    }
+    HeadlessPlatform::wait_tick();
+  }
+  static constexpr int kRestX = 400, kRestY = 300;
+};
+
 // Composes every frame whole, call by call, with no kept layers: the
 // calls read back before the present make the back buffer draw them all.
-struct Whole : HeadlessPlatform {
+struct Whole : Player {
   void begin_layer() override {}
   std::uint64_t end_layer() override { return 0; }
   void present() override {
     (void)pixel(0, 0);
-    HeadlessPlatform::present();
+    Player::present();
   }
 };
 
 // The back end as the game uses it, telling how much of each frame it
 // composed again.
-struct Partial : HeadlessPlatform {
+struct Partial : Player {
   int tiles() const { return damage().count(); }
   void present() override {
-    HeadlessPlatform::present();
+    Player::present();
     per_frame.push_back(tiles());
   }
   std::vector<int> per_frame;  // tiles composed again, 0 for an unchanged frame
@@ -64,6 +90,7 @@ constexpr int kAllTiles = 32 * 24;
 std::string difference(const HeadlessPlatform& a, const HeadlessPlatform& b) {
   const std::uint32_t* p = a.presented();
   const std::uint32_t* q = b.presented();
+  if (std::memcmp(p, q, plat::kScreenPixels * sizeof *p) == 0) return "";
   for (std::size_t i = 0; i < plat::kScreenPixels; ++i)
     if ((p[i] & 0xFFFFFFu) != (q[i] & 0xFFFFFFu))
       return std::to_string(i % 1024) + "," + std::to_string(i / 1024) + ": " + std::to_string(p[i] & 0xFFFFFFu) +
@@ -77,12 +104,12 @@ struct TwoGames {
   InRunDir here;
   Partial part;
   Whole whole;
-  std::unique_ptr<sk::GameState> a = sk::make_state(sk::Edition::Advanced, &part);
-  std::unique_ptr<sk::GameState> b = sk::make_state(sk::Edition::Advanced, &whole);
+  std::unique_ptr<sk::GameState> a, b;
   int n = 0;
   int partial_frames = 0, unchanged_frames = 0;
 
-  TwoGames() {
+  explicit TwoGames(sk::Edition ed = sk::Edition::Advanced)
+      : a(sk::make_state(ed, &part)), b(sk::make_state(ed, &whole)) {
     sk::startup(*a);
     sk::startup(*b);
   }
@@ -98,6 +125,15 @@ struct TwoGames {
   }
   void key(int code) {
     both([&](sk::GameState&, HeadlessPlatform& p) { p.key(code, p.frames()); });
+  }
+  void press(int x, int y, int button) {
+    both([&](sk::GameState&, HeadlessPlatform& p) {
+      p.move(x, y, p.frames());
+      p.press(button, p.frames());
+    });
+  }
+  void release(int button) {
+    both([&](sk::GameState&, HeadlessPlatform& p) { p.release(button, p.frames()); });
   }
   void set(const std::function<void(sk::GameState&)>& f) {
     f(*a);
@@ -222,6 +258,206 @@ TEST(PartialFrames, OneNumeralComposesAFewTiles) {
   EXPECT_LE(t.part.per_frame.back(), 4);
   t.frames(1);
   EXPECT_EQ(t.part.per_frame.back(), 0);
+}
+
+// ------------------------------------------------------------ random play
+// Seeded random sessions over a laid-out battle in both editions: clicks
+// of either button anywhere and on the panel's controls, drags with a
+// button held, both buttons down at once, key hits, the pointer run into
+// the screen edges, the palettes opened and clicked into, and frames with
+// nothing new. After every frame the draws and the pixels are those of the
+// same frame composed whole (TwoGames::frames). Saves and loads go to a
+// folder of the test's own.
+
+// A point inside each of the panel's controls, and the button it takes.
+struct Aim {
+  int x, y, button;
+};
+constexpr Aim kControls[] = {
+    {44, 719, plat::BUTTON_LEFT},    {92, 719, plat::BUTTON_LEFT},   {12, 734, plat::BUTTON_LEFT},
+    {1012, 734, plat::BUTTON_LEFT},  {140, 720, plat::BUTTON_LEFT},  {190, 720, plat::BUTTON_LEFT},
+    {140, 750, plat::BUTTON_RIGHT},  {140, 750, plat::BUTTON_LEFT},  {33, 750, plat::BUTTON_LEFT},
+    {55, 750, plat::BUTTON_LEFT},    {236, 720, plat::BUTTON_LEFT},  {92, 750, plat::BUTTON_LEFT},
+    {295, 733, plat::BUTTON_LEFT},   {370, 737, plat::BUTTON_LEFT},  {422, 727, plat::BUTTON_LEFT},
+    {486, 740, plat::BUTTON_LEFT},   {180, 750, plat::BUTTON_LEFT},  {200, 750, plat::BUTTON_LEFT},
+    {222, 750, plat::BUTTON_LEFT},   {243, 750, plat::BUTTON_LEFT},  {583, 715, plat::BUTTON_LEFT},
+    {632, 717, plat::BUTTON_LEFT},   {677, 736, plat::BUTTON_LEFT},  {677, 716, plat::BUTTON_LEFT},
+    {740, 717, plat::BUTTON_LEFT},   {787, 717, plat::BUTTON_LEFT},  {764, 737, plat::BUTTON_LEFT},
+    {764, 757, plat::BUTTON_LEFT},   {980, 720, plat::BUTTON_LEFT},  {980, 750, plat::BUTTON_LEFT},
+};
+constexpr int kKeys[] = {plat::KEY_RETURN, plat::KEY_ESCAPE, plat::KEY_SPACE, plat::KEY_LEFT, plat::KEY_UP,
+                         plat::KEY_RIGHT,  plat::KEY_DOWN,   plat::KEY_X,     plat::KEY_Z};
+
+// Over all sessions: how many reached each place (the first six), and how
+// many drags, presses of both buttons and runs into an edge they made.
+struct Seen {
+  int palettes = 0, painter = 0, minimaps = 0, carried = 0, computer = 0, scrolled = 0, drags = 0, both = 0,
+      edges = 0;
+};
+
+// The input of one session, frame by frame: each action is a run of
+// frames, each frame's input scheduled as that frame begins.
+class RandomPlay {
+ public:
+  RandomPlay(TwoGames& t, unsigned seed, Seen& seen) : t_(t), r_(seed), seen_(seen) {}
+  void next_frame() {
+    if (plan_.empty()) choose();
+    plan_.front()();
+    plan_.pop_front();
+  }
+
+ private:
+  int pick(int lo, int hi) { return battle::pick(r_, lo, hi); }
+  void then(std::function<void()> f) { plan_.push_back(std::move(f)); }
+  void idle(int k) {
+    for (int i = 0; i < k; ++i) then([] {});
+  }
+  bool palette_open() const { return t_.a->chitit == 1 || t_.a->chitit2 == 1 || t_.a->vdrop == 1; }
+  // Where a click lands: mostly the board, else the panel strip; into an
+  // open palette more often than not.
+  void point(int& x, int& y) {
+    if (palette_open() && pick(0, 9) < 6) {
+      x = pick(0, 549), y = pick(0, 549);
+    } else {
+      x = pick(0, 1023);
+      y = pick(0, 9) < 7 ? pick(0, 699) : pick(700, 767);
+    }
+  }
+  void choose() {
+    const int what = pick(0, 99);
+    int x, y;
+    point(x, y);
+    if (t_.a->minisel > 0 && pick(0, 3) == 0) {  // a look at the minimap is short
+      then([this] { t_.key(plat::KEY_RETURN); });
+    } else if (what < 20) {  // the pointer moves
+      then([=, this] { t_.move(x, y); });
+    } else if (what < 40) {  // a left click
+      then([=, this] { t_.click(x, y, plat::BUTTON_LEFT); });
+    } else if (what < 54) {  // a click on a control of the panel
+      const Aim a = kControls[pick(0, static_cast<int>(std::size(kControls)) - 1)];
+      then([=, this] { t_.click(a.x, a.y, a.button); });
+    } else if (what < 62) {  // a right click
+      then([=, this] { t_.click(x, y, plat::BUTTON_RIGHT); });
+    } else if (what < 71) {  // a drag with either button
+      const int button = pick(0, 2) == 0 ? plat::BUTTON_RIGHT : plat::BUTTON_LEFT;
+      int x1, y1;
+      point(x1, y1);
+      const int steps = pick(1, 6);
+      ++seen_.drags;
+      then([=, this] { t_.press(x, y, button); });
+      for (int k = 1; k <= steps; ++k)
+        then([=, this] { t_.move(x + (x1 - x) * k / steps, y + (y1 - y) * k / steps); });
+      then([=, this] { t_.release(button); });
+    } else if (what < 76) {  // one button held while the other clicks
+      const bool right_held = pick(0, 1) == 0;
+      const int held = right_held ? plat::BUTTON_RIGHT : plat::BUTTON_LEFT;
+      ++seen_.both;
+      then([=, this] {
+        t_.press(x, y, held);
+        t_.click(x, y, right_held ? plat::BUTTON_LEFT : plat::BUTTON_RIGHT);
+      });
+      then([=, this] { t_.release(held); });
+    } else if (what < 85) {  // a key
+      const int k = kKeys[pick(0, static_cast<int>(std::size(kKeys)) - 1)];
+      then([=, this] { t_.key(k); });
+    } else if (what < 90) {  // the pointer into an edge or a corner
+      const int e = pick(0, 5);
+      const int ex = e == 0 || e == 4 ? 0 : e == 1 || e == 5 ? 1023 : x;
+      const int ey = e == 2 || e == 4 ? 0 : e == 3 || e == 5 ? 767 : y;
+      ++seen_.edges;
+      then([=, this] { t_.move(ex, ey); });
+    } else {
+      idle(pick(1, 4));
+    }
+  }
+
+  TwoGames& t_;
+  battle::Rng r_;
+  Seen& seen_;
+  std::deque<std::function<void()>> plan_;
+};
+
+// Frames a session plays; the sanitizer and unoptimised builds play fewer.
+// SKIRMORA_RANDOM_PLAY_FRAMES overrides it.
+int session_frames() {
+  if (const char* e = std::getenv("SKIRMORA_RANDOM_PLAY_FRAMES")) return std::atoi(e);
+#if defined(SKIRMORA_TEST_SANITIZED) || !defined(NDEBUG)
+  return 75;
+#else
+  return 500;
+#endif
+}
+
+class PartialFramesOfRandomPlay : public RunFolder {};
+
+TEST_F(PartialFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
+  struct Scratch {  // saved files need not reach the disk
+    Scratch() { plat::set_durable_writes(false); }
+    ~Scratch() { plat::set_durable_writes(true); }
+  } scratch;
+  struct Session {
+    sk::Edition ed;
+    unsigned seed;
+  };
+  const Session sessions[] = {
+      {sk::Edition::Advanced, 11}, {sk::Edition::Standard, 12}, {sk::Edition::Advanced, 13},
+      {sk::Edition::Standard, 14}};
+  Seen seen;
+  int partial = 0, unchanged = 0, frames = 0;
+  for (const Session& s : sessions) {
+    SCOPED_TRACE(std::string(s.ed == sk::Edition::Advanced ? "advanced" : "standard") + " edition, seed " +
+                 std::to_string(s.seed));
+    TwoGames t(s.ed);
+    std::filesystem::current_path(dir_);  // the pictures are loaded: Save and Load here
+    t.both([&](sk::GameState&, HeadlessPlatform& p) {
+      auto r = std::make_unique<plat::DefaultRandom>();
+      r->state_ = 0x9E3779B97F4A7C15ULL * s.seed | 1ULL;
+      p.set_random(std::move(r));
+    });
+    t.set([&](sk::GameState& g) {
+      battle::Rng r(s.seed);
+      battle::random_battle(g, r);
+      if (g.advanced()) g.mapleft = 2 * battle::pick(r, 0, 16), g.maptop = battle::pick(r, 0, 22);
+      g.strok = battle::pick(r, 0, 1);
+      sk::refresh(g);
+    });
+    RandomPlay play(t, s.seed, seen);
+    const int ml = t.a->mapleft, mt = t.a->maptop;
+    bool palette = false, painter = false, minimap = false, carried = false, computer = false, scrolled = false;
+    for (int f = 0; f < session_frames(); ++f) {
+      play.next_frame();
+      t.frames(1);
+      if (HasFatalFailure()) return;
+      const sk::GameState& g = *t.a;
+      palette |= g.chitit == 1 || g.chitit2 == 1;
+      painter |= g.vdrop == 1;
+      minimap |= g.minisel > 0;
+      carried |= g.gotit == 1;
+      computer |= g.da == 1;
+      scrolled |= g.mapleft != ml || g.maptop != mt;
+    }
+    seen.palettes += palette, seen.painter += painter, seen.minimaps += minimap, seen.carried += carried;
+    seen.computer += computer, seen.scrolled += scrolled;
+    partial += t.partial_frames, unchanged += t.unchanged_frames, frames += t.n;
+  }
+  // The sessions composed in part often, and the whole ones went where a
+  // player goes: the palettes and the tile painter open, a chit carried,
+  // a minimap up, the view scrolled and a computer turn played over frames
+  // (both only in the advanced edition), in most sessions.
+  EXPECT_GE(partial, frames / 4);
+  EXPECT_GE(unchanged, frames / 20);
+  EXPECT_GE(seen.drags, frames / 40);
+  EXPECT_GE(seen.both, frames / 60);
+  EXPECT_GE(seen.edges, frames / 80);
+  if (session_frames() >= 500) {
+    EXPECT_GE(seen.palettes, 3);
+    EXPECT_GE(seen.painter, 2);
+    EXPECT_GE(seen.carried, 3);
+    EXPECT_GE(seen.minimaps, 2);
+    EXPECT_GE(seen.scrolled, 2);
+    EXPECT_GE(seen.computer, 2);
+  }
+  std::printf("random play: %d frames, %d composed in part, %d unchanged\n", frames, partial, unchanged);
 }
 
 // ------------------------------------------------------------ call lists

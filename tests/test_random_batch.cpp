@@ -32,23 +32,14 @@ TEST(RandomBatch, SameValuesAndOrderAsSingleDraws) {
 }
 
 TEST(RandomBatch, ScriptedAndRecordedSourcesSeeEveryDraw) {
-  // A whole batch, and one of whose values none is read: a scripted source
-  // gives its values and sees every draw either way.
-  using Fill = void (*)(plat::Platform&, int*, int);
-  const Fill fills[] = {
-      [](plat::Platform& p, int* out, int n) { p.rand_fill(1, 20, out, n); },
-      [](plat::Platform& p, int* out, int n) {
-        const std::uint64_t none[1] = {0};
-        p.rand_fill_some(1, 20, out, n, none);
-      },
-  };
+  // A scripted source gives its values to a batch and sees every draw of it.
   plat::NullPlatform p;
   int out[5] = {};
-  for (Fill fill : fills) {
+  {
     auto s = std::make_unique<plat::ScriptedRandom>(std::vector<int>{4, 20, 1});
     plat::ScriptedRandom* log = s.get();
     p.set_random(std::move(s));
-    fill(p, out, 5);
+    p.rand_fill(1, 20, out, 5);
     EXPECT_EQ(out[0], 4);
     EXPECT_EQ(out[1], 20);
     EXPECT_EQ(out[2], 1);

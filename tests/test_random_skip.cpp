@@ -1,9 +1,8 @@
-// Draws nobody reads: the sequence moves on by exactly as many steps as
-// were asked for, the values that are read are those single draws give,
-// and a source that records its draws still sees every one of them. A
-// whole computer turn played on the plain sequence (which may pass over
-// unread draws) ends exactly as one played on a recording source (which
-// draws every number one by one).
+// Draws nobody reads are made all the same: a volley draws a save number
+// for every hex of the window, in scan order, whether or not a hex reads
+// it, and a source that records its draws sees every one with its bounds.
+// A whole computer turn played on the plain sequence ends exactly as one
+// played on a recording source.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,96 +17,35 @@
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"
-#include "tests/test_read_source.h"
 
 using namespace sk;
-using sk_test::ReadTwentyElseOne;
 
 namespace {
 
-// The value after n single draws, and the values of those draws.
-std::vector<int> singles(plat::DefaultRandom& r, int a, int b, int n) {
-  std::vector<int> v;
-  for (int i = 0; i < n; ++i) v.push_back(r.draw(a, b));
-  return v;
-}
-
-TEST(RandomSkip, SkippingIsThatManySteps) {
-  const long long lengths[] = {0, 1, 2, 11, 12, 13, 63, 64, 127, 128, 129, 176, 255, 256, 257, 511, 1000, 4099};
-  for (long long n : lengths) {
-    plat::DefaultRandom stepped, skipped;
-    stepped.draw(1, 30);
-    skipped.draw(1, 30);
-    singles(stepped, 1, 20, static_cast<int>(n));
-    skipped.skip(n);
-    EXPECT_EQ(skipped.state_, stepped.state_) << n << " steps";
-    EXPECT_EQ(skipped.draw(1, 1000), stepped.draw(1, 1000)) << n << " steps";
-  }
-}
-
-TEST(RandomSkip, ReadDrawsHaveTheValuesOfSingleDraws) {
-  struct Case {
-    int a, b, n;
-    std::vector<int> read;  // the steps whose values are read
-  };
-  const Case cases[] = {
-      {1, 20, 176, {}},
-      {1, 20, 176, {0}},
-      {1, 20, 176, {175}},
-      {1, 20, 176, {0, 1, 2, 3}},
-      {1, 20, 176, {5, 63, 64, 65, 127, 128, 150, 175}},
-      {1, 20, 176, {30, 31, 100}},
-      {20, 1, 9, {0, 2, 4, 6, 8}},
-      {-3, 3, 64, {63}},
-      {1, 6, 65, {64}},
-      {1, 20, 1, {0}},
-      {1, 20, 1, {}},
-      {1, 20, 0, {}},
-  };
-  for (const Case& c : cases) {
-    plat::DefaultRandom single, some;
-    single.draw(0, 1);
-    some.draw(0, 1);
-    const std::vector<int> want = singles(single, c.a, c.b, c.n);
-    std::uint64_t bits[3] = {};
-    for (int i : c.read) bits[i / 64] |= std::uint64_t(1) << (i % 64);
-    std::vector<int> got(static_cast<size_t>(c.n) + 1, -99);
-    some.draw_some(c.a, c.b, got.data(), c.n, bits);
-    for (int i : c.read) EXPECT_EQ(got[static_cast<size_t>(i)], want[static_cast<size_t>(i)]) << "step " << i;
-    EXPECT_EQ(got[static_cast<size_t>(c.n)], -99) << "wrote past the batch";
-    EXPECT_EQ(some.draw(1, 1000), single.draw(1, 1000)) << c.n << " steps, " << c.read.size() << " read";
-  }
-}
-
-// Through the platform: the plain sequence, and sources that see every draw.
+// Through the platform: a batch on a recording source is that many single
+// draws of the plain sequence, each recorded with its bounds.
 TEST(RandomSkip, RecordingSourcesSeeEveryDrawOfABatch) {
-  const std::uint64_t none[3] = {0, 0, 0};
-  const std::uint64_t one[3] = {0, 0, std::uint64_t(1) << 3};  // step 131
-  plat::NullPlatform plain, single;
-  std::vector<int> got(176), want(176);
-  plain.rand_fill_some(1, 20, got.data(), 176, one);
-  for (int& v : want) v = single.rand_range(1, 20);
-  EXPECT_EQ(got[131], want[131]);
-  EXPECT_EQ(plain.rand_range(1, 1000), single.rand_range(1, 1000));
-
-  // (A scripted source under a batch: with the other batch tests.)
   plat::NullPlatform p;
   auto rec = std::make_unique<plat::RecordingRandom>();
   plat::RecordingRandom* rlog = rec.get();
   p.set_random(std::move(rec));
   std::vector<int> all(176);
-  p.rand_fill_some(1, 20, all.data(), 176, none);
+  p.rand_fill(1, 20, all.data(), 176);
   ASSERT_EQ(rlog->log().size(), 176u);
   plat::DefaultRandom fresh;
   for (size_t i = 0; i < 176; ++i) {
+    EXPECT_EQ(rlog->log()[i].a, 1) << i;
+    EXPECT_EQ(rlog->log()[i].b, 20) << i;
     EXPECT_EQ(rlog->log()[i].value, fresh.draw(1, 20)) << i;
     EXPECT_EQ(all[i], rlog->log()[i].value) << i;
   }
 }
 
 // Every hex of the window entrenched, two of every three marked as the
-// target: each marked hex reads its own save number, so each takes a hit
-// (strength 5 to 4) and the others keep theirs.
+// target. The volley draws 1..30 once, then 1..20 once for each of the 176
+// hexes in scan order (slot outer, row inner), read or not; each marked
+// hex reads its own save number: 20 for the marked ones (each takes a hit,
+// strength 5 to 4), 1 for the others (saved, were they to read it).
 TEST(RandomSkip, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
   struct Fire {
     const char* name;
@@ -118,22 +56,36 @@ TEST(RandomSkip, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
       {"player's fire", [](GameState& g) { fireit(g); }, 60, 1},
       {"computer's fire", [](GameState& g) { fireit2(g); }, 10, 10},
   };
+  auto marked = [](int c, int r) { return (c * 11 + r) % 3 != 2; };
   for (const Fire& f : fires) {
     SCOPED_TRACE(f.name);
+    std::vector<int> script{1};
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r) script.push_back(marked(c, r) ? 20 : 1);
     plat::NullPlatform p;
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    auto s = std::make_unique<plat::ScriptedRandom>(script);
+    plat::ScriptedRandom* log = s.get();
+    p.set_random(std::move(s));
     auto g = make_state(Edition::Advanced, &p);
     g->deq2 = 2;
     for (int c = 0; c < 16; ++c)
       for (int r = 0; r < 11; ++r) {
         i32* h = g->store[c][r];
         h[L_CHIT] = f.code, h[L_STR] = 5, h[L_TRENCH] = 1;
-        h[L_TARGET] = (c * 11 + r) % 3 == 2 ? 0 : f.target;
+        h[L_TARGET] = marked(c, r) ? f.target : 0;
       }
     f.fire(*g);
     for (int c = 0; c < 16; ++c)
       for (int r = 0; r < 11; ++r)
-        EXPECT_EQ(g->store[c][r][L_STR], (c * 11 + r) % 3 == 2 ? 5 : 4) << "slot " << c << " row " << r;
+        EXPECT_EQ(g->store[c][r][L_STR], marked(c, r) ? 4 : 5) << "slot " << c << " row " << r;
+    ASSERT_EQ(log->log().size(), 177u);
+    EXPECT_EQ(log->log()[0].a, 1);
+    EXPECT_EQ(log->log()[0].b, 30);
+    for (std::size_t i = 1; i < 177; ++i) {
+      EXPECT_EQ(log->log()[i].a, 1) << "draw " << i;
+      EXPECT_EQ(log->log()[i].b, 20) << "draw " << i;
+    }
+    EXPECT_EQ(log->left(), 0u);
   }
 }
 

@@ -6,9 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
+#include "tests/random_battle.h"
+#include "tests/sanitizer_build.h"
 #include "test_turnflow_fixture.h"
 
 using namespace sk;
@@ -16,20 +17,11 @@ using namespace turnflow;
 
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SOAK_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define SOAK_SANITIZED 1
-#endif
-
 // Battles and turns per battle; the sanitizer and unoptimised builds play
 // fewer. SKIRMORA_SOAK_BATTLES overrides the battle count.
 int battles() {
   if (const char* e = std::getenv("SKIRMORA_SOAK_BATTLES")) return std::atoi(e);
-#if defined(SOAK_SANITIZED)
+#if defined(SKIRMORA_TEST_SANITIZED)
   return 20;
 #elif !defined(NDEBUG)
   return 20;
@@ -40,34 +32,10 @@ int battles() {
 constexpr int kTurnsPerBattle = 10;
 constexpr int kFrameLimit = 2000;
 
-using Rng = std::mt19937;
-int pick(Rng& r, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(r); }
-bool chance(Rng& r, double p) { return std::bernoulli_distribution(p)(r); }
-
-// A random battle: chits of any code at some density, mostly plain ground
-// with a share of every ground code, trenches, hex tiles, stray marks.
-void random_battle(GameState& g, Rng& r) {
-  const double density = chance(r, 0.2) ? 0.9 : 0.02 + 0.3 * std::uniform_real_distribution<>(0, 1)(r);
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      i32* h = g.bigstore[x][y];
-      if (chance(r, density)) {
-        const int code = pick(r, 1, 99);
-        h[L_CHIT] = code;
-        h[L_STR] = pick(r, 1, initial_strength(code));
-        h[L_MOVES] = pick(r, 0, 3);
-        h[L_SHOTS] = pick(r, 0, 2);
-      }
-      if (h[L_GROUND] != G_AGGRESSIVE && chance(r, 0.25)) h[L_GROUND] = pick(r, 0, 99);
-      if (chance(r, 0.1)) h[L_TRENCH] = 1;
-      if (chance(r, 0.3)) h[L_TILE] = pick(r, 0, 95);
-      if (chance(r, 0.05)) h[L_MARK] = pick(r, 1, 3);
-      if (chance(r, 0.05)) h[L_CLAIM] = 1;
-    }
-  g.defence2 = pick(r, 1, 2);
-  g.deq2 = chance(r, 0.8) ? 2 : 1;
-  g.ohunt = pick(r, 0, 1), g.ocav = pick(r, 0, 1), g.oinf = pick(r, 0, 1), g.osk = pick(r, 0, 1);
-}
+using battle::chance;
+using battle::pick;
+using battle::random_battle;
+using battle::Rng;
 
 // The player looks somewhere else (advanced edition).
 void scroll_somewhere(GameState& g, Rng& r) {

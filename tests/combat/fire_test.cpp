@@ -15,7 +15,7 @@
 #include "tests/test_read_source.h"
 
 using namespace sk;
-using sk_test::ReadTwentyElseOne;
+using sk_test::NeverSaved;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(ComputerVolley, ComputerFireOnAHexWithoutAChitKillsBelowStrengthOne) {
   } cases[] = {{0, 1, 0, 2}, {0, 0, 2, 0}, {0, -3, 2, 0}, {100, 1, 0, 2}, {100, 0, 2, 0}};
   for (const auto& c : cases) {
     plat::NullPlatform p;
-    p.set_random(std::make_unique<ReadTwentyElseOne>());
+    p.set_random(std::make_unique<NeverSaved>());
     auto g = make_state(Edition::Advanced, &p);
     g->deq2 = 2;
     i32* h = g->store[3][4];
