@@ -115,7 +115,11 @@ TEST(PlatformFocus, KeyCodesOutsideTheRecordsChangeNothing) {
     EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
     EXPECT_FALSE(p.mouse_down(BUTTON_RIGHT));
     EXPECT_FALSE(p.quit_requested());
+    p.press(BUTTON_LEFT);
     EXPECT_EQ(p.key_hits(code), 0);
+    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT)) << "a query of the code leaves the buttons alone";
+    p.release(BUTTON_LEFT, 0, 0);
+    EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
     for (int k = 0; k < 128; ++k) ASSERT_EQ(p.key_hits(k), 0) << k;
   }
 }
