@@ -99,15 +99,21 @@ void HeadlessPlatform::apply(const ScriptEvent& e) {
   }
 }
 
+HeadlessPlatform::Hold HeadlessPlatform::hold(const ScriptEvent& e, bool in_wait) const {
+  if (frames_ < e.frame) return Hold::Frame;
+  if (e.at_wait && !in_wait && frames_ <= fired_frame_) return Hold::Frame;
+  if (e.own_frame && frames_ <= own_frame_) return Hold::Frame;
+  if (e.wait_for != 0 && !(in_wait && releasing_ == e.wait_for)) return Hold::OtherWait;
+  if (since_last_ < e.pumps) return Hold::Pumps;
+  return Hold::None;
+}
+
 void HeadlessPlatform::pump(bool in_wait) {
   ++pumps_;
   ++since_last_;
   while (!script_.empty()) {
     const ScriptEvent& e = script_.front();
-    if (frames_ < e.frame || since_last_ < e.pumps) break;
-    if (e.at_wait && !in_wait && frames_ <= fired_frame_) break;
-    if (e.own_frame && frames_ <= own_frame_) break;
-    if (e.wait_for != 0 && !(in_wait && releasing_ == e.wait_for)) break;
+    if (hold(e, in_wait) != Hold::None) break;
     if (e.own_frame) own_frame_ = frames_;
     apply(e);
     script_.pop_front();
@@ -115,7 +121,6 @@ void HeadlessPlatform::pump(bool in_wait) {
     fired_frame_ = frames_;
     idle_waits_ = 0;
   }
-  input_.end_batch();
 }
 
 int HeadlessPlatform::mouse_x() {
@@ -140,10 +145,9 @@ void HeadlessPlatform::wait_tick() {
   pump(true);
   if (script_.size() != before) return;
   // Frames do not advance inside a wait, so an event held for a later
-  // frame can never end it.
-  // Nor can a release held for a wait on another button.
-  const bool stuck = script_.empty() || script_.front().frame > frames_ ||
-                     (script_.front().wait_for != 0 && script_.front().wait_for != releasing_);
+  // frame can never end it; nor can a release held for a wait on another
+  // button. Only an event held for more pumps is yet to come.
+  const bool stuck = script_.empty() || hold(script_.front(), true) != Hold::Pumps;
   if (stuck && ++idle_waits_ > wait_budget_)
     throw ScriptExhausted("a wait polled " + std::to_string(idle_waits_) +
                           " times with no scripted input left to end it (frame " +

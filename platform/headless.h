@@ -73,8 +73,8 @@ class HeadlessPlatform : public ComposingPlatform {
   void focus_change(int frame = 0);
   bool script_done() const { return script_.empty(); }
   // wait_ticks a wait may spend with no event able to fire (the script
-  // empty, or its next event waiting for a later frame) before it throws
-  // ScriptExhausted.
+  // empty, or its next event held for a later frame or for a wait on
+  // another button) before it throws ScriptExhausted.
   void set_wait_budget(int n) { wait_budget_ = n; }
   std::size_t script_left() const { return script_.size(); }
 
@@ -112,6 +112,11 @@ class HeadlessPlatform : public ComposingPlatform {
  private:
   void show() override;
   void pump(bool in_wait = false);
+  // What keeps an event from firing at a pump now (inside a wait or not):
+  // nothing, a later frame, a wait for another button's release, or more
+  // pumps. Every hold but the last outlasts a wait.
+  enum class Hold { None, Frame, OtherWait, Pumps };
+  Hold hold(const ScriptEvent& e, bool in_wait) const;
   void apply(const ScriptEvent& e);
   // The two screen buffers, swapped at every composed present: the back
   // buffer and the presented frame.

@@ -30,9 +30,7 @@ void InputRecords::set_button(int button, bool down) {
 
 bool InputRecords::button_down(int button) const { return (down_ & ~held_over_ & button_bit(button)) != 0; }
 
-void InputRecords::end_batch() {
-  if (!focus_changed_) return;
-  focus_changed_ = false;
+void InputRecords::focus_changed() {
   for (int& h : hits_) h = 0;
   held_over_ = down_;
 }

@@ -1,11 +1,13 @@
-// What the input queries answer from, fed by a back end's events: each
-// key's count of presses since its last query, and the two buttons' levels.
+// What the input queries answer from, fed by a back end's events in the
+// order they came: each key's count of presses since its last query, and
+// the two buttons' levels.
 //
 // Losing or regaining the focus clears every key's count and takes every
-// key and button as up. It takes effect at the end of the batch of events
-// the change came in, so a press that arrives with the change is not
-// counted either; a button held through it reads up until it has been let
-// go and pressed anew.
+// button as up, there in the order of events: presses before the change are
+// gone, presses after it count. A button held through the change reads up
+// until it has been let go and pressed anew. (A key held through it is the
+// back end's to tell apart from a new press, as only the window system
+// knows it was held; the records then never see its press.)
 #pragma once
 
 #include "platform/platform.h"
@@ -20,9 +22,8 @@ class InputRecords {
   int take_hits(int code);
   void set_button(int button, bool down);
   bool button_down(int button) const;
-  void focus_changed() { focus_changed_ = true; }
-  // Called once the back end has taken in all the events at hand.
-  void end_batch();
+  // The window lost or regained the focus, after the events taken so far.
+  void focus_changed();
   void reset() { *this = InputRecords{}; }
 
  private:
@@ -30,7 +31,6 @@ class InputRecords {
   int hits_[kCodes] = {};
   unsigned down_ = 0;       // the buttons the window system holds as down
   unsigned held_over_ = 0;  // of those, the ones held through a focus change
-  bool focus_changed_ = false;
 };
 
 }  // namespace plat

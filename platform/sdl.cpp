@@ -11,10 +11,10 @@
 
 #include "platform/compositor.h"
 #include "platform/input_records.h"
-#include "platform/keys.h"
 #include "platform/pacing.h"
 #include "platform/platform.h"
 #include "platform/render.h"
+#include "platform/sdl_input.h"
 #include "platform/window_scale.h"
 
 namespace plat {
@@ -36,6 +36,7 @@ class SdlPlatform : public ComposingPlatform {
   explicit SdlPlatform(SDL_Window* w) : win_(w) {
     frame_.assign(kScreenPixels, kBlack);
     set_buffers(frame_.data(), frame_.data());
+    SdlInput::listen();
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_SetWindowGrab(win_, SDL_TRUE);  // the pointer stays on this screen
     int ww = 0, wh = 0;
@@ -145,23 +146,20 @@ class SdlPlatform : public ComposingPlatform {
     window_stale_ = false;
   }
 
+  // Takes in the events at hand, each input event in its place.
   void pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      feed_.take(e, input_);
       switch (e.type) {
         case SDL_QUIT:
           quit_ = true;
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            input_.focus_changed();
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
               e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
             window_stale_ = true;  // the window's pixels are to be put there again
-          break;
-        case SDL_KEYDOWN:
-          if (!e.key.repeat) input_.key_down(key_code(e.key.keysym.sym));
           break;
         case SDL_MOUSEMOTION:
           seen_mouse_ = true;
@@ -171,10 +169,7 @@ class SdlPlatform : public ComposingPlatform {
       }
     }
     int wx = 0, wy = 0;
-    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
-    input_.set_button(BUTTON_LEFT, (buttons & SDL_BUTTON_LMASK) != 0);
-    input_.set_button(BUTTON_RIGHT, (buttons & SDL_BUTTON_RMASK) != 0);
-    input_.end_batch();
+    SdlInput::settle(input_, SDL_GetMouseState(&wx, &wy));
     if (seen_mouse_) to_screen(wx, wy);
   }
 
@@ -207,6 +202,7 @@ class SdlPlatform : public ComposingPlatform {
   SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
   InputRecords input_;
+  SdlInput feed_;
   int mx_ = kScreenW / 2, my_ = kScreenH / 2;
   Uint64 slot_ = 0;  // when the last frame was shown
 };

@@ -1,7 +1,10 @@
 // Losing or regaining the window's focus: every key's count is cleared and
-// every button taken as up, with the presses that came in the same batch of
-// events; a button held through it reads up until pressed anew.
+// every button taken as up at the change's place among the events, so that
+// presses before it are gone and presses after it count, in the same batch
+// of events or not; a button held through it reads up until pressed anew.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/headless.h"
 #include "shell/shell.h"
@@ -21,20 +24,51 @@ ScriptEvent focus_after(int pumps) {
   return e;
 }
 
-TEST(PlatformFocus, ClearsTheKeyCountsOfItsBatch) {
-  HeadlessPlatform p;
-  p.key(plat::KEY_Z);
-  p.key(plat::KEY_UP);
-  p.focus_change();  // the same pump as the keys
-  ScriptEvent late{ScriptEvent::Key};
-  late.key = plat::KEY_UP;  // still that pump: arrives with the change
-  p.push(late);
-  late.pumps = 1;  // the next pump: after it
-  p.push(late);
-  EXPECT_EQ(p.key_hits(plat::KEY_Z), 0);
-  EXPECT_EQ(p.key_hits(plat::KEY_UP), 1);
-  EXPECT_EQ(p.key_hits(plat::KEY_UP), 0);
-  EXPECT_TRUE(p.script_done());
+// Events that all come in one pump, in their order, and what the queries
+// then read.
+TEST(PlatformFocus, ClearsWhatCameBeforeItInItsBatchAndNothingAfter) {
+  enum Ev { EscKey, UpKey, LeftDown, LeftUp, RightDown, Focus };
+  struct Case {
+    std::vector<Ev> events;
+    int escape, up;
+    bool left, right;
+  };
+  const Case kCases[] = {
+      {{EscKey, Focus}, 0, 0, false, false},
+      {{Focus, EscKey}, 1, 0, false, false},
+      {{EscKey, Focus, EscKey}, 1, 0, false, false},
+      {{EscKey, UpKey, EscKey, Focus, UpKey, EscKey, UpKey}, 1, 2, false, false},
+      {{EscKey, Focus, Focus, EscKey}, 1, 0, false, false},
+      {{LeftDown, Focus}, 0, 0, false, false},
+      {{Focus, LeftDown}, 0, 0, true, false},
+      {{LeftDown, Focus, LeftUp}, 0, 0, false, false},
+      {{LeftDown, Focus, LeftUp, LeftDown}, 0, 0, true, false},
+      {{LeftDown, RightDown, Focus, EscKey}, 1, 0, false, false},
+      {{LeftDown, Focus, RightDown}, 0, 0, false, true},
+      {{Focus, LeftDown, Focus}, 0, 0, false, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.events));
+    HeadlessPlatform p;
+    for (Ev ev : c.events) {
+      ScriptEvent e{ScriptEvent::Key};
+      switch (ev) {
+        case EscKey: e.key = plat::KEY_ESCAPE; break;
+        case UpKey: e.key = plat::KEY_UP; break;
+        case LeftDown: e.type = ScriptEvent::Down, e.button = BUTTON_LEFT; break;
+        case LeftUp: e.type = ScriptEvent::Up, e.button = BUTTON_LEFT; break;
+        case RightDown: e.type = ScriptEvent::Down, e.button = BUTTON_RIGHT; break;
+        case Focus: e.type = ScriptEvent::Focus; break;
+      }
+      p.push(e);
+    }
+    EXPECT_EQ(p.key_hits(plat::KEY_ESCAPE), c.escape);  // the pump that takes them all in
+    EXPECT_TRUE(p.script_done());
+    EXPECT_EQ(p.key_hits(plat::KEY_UP), c.up);
+    EXPECT_EQ(p.mouse_down(BUTTON_LEFT), c.left);
+    EXPECT_EQ(p.mouse_down(BUTTON_RIGHT), c.right);
+    EXPECT_EQ(p.key_hits(plat::KEY_ESCAPE), 0);
+  }
 }
 
 TEST(PlatformFocus, KeysBeforeTheChangeNotYetAskedForAreCleared) {
@@ -81,44 +115,87 @@ TEST(PlatformFocus, KeyCodesOutsideTheRecordsChangeNothing) {
     EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
     EXPECT_FALSE(p.mouse_down(BUTTON_RIGHT));
     EXPECT_FALSE(p.quit_requested());
+    p.press(BUTTON_LEFT);
     EXPECT_EQ(p.key_hits(code), 0);
+    EXPECT_TRUE(p.mouse_down(BUTTON_LEFT)) << "a query of the code leaves the buttons alone";
+    p.release(BUTTON_LEFT, 0, 0);
+    EXPECT_FALSE(p.mouse_down(BUTTON_LEFT));
     for (int k = 0; k < 128; ++k) ASSERT_EQ(p.key_hits(k), 0) << k;
   }
 }
 
 class FocusFrames : public RunFolder {};
 
-// A key that comes with a focus change does nothing in the frame: Escape
-// does not end the game and Up does not scroll; the same key in the next
-// frame acts.
-TEST_F(FocusFrames, AKeyThatComesWithAFocusChangeDoesNothing) {
+// A key pressed before a focus change in the same frame does nothing:
+// Escape does not end the game and Up does not scroll; the same key in the
+// next frame acts, and so does a key pressed just after the change.
+TEST_F(FocusFrames, AKeyBeforeAFocusChangeDoesNothingAndOneAfterItActs) {
   HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
   g->maptop = 5;
   refresh(*g);
   frame(*g);
+  enum Focus { NoChange, Before, After };
   struct Step {
-    bool with_focus;
+    Focus focus;  // the change, before or after the key
     int key;
     int want_top;
     bool want_quit;
   };
   const Step kSteps[] = {
-      {true, plat::KEY_UP, 5, false},
-      {false, plat::KEY_UP, 4, false},
-      {true, plat::KEY_ESCAPE, 4, false},
-      {false, plat::KEY_ESCAPE, 4, true},
+      {After, plat::KEY_UP, 5, false},  {NoChange, plat::KEY_UP, 4, false},   {Before, plat::KEY_UP, 3, false},
+      {After, plat::KEY_ESCAPE, 3, false}, {Before, plat::KEY_ESCAPE, 3, true},
   };
   for (const Step& s : kSteps) {
     SCOPED_TRACE(s.key);
-    SCOPED_TRACE(s.with_focus);
+    SCOPED_TRACE(s.focus);
+    if (s.focus == Before) p.focus_change(p.frames());
     p.key(s.key, p.frames());
-    if (s.with_focus) p.focus_change(p.frames());
+    if (s.focus == After) p.focus_change(p.frames());
     run_loop(*g, 1);  // the loop's Escape test, then the frame
     EXPECT_EQ(g->maptop, s.want_top);
     EXPECT_EQ(g->quit != 0, s.want_quit);
   }
+}
+
+// The window's first focus gain comes with the first events, so Escape
+// pressed while the pictures load reaches the Escape test before the first
+// frame: the game ends with no frame presented.
+TEST_F(FocusFrames, EscapePressedWhileThePicturesLoadEndsTheGame) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
+    HeadlessPlatform p;
+    auto g = make_state(ed, &p);
+    p.focus_change();
+    p.key(plat::KEY_ESCAPE);
+    startup(*g);
+    EXPECT_EQ(run_loop(*g, 3), 0);
+    EXPECT_TRUE(g->quit);
+    EXPECT_EQ(p.frames(), 0);
+  }
+}
+
+// The click that brings the window back: its press follows the focus change
+// in the same frame, and the turn dial takes it as a click.
+TEST_F(FocusFrames, TheClickThatBringsTheWindowBackActs) {
+  HeadlessPlatform clicked, refocused;
+  auto a = make_state(Edition::Advanced, &clicked);
+  auto b = make_state(Edition::Advanced, &refocused);
+  for (GameState* g : {a.get(), b.get()}) {
+    startup(*g);
+    frame(*g);
+  }
+  const i32 turn_before = b->turn;
+  clicked.click(420, 730, BUTTON_LEFT, clicked.frames());
+  frame(*a);
+  refocused.focus_change(refocused.frames());
+  refocused.click(420, 730, BUTTON_LEFT, refocused.frames());
+  refocused.set_wait_budget(200);
+  EXPECT_NO_THROW(frame(*b));
+  EXPECT_TRUE(refocused.script_done());
+  EXPECT_NE(b->turn, turn_before);
+  EXPECT_EQ(b->turn, a->turn);
 }
 
 // A press held on the turn dial when the focus goes: the dial's wait for

@@ -116,14 +116,17 @@ TEST(PlatformInput, WaitsThatCannotEndThrow) {
     p.release(plat::BUTTON_LEFT, 3);
     EXPECT_THROW(p.wait_release(plat::BUTTON_LEFT), plat::ScriptExhausted);
   }
-  {
-    // A release some pumps ahead ends the wait, however long the budget.
+  for (bool at_wait : {false, true}) {
+    // A release some pumps ahead ends the wait, however long the budget,
+    // held for a wait as well or not.
     HeadlessPlatform p;
     p.set_wait_budget(2);
     p.press(plat::BUTTON_LEFT);
-    p.release(plat::BUTTON_LEFT, 0, 40);
+    ScriptEvent e{ScriptEvent::Up};
+    e.button = plat::BUTTON_LEFT, e.pumps = 40, e.at_wait = at_wait;
+    p.push(e);
     p.wait_release(plat::BUTTON_LEFT);
-    EXPECT_FALSE(p.mouse_down(plat::BUTTON_LEFT));
+    EXPECT_FALSE(p.mouse_down(plat::BUTTON_LEFT)) << at_wait;
   }
 }
 
