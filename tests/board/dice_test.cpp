@@ -2,7 +2,7 @@
 // bounds, where each result goes, and the shots-fired value it clears.
 #include <algorithm>
 
-#include "test_combat_fixture.h"
+#include "tests/test_combat_fixture.h"
 
 using namespace sk;
 using combat_test::Fixture;
