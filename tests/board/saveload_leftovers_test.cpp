@@ -67,18 +67,9 @@ class SavedPairFolder : public support::FaultFolderTest {
     EXPECT_EQ(got.eye, want.eye);
     EXPECT_EQ(files(), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
   }
-  // `g`'s Save with `fail` failing: what it said.
-  static std::string failed_save(GameState& g, const std::vector<Fault>& fail) {
-    support::faults::list = fail, support::faults::matched.clear();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(save_battle(g));
-    support::faults::list.clear();
-    return testing::internal::GetCapturedStderr();
-  }
 };
 
 class SaveInterrupted : public SavedPairFolder {};
-class SaveLeftovers : public SavedPairFolder {};
 
 using P = plat::FileStep;
 
@@ -149,67 +140,101 @@ TEST_F(SaveInterrupted, PowerLossWhileTheLoadFinishesTheSave) {
   }
 }
 
-// Folders laid out by hand as a Save (of this game or of its earlier
-// releases, which kept the old files as second names) can leave them.
-TEST_F(SaveLeftovers, LeftoverFilesAreFinishedOneWayOrTheOther) {
-  // The two battles' files.
-  empty_folder();
-  save(battle_a);
-  const auto map_a = bytes_of(kMapFile), opt_a = bytes_of(kOptionFile);
-  empty_folder();
-  save(battle_b);
-  const auto map_b = bytes_of(kMapFile), opt_b = bytes_of(kOptionFile);
-  ASSERT_EQ(map_a.size(), 198288u);
-  ASSERT_EQ(opt_a.size(), 204u);
-  const std::vector<unsigned char> opt_b_cut(opt_b.begin(), opt_b.begin() + 100);
-  const std::vector<unsigned char> none;
+// ---------------------------------------------------------------- leftovers
 
-  using F = std::vector<std::pair<const char*, const std::vector<unsigned char>*>>;
+// The files a cut-short Save can leave in userstuff/, by name: what each
+// file holds (battle A's or B's map or option record, B's option record cut
+// short, or an empty file). Laid out by hand as a Save of this game or of
+// its earlier releases (which kept the old files as second names) leaves
+// them.
+enum Bytes { MapA, MapB, OptA, OptB, OptBCut, Nothing };
+using Layout = std::vector<std::pair<const char*, Bytes>>;
+
+struct NamedLayout {
+  const char* what;
+  Layout files;
+};
+const NamedLayout kKeptAsSecondNames = {"cut between the two renames, old files kept as second names",
+                                        {{"saved.mrk", MapB},
+                                         {"saved.mrk.old", MapA},
+                                         {"savedonoff.mrk.tmp", OptB},
+                                         {"savedonoff.mrk", OptA},
+                                         {"savedonoff.mrk.old", OptA}}};
+const NamedLayout kCutShort = {
+    "cut between the two renames, the new option record not whole",
+    {{"saved.mrk", MapB}, {"saved.mrk.old", MapA}, {"savedonoff.mrk.tmp", OptBCut}, {"savedonoff.mrk", OptA}}};
+const NamedLayout kMapAside = {
+    "cut while the old map stood aside",
+    {{"saved.mrk.old", MapA}, {"saved.mrk.tmp", MapB}, {"savedonoff.mrk.tmp", OptB}, {"savedonoff.mrk", OptA}}};
+const NamedLayout kOptionAside = {
+    "cut while the old option record stood aside",
+    {{"saved.mrk", MapB}, {"saved.mrk.old", MapA}, {"savedonoff.mrk.tmp", OptB}, {"savedonoff.mrk.old", OptA}}};
+const NamedLayout kBothStaged = {
+    "both staged, nothing replaced",
+    {{"saved.mrk", MapA}, {"saved.mrk.tmp", MapB}, {"savedonoff.mrk.tmp", OptB}, {"savedonoff.mrk", OptA}}};
+const NamedLayout kMapStagedShort = {"the map staged short, the option record not begun",
+                                     {{"saved.mrk", MapA}, {"saved.mrk.tmp", Nothing}, {"savedonoff.mrk", OptA}}};
+const NamedLayout kBothReplaced = {
+    "both replaced, the kept files still there",
+    {{"saved.mrk", MapB}, {"saved.mrk.old", MapA}, {"savedonoff.mrk", OptB}, {"savedonoff.mrk.old", OptA}}};
+const NamedLayout kFirstSaveCut = {"the first save cut between its renames",
+                                   {{"saved.mrk", MapB}, {"savedonoff.mrk.tmp", OptB}}};
+const NamedLayout kNothingLeft = {"nothing left over", {{"saved.mrk", MapA}, {"savedonoff.mrk", OptA}}};
+const NamedLayout kBothAside = {"both old files aside", {{"saved.mrk.old", MapA}, {"savedonoff.mrk.old", OptA}}};
+
+// The two battles' files, saved once for the whole test.
+class SaveLeftoverFiles : public SavedPairFolder {
+ protected:
+  void SetUp() override {
+    SavedPairFolder::SetUp();
+    empty_folder();
+    save(battle_a);
+    map_a = bytes_of(kMapFile), opt_a = bytes_of(kOptionFile);
+    empty_folder();
+    save(battle_b);
+    map_b = bytes_of(kMapFile), opt_b = bytes_of(kOptionFile);
+    ASSERT_EQ(map_a.size(), 198288u);
+    ASSERT_EQ(opt_a.size(), 204u);
+    opt_b_cut.assign(opt_b.begin(), opt_b.begin() + 100);
+    empty_folder();
+  }
+  const std::vector<unsigned char>& bytes(Bytes b) const {
+    static const std::vector<unsigned char> none;
+    switch (b) {
+      case MapA: return map_a;
+      case MapB: return map_b;
+      case OptA: return opt_a;
+      case OptB: return opt_b;
+      case OptBCut: return opt_b_cut;
+      case Nothing: return none;
+    }
+    return none;
+  }
+  void lay_out(const Layout& files) {
+    empty_folder();
+    for (const auto& [name, b] : files) put_bytes(std::string("userstuff/") + name, bytes(b));
+  }
+  std::vector<unsigned char> map_a, opt_a, map_b, opt_b, opt_b_cut;
+};
+
+class SaveLeftovers : public SaveLeftoverFiles {};
+
+}  // namespace
+
+// With nothing failing, a Load finishes what it finds one way or the other:
+// battle A or battle B whole, nothing said, only the two files left.
+TEST_F(SaveLeftovers, EachLayoutLoadsOneWholeBattle) {
   const struct {
-    const char* what;
-    F lay;
-    i32 turn;
+    const NamedLayout* lay;
+    i32 turn;  // of the battle loaded
   } cases[] = {
-      {"cut between the two renames, old files kept as second names",
-       {{"saved.mrk", &map_b},
-        {"saved.mrk.old", &map_a},
-        {"savedonoff.mrk.tmp", &opt_b},
-        {"savedonoff.mrk", &opt_a},
-        {"savedonoff.mrk.old", &opt_a}},
-       31},
-      {"cut between the two renames, the new option record not whole",
-       {{"saved.mrk", &map_b}, {"saved.mrk.old", &map_a}, {"savedonoff.mrk.tmp", &opt_b_cut}, {"savedonoff.mrk", &opt_a}},
-       8},
-      {"cut while the old map stood aside",
-       {{"saved.mrk.old", &map_a}, {"saved.mrk.tmp", &map_b}, {"savedonoff.mrk.tmp", &opt_b}, {"savedonoff.mrk", &opt_a}},
-       8},
-      {"cut while the old option record stood aside",
-       {{"saved.mrk", &map_b},
-        {"saved.mrk.old", &map_a},
-        {"savedonoff.mrk.tmp", &opt_b},
-        {"savedonoff.mrk.old", &opt_a}},
-       31},
-      {"both staged, nothing replaced",
-       {{"saved.mrk", &map_a}, {"saved.mrk.tmp", &map_b}, {"savedonoff.mrk.tmp", &opt_b}, {"savedonoff.mrk", &opt_a}},
-       8},
-      {"the map staged short, the option record not begun",
-       {{"saved.mrk", &map_a}, {"saved.mrk.tmp", &none}, {"savedonoff.mrk", &opt_a}},
-       8},
-      {"both replaced, the kept files still there",
-       {{"saved.mrk", &map_b},
-        {"saved.mrk.old", &map_a},
-        {"savedonoff.mrk", &opt_b},
-        {"savedonoff.mrk.old", &opt_a}},
-       31},
-      {"the first save cut between its renames",
-       {{"saved.mrk", &map_b}, {"savedonoff.mrk.tmp", &opt_b}},
-       31},
-      {"nothing left over", {{"saved.mrk", &map_a}, {"savedonoff.mrk", &opt_a}}, 8},
+      {&kKeptAsSecondNames, 31}, {&kCutShort, 8},     {&kMapAside, 8},     {&kOptionAside, 31},
+      {&kBothStaged, 8},         {&kMapStagedShort, 8}, {&kBothReplaced, 31}, {&kFirstSaveCut, 31},
+      {&kNothingLeft, 8},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    empty_folder();
-    for (const auto& [name, bytes] : c.lay) put_bytes(std::string("userstuff/") + name, *bytes);
+    SCOPED_TRACE(c.lay->what);
+    lay_out(c.lay->files);
     testing::internal::CaptureStderr();
     expect_battle(load(), c.turn);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -218,153 +243,115 @@ TEST_F(SaveLeftovers, LeftoverFilesAreFinishedOneWayOrTheOther) {
   }
 }
 
-// A Save over what a cut-short Save left finishes that first: the folder
-// ends with the new pair alone.
-TEST_F(SaveLeftovers, ASaveOverLeftoversLeavesOnlyTheNewPair) {
-  save_cut_at(8, false);
-  arm(-1);
-  save(battle_a);
-  expect_battle(load(), 8);
-}
-
-TEST_F(SaveLeftovers, LeftoversThatCannotBeTidiedAreNamedOnceAndAWholeBattleLoads) {
+// A step of the tidying fails: the Load still reads a whole battle, says once
+// what failed, and leaves the files it could not finish for the next Load,
+// which, with nothing failing, finishes the set.
+TEST_F(SaveLeftovers, ATidyingStepThatFailsIsNamedOnce) {
   using P = plat::FileStep;
+  const char* const io = ": Input/output error";
   const struct {
-    const char* what;
-    // userstuff names: from the old battle (turn 8, chit 12) and the new
-    // one (turn 31, chit 77)
-    std::vector<std::pair<const char*, bool>> lay;  // name, holds the new battle
-    P fails;
-    i32 turn, chit;  // the battle loaded
-    const char* told;  // how the stderr line goes on
+    const NamedLayout* lay;
+    Fault fails;       // path_end "": the step fails on any file
+    i32 turn;          // of the battle loaded
+    std::string said;  // after "skirmora: the last save was left unfinished: "
+    bool whole_line;   // `said` is the whole line, else how it begins
+    std::vector<std::string> left;  // the files left; unchecked when empty
   } cases[] = {
-      {"both replaced, the kept old files cannot be removed",
-       {{"saved.mrk", true}, {"saved.mrk.old", false}, {"savedonoff.mrk", true}, {"savedonoff.mrk.old", false}},
-       P::Remove, 31, 77, "cannot remove "},
-      {"the old map stood aside and cannot be put back",
-       {{"saved.mrk.old", false}, {"saved.mrk.tmp", true}, {"savedonoff.mrk.tmp", true}, {"savedonoff.mrk", false}},
-       P::PutBack, 8, 12, "cannot put the old "},
+      {&kCutShort, {P::Remove, "savedonoff.mrk.tmp"}, 8,
+       std::string("cannot remove ./userstuff/savedonoff.mrk.tmp") + io, true,
+       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {&kCutShort, {P::PutBack, "saved.mrk"}, 8, std::string("cannot put the old ./userstuff/saved.mrk back") + io,
+       true, {"saved.mrk", "saved.mrk.old", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {&kBothStaged, {P::Remove, "savedonoff.mrk.tmp"}, 8,
+       std::string("cannot remove ./userstuff/savedonoff.mrk.tmp") + io, true,
+       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {&kMapAside, {P::PutBack, "mrk"}, 8, std::string("cannot put the old ./userstuff/saved.mrk in place") + io,
+       true, {"saved.mrk.old", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
+      {&kBothAside, {P::PutBack, "savedonoff.mrk"}, 8,
+       std::string("cannot put the old ./userstuff/savedonoff.mrk in place") + io, true,
+       {"saved.mrk", "savedonoff.mrk.old"}},
+      {&kBothReplaced, {P::Remove, ""}, 31, "cannot remove ", false, {}},
+      {&kMapAside, {P::PutBack, ""}, 8, "cannot put the old ", false, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove_all("userstuff");
-    fs::create_directory("userstuff");
-    save(battle_a);
-    fs::rename("userstuff/saved.mrk", "old.map"), fs::rename("userstuff/savedonoff.mrk", "old.opt");
-    save(battle_b);
-    fs::rename("userstuff/saved.mrk", "new.map"), fs::rename("userstuff/savedonoff.mrk", "new.opt");
-    for (const auto& [name, fresh] : c.lay) {
-      const bool map = std::string(name).rfind("saved.mrk", 0) == 0;
-      fs::copy_file(std::string(fresh ? "new" : "old") + (map ? ".map" : ".opt"), std::string("userstuff/") + name);
-    }
-    support::faults::list = {{c.fails}};  // on any file
-    plat::NullPlatform p;
-    auto g = make_state(Edition::Advanced, &p);
+    SCOPED_TRACE(testing::Message() << c.lay->what << ", failing step " << int(c.fails.step) << " on '"
+                                    << c.fails.path_end << "'");
+    lay_out(c.lay->files);
+    support::faults::list = {c.fails}, support::faults::matched.clear();
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(load_battle(*g));
+    const Loaded got = load();
     const std::string err = testing::internal::GetCapturedStderr();
     support::faults::list.clear();
-    EXPECT_EQ(g->turn, c.turn);
-    const Loaded got = {g->turn, g->bigstore[4][7][L_CHIT], g->bigstore[30][20][L_CHIT], g->ohunt, g->eye};
     EXPECT_EQ(got, c.turn == 8 ? support::kLoadedA : support::kLoadedB);
-    EXPECT_EQ(c.turn == 8 ? got.chit_4_7 : got.chit_30_20, c.chit);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(err.rfind(std::string("skirmora: the last save was left unfinished: ") + c.told, 0), 0u) << err;
+    const std::string line = "skirmora: the last save was left unfinished: " + c.said;
+    if (c.whole_line) {
+      EXPECT_EQ(err, line + "\n");
+    } else {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err.rfind(line, 0), 0u) << err;
+    }
+    if (!c.left.empty()) {
+      EXPECT_EQ(files(), c.left);
+    }
+    // Once nothing fails, the next Load finishes the set.
+    expect_battle(load(), c.turn);
+    EXPECT_EQ(bytes_of(kMapFile), c.turn == 8 ? map_a : map_b);
+    EXPECT_EQ(bytes_of(kOptionFile), c.turn == 8 ? opt_a : opt_b);
   }
 }
 
-
-// What a cut-short Save left, and a step of the tidying that fails: the Load
-// still reads battle A whole, says once what failed, and leaves the files
-// it could not finish for the next Load.
-TEST_F(SaveLeftovers, ALoadThatCannotTidyUpReadsTheOldBattleAndSaysWhy) {
-  plat::set_durable_writes(false);
-  save(battle_a);
-  const auto map_a = bytes_of(kMapFile), opt_a = bytes_of(kOptionFile);
-  save(battle_b);
-  const auto map_b = bytes_of(kMapFile), opt_b = bytes_of(kOptionFile);
-  const std::vector<unsigned char> opt_b_cut(opt_b.begin(), opt_b.begin() + 100);
-  using P = plat::FileStep;
-  using Lay = std::vector<std::pair<const char*, const std::vector<unsigned char>*>>;
-  const Lay cut_short = {{"saved.mrk", &map_b},
-                         {"saved.mrk.old", &map_a},
-                         {"savedonoff.mrk.tmp", &opt_b_cut},
-                         {"savedonoff.mrk", &opt_a}};
-  const Lay both_staged = {{"saved.mrk", &map_a},
-                           {"saved.mrk.tmp", &map_b},
-                           {"savedonoff.mrk.tmp", &opt_b},
-                           {"savedonoff.mrk", &opt_a}};
-  const Lay map_aside = {{"saved.mrk.old", &map_a},
-                         {"saved.mrk.tmp", &map_b},
-                         {"savedonoff.mrk.tmp", &opt_b},
-                         {"savedonoff.mrk", &opt_a}};
-  const Lay both_aside = {{"saved.mrk.old", &map_a}, {"savedonoff.mrk.old", &opt_a}};
+// A Save over what an earlier Save left finishes that first: the folder ends
+// with the new pair alone. Where the tidying fails, it saves nothing, says
+// why and leaves the old battle's files as they were.
+TEST_F(SaveLeftovers, ASaveOverLeftoversTidiesThemFirst) {
   const struct {
     const char* what;
-    const Lay* lay;
-    Fault fails;
-    const char* said;  // after "skirmora: the last save was left unfinished: "
+    int cut_at;                 // battle B's Save over A loses the power at this step; -1: `lay` instead
+    Layout lay;
+    std::vector<Fault> fails;   // during the Save over them
+    void (*battle)(GameState&);  // saved over the leftovers
+    bool saved;
+    const char* said;           // what that Save said; unchecked when null
     std::vector<std::string> left;
   } cases[] = {
-      {"the new option record not whole, its staged copy cannot go", &cut_short, {P::Remove, "savedonoff.mrk.tmp"},
-       "cannot remove ./userstuff/savedonoff.mrk.tmp: Input/output error",
-       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
-      {"the new option record not whole, the new map cannot step back", &cut_short, {P::PutBack, "saved.mrk"},
-       "cannot put the old ./userstuff/saved.mrk back: Input/output error",
-       {"saved.mrk", "saved.mrk.old", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
-      {"both staged, a staged copy cannot go", &both_staged, {P::Remove, "savedonoff.mrk.tmp"},
-       "cannot remove ./userstuff/savedonoff.mrk.tmp: Input/output error",
-       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
-      {"the old map stood aside and cannot return", &map_aside, {P::PutBack, "mrk"},
-       "cannot put the old ./userstuff/saved.mrk in place: Input/output error",
-       {"saved.mrk.old", "saved.mrk.tmp", "savedonoff.mrk", "savedonoff.mrk.tmp"}},
-      {"both old files aside, the option record cannot return", &both_aside, {P::PutBack, "savedonoff.mrk"},
-       "cannot put the old ./userstuff/savedonoff.mrk in place: Input/output error",
-       {"saved.mrk", "savedonoff.mrk.old"}},
+      {"the power went as B's option record was to be kept", 8, {}, {}, battle_a, true, nullptr,
+       {"saved.mrk", "savedonoff.mrk"}},
+      {"a staged map that cannot be removed",
+       -1,
+       {{"saved.mrk", MapA}, {"savedonoff.mrk", OptA}, {"saved.mrk.tmp", MapA}},
+       {{plat::FileStep::Remove, "saved.mrk.tmp"}},
+       battle_b,
+       false,
+       "skirmora: cannot save the battle: an earlier save was left unfinished and cannot remove "
+       "./userstuff/saved.mrk.tmp: Input/output error\n",
+       {"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const auto& e : fs::directory_iterator("userstuff")) fs::remove_all(e.path());
-    for (const auto& [name, b] : *c.lay) put_bytes(std::string("userstuff/") + name, *b);
-    support::faults::list = {c.fails}, support::faults::matched.clear();
+    if (c.cut_at >= 0) {
+      save_cut_at(c.cut_at);
+      arm(-1);
+    } else {
+      lay_out(c.lay);
+    }
     plat::NullPlatform p;
-    auto h = make_state(Edition::Advanced, &p);
+    auto g = make_state(Edition::Advanced, &p);
+    c.battle(*g);
+    g->stim = 0;
+    support::faults::list = c.fails, support::faults::matched.clear();
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(load_battle(*h));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              std::string("skirmora: the last save was left unfinished: ") + c.said + "\n");
+    EXPECT_EQ(save_battle(*g), c.saved);
+    const std::string err = testing::internal::GetCapturedStderr();
     support::faults::list.clear();
-    EXPECT_EQ(h->turn, 8);
-    EXPECT_EQ(h->bigstore[4][7][L_CHIT], 12);
-    EXPECT_EQ(h->bigstore[30][20][L_CHIT], 0);
+    if (c.said) {
+      EXPECT_EQ(err, c.said);
+    }
+    EXPECT_EQ(g->stim, c.saved ? 500 : 0);
     EXPECT_EQ(files(), c.left);
-    // Once nothing fails, the next Load finishes the set: battle A alone.
-    EXPECT_EQ(load().turn, 8);
     EXPECT_EQ(bytes_of(kMapFile), map_a);
     EXPECT_EQ(bytes_of(kOptionFile), opt_a);
-    EXPECT_EQ(files(), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
+    if (c.saved) {
+      expect_battle(load(), 8);
+    }
   }
 }
-
-
-// A Save over such leftovers, whose tidying fails, saves nothing.
-TEST_F(SaveLeftovers, ASaveOverLeftoversThatCannotBeTidiedSavesNothing) {
-  plat::set_durable_writes(false);
-  save(battle_a);
-  const auto map_a = bytes_of(kMapFile), opt_a = bytes_of(kOptionFile);
-  put_bytes("userstuff/saved.mrk.tmp", map_a);
-  plat::NullPlatform p;
-  auto g = make_state(Edition::Advanced, &p);
-  battle_b(*g);
-  g->stim = 0;
-  EXPECT_EQ(failed_save(*g, {{plat::FileStep::Remove, "saved.mrk.tmp"}}),
-            "skirmora: cannot save the battle: an earlier save was left unfinished and cannot remove "
-            "./userstuff/saved.mrk.tmp: Input/output error\n");
-  EXPECT_EQ(g->stim, 0);
-  EXPECT_EQ(files(), (std::vector<std::string>{"saved.mrk", "saved.mrk.tmp", "savedonoff.mrk"}));
-  EXPECT_EQ(bytes_of(kMapFile), map_a);
-  EXPECT_EQ(bytes_of(kOptionFile), opt_a);
-}
-
-
-}  // namespace
