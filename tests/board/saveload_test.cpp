@@ -13,6 +13,7 @@
 #include "board/saveload.h"
 #include "platform/null.h"
 #include "state/state.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
 
@@ -306,6 +307,21 @@ TEST_F(SaveLoad, ButtonsAnswerInsideTheirRectanglesOnRelease) {
     EXPECT_EQ(p.left, c.button == 1 && !c.save && !c.load);
     p.right = false;
   }
+  // The same two rectangles clicked through the frame, one pixel inside and
+  // one outside each edge.
+  support::expect_each_takes_exactly_its_pixels({
+      {.name = "Save", .x0 = 957, .x1 = 1002, .y0 = 705, .y1 = 735, .probe_x = 980, .probe_y = 720,
+       .prepare = [](GameState&) { fs::remove(kMapFile); },
+       .acted = [](const GameState&) { return fs::exists(kMapFile); }},
+      {.name = "Load", .x0 = 957, .x1 = 1002, .y0 = 736, .y1 = 765, .probe_x = 980, .probe_y = 750,
+       .prepare =
+           [](GameState& g) {
+             fill_battle(g);
+             EXPECT_TRUE(save_battle(g));
+             g.bigstore[1][1][L_CHIT] = 55;
+           },
+       .acted = [](const GameState& g) { return g.bigstore[1][1][L_CHIT] == (7 + 1) % 100; }},
+  });
 }
 
 TEST_F(SaveLoad, RefusedWhileTheComputerMoves) {
