@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "board/computer_turn_screen.h"
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 
 namespace {
 
@@ -54,9 +55,9 @@ void expect_same(const std::vector<std::string>& got, const std::vector<std::str
                 << "'";
 }
 
-std::vector<std::string> run(Shell& t, void (*f)(GameState&)) {
+std::vector<std::string> run(support::NullGame& t, void (*f)(GameState&)) {
   t.p.clear_log();
-  f(t.s);
+  f(t.g);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws()) out.push_back(str(c));
   return out;
@@ -92,7 +93,7 @@ void sweep(const std::function<void(int, int)>& f) {
     for (int y = 0; y <= 32; ++y) f(x, y);
 }
 
-void header(Want& w, const Shell& t, int mode) {
+void header(Want& w, const support::NullGame& t, int mode) {
   w.pic(t.pic(&Pictures::bd), 0, 0);
   w.pic(t.pic(&Pictures::minimap), 720, 707);
   w.pic(t.pic(&Pictures::moveme), 640, 707);
@@ -103,8 +104,8 @@ void header(Want& w, const Shell& t, int mode) {
 }
 
 // The 20-pixel map: grid, then tiles, ground, [trenches], chits [with marks].
-void twenty(Want& w, const Shell& t, bool fire_marks) {
-  const GameState& g = t.s;
+void twenty(Want& w, const support::NullGame& t, bool fire_marks) {
+  const GameState& g = t.g;
   for (int r = 0; r <= 32; ++r)
     for (int k = 0; k <= 23; ++k) w.pic(t.pic(&Pictures::mhexbase), 22 + 40 * k, 20 + 20 * r);
   auto o = [](int x) { return x % 2 ? 10 : 0; };
@@ -133,8 +134,8 @@ void twenty(Want& w, const Shell& t, bool fire_marks) {
 
 // The small report map with its top edge at T; `swapped` exchanges the
 // side markers.
-void small(Want& w, const Shell& t, int T, bool swapped) {
-  const GameState& g = t.s;
+void small(Want& w, const support::NullGame& t, int T, bool swapped) {
+  const GameState& g = t.g;
   for (int r = 0; r <= 32; ++r)
     for (int c = 0; c <= 23; ++c) w.pic(t.pic(&Pictures::thexbase), 409 + 20 * c, T + 10 * r);
   auto o = [](int x) { return x % 2 ? 5 : 0; };
@@ -159,8 +160,8 @@ void small(Want& w, const Shell& t, int T, bool swapped) {
 
 // One quadrant map of the four-map minimap.
 enum Layer { TILES, GROUND, TRENCHES, CHITS, ENEMY, OWN, CHITS_AND_MARKS };
-void quadrant(Want& w, const Shell& t, int X0, int Y0, std::vector<Layer> passes) {
-  const GameState& g = t.s;
+void quadrant(Want& w, const support::NullGame& t, int X0, int Y0, std::vector<Layer> passes) {
+  const GameState& g = t.g;
   for (int r = 0; r <= 32; ++r)
     for (int k = 0; k <= 23; ++k) w.pic(t.pic(&Pictures::thexbase), X0 + 20 * k, Y0 + 10 * r);
   auto o = [](int x) { return x % 2 ? 5 : 0; };
@@ -209,17 +210,17 @@ long first_of(const std::vector<DrawCall>& d, int h, long from = 0) {
 }  // namespace
 
 TEST(MinimapDraws, QuadrantMapsOnTheirOwn) {
-  Shell t;
+  support::NullGame t;
   for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) t.s.bigstore[x][y][L_GROUND] = 0;  // no posture markers
-  t.s.bigstore[3][4][L_CHIT] = 70;
-  t.s.bigstore[4][4][L_CHIT] = 10;
-  t.s.bigstore[4][4][L_TILE] = 6;
-  t.s.bigstore[4][4][L_TRENCH] = 1;
-  t.s.bigstore[4][4][L_SHOOTER] = 1;
+    for (int y = 0; y < MAPH; ++y) t.g.bigstore[x][y][L_GROUND] = 0;  // no posture markers
+  t.g.bigstore[3][4][L_CHIT] = 70;
+  t.g.bigstore[4][4][L_CHIT] = 10;
+  t.g.bigstore[4][4][L_TILE] = 6;
+  t.g.bigstore[4][4][L_TRENCH] = 1;
+  t.g.bigstore[4][4][L_SHOOTER] = 1;
   auto run = [&](void (*f)(GameState&)) {
     t.p.clear_log();
-    f(t.s);
+    f(t.g);
     return t.p.current_draws();
   };
   auto d = run(disptinibd2);
@@ -255,9 +256,9 @@ TEST(MinimapDraws, QuadrantMapsOnTheirOwn) {
 }
 
 TEST(MinimapDraws, WholeMapMinimapShowsTilesGroundAndChitsOnly) {
-  Shell t;
-  fill(t.s);
-  t.s.mini2 = 1;
+  support::NullGame t;
+  fill(t.g);
+  t.g.mini2 = 1;
   Want w;
   header(w, t, 1);
   twenty(w, t, false);
@@ -265,9 +266,9 @@ TEST(MinimapDraws, WholeMapMinimapShowsTilesGroundAndChitsOnly) {
 }
 
 TEST(MinimapDraws, FireMapAddsTrenchesAndMarksHexByHex) {
-  Shell t;
-  fill(t.s);
-  t.s.mini2 = 2;
+  support::NullGame t;
+  fill(t.g);
+  t.g.mini2 = 2;
   Want w;
   header(w, t, 2);
   twenty(w, t, true);
@@ -282,9 +283,9 @@ TEST(MinimapDraws, FireMapAddsTrenchesAndMarksHexByHex) {
 }
 
 TEST(MinimapDraws, QuadrantMinimapFourMapsInOrder) {
-  Shell t;
-  fill(t.s);
-  t.s.mini2 = 3;
+  support::NullGame t;
+  fill(t.g);
+  t.g.mini2 = 3;
   Want w;
   header(w, t, 3);
   quadrant(w, t, 22, 20, {TILES, GROUND, TRENCHES, CHITS});
@@ -295,8 +296,8 @@ TEST(MinimapDraws, QuadrantMinimapFourMapsInOrder) {
 }
 
 TEST(MinimapDraws, SmallReportMapsAndTheirSwappedSideMarkers) {
-  Shell t;
-  fill(t.s);
+  support::NullGame t;
+  fill(t.g);
   Want m7, m8;
   small(m7, t, 205, false);
   small(m8, t, 335, true);
@@ -322,9 +323,9 @@ TEST(MinimapDraws, ComputerTurnScreen) {
   };
   const Case cases[] = {{0, 1, 2, 0}, {1, 1, 1, 3}, {0, 2, 1, 10}, {1, 1, 2, 20}, {0, 1, 3, -1}};
   for (const Case& c : cases) {
-    Shell t;
-    fill(t.s);
-    t.s.aicon2 = c.aicon2, t.s.da = c.da, t.s.defence2 = c.defence2, t.s.viv = c.viv;
+    support::NullGame t;
+    fill(t.g);
+    t.g.aicon2 = c.aicon2, t.g.da = c.da, t.g.defence2 = c.defence2, t.g.viv = c.viv;
     Want w;
     w.pic(t.pic(&Pictures::bd), 0, 0);
     const char* lines[2][3] = {{"Click Dial again to EXIT Early", "Before Computer is Finished", "!NOT! !RECOMENDED!"},
@@ -360,9 +361,9 @@ TEST(MinimapDraws, WindowMarkersFollowTheWindowInTheFrame) {
       {3, 6, 1, {{82, 30}, {82, 370}, {572, 30}, {572, 370}}},
   };
   for (const Case& c : cases) {
-    Shell t;
-    t.s.mapleft = c.left, t.s.maptop = c.top;
-    t.s.minisel = c.mode;
+    support::NullGame t;
+    t.g.mapleft = c.left, t.g.maptop = c.top;
+    t.g.minisel = c.mode;
     t.idle();
     const auto& d = t.draws();
     const int marker = c.mode == 3 ? t.pic(&Pictures::mjump) : t.pic(&Pictures::jump);
@@ -383,7 +384,7 @@ TEST(MinimapDraws, WindowMarkersFollowTheWindowInTheFrame) {
     EXPECT_EQ(first_of(d, other), -1) << "mode " << c.mode;
   }
   // No minimap, no marker.
-  Shell t;
+  support::NullGame t;
   t.idle();
   EXPECT_EQ(first_of(t.draws(), t.pic(&Pictures::jump)), -1);
   EXPECT_EQ(first_of(t.draws(), t.pic(&Pictures::mjump)), -1);
@@ -391,15 +392,15 @@ TEST(MinimapDraws, WindowMarkersFollowTheWindowInTheFrame) {
 }
 
 TEST(MinimapDraws, ScrollStepMovesTheMarkerInTheSameFrame) {
-  Shell t;
-  t.s.minisel = 2;
-  t.s.mapleft = 10, t.s.maptop = 4;
+  support::NullGame t;
+  t.g.minisel = 2;
+  t.g.mapleft = 10, t.g.maptop = 4;
   t.p.hits[plat::KEY_RIGHT] = 1;
   t.idle();
   ASSERT_EQ(t.of(&Pictures::jump).size(), 1u);
   EXPECT_EQ(t.of(&Pictures::jump)[0].x, 22 + 20 * 12);
   EXPECT_EQ(t.of(&Pictures::jump)[0].y, 100);
-  t.s.minisel = 3;
+  t.g.minisel = 3;
   t.p.hits[plat::KEY_DOWN] = 1;
   t.idle();
   ASSERT_EQ(t.of(&Pictures::mjump).size(), 4u);
@@ -415,8 +416,8 @@ TEST(MinimapDraws, FrameShowsTheSelectedMinimapWithTheCaptionOfTheFrameStart) {
   };
   const Case cases[] = {{1, 792, 0}, {2, 792, 0}, {3, 0, 4 * 792}};
   for (const Case& c : cases) {
-    Shell t;
-    t.s.minisel = c.mode;
+    support::NullGame t;
+    t.g.minisel = c.mode;
     t.idle();
     EXPECT_EQ(t.of(&Pictures::mhexbase).size(), static_cast<size_t>(c.grid_pictures_mhex)) << c.mode;
     EXPECT_EQ(t.of(&Pictures::thexbase).size(), static_cast<size_t>(c.grid_pictures_thex)) << c.mode;
@@ -434,13 +435,13 @@ TEST(MinimapDraws, EveryDrawingFollowsAChangeAtTheMapsCorners) {
     const char* name;
     int mode;  // the minimap number the caption gives
     void (*draw)(GameState&);
-    std::function<void(Want&, const Shell&)> want;
+    std::function<void(Want&, const support::NullGame&)> want;
   };
   const Screen screens[] = {
-      {"minimap 1", 1, dispminibd, [](Want& w, const Shell& t) { header(w, t, 1), twenty(w, t, false); }},
-      {"minimap 2", 2, disptinibd3rt, [](Want& w, const Shell& t) { header(w, t, 2), twenty(w, t, true); }},
+      {"minimap 1", 1, dispminibd, [](Want& w, const support::NullGame& t) { header(w, t, 1), twenty(w, t, false); }},
+      {"minimap 2", 2, disptinibd3rt, [](Want& w, const support::NullGame& t) { header(w, t, 2), twenty(w, t, true); }},
       {"minimap 3", 3, disptinibd3,
-       [](Want& w, const Shell& t) {
+       [](Want& w, const support::NullGame& t) {
          header(w, t, 3);
          quadrant(w, t, 22, 20, {TILES, GROUND, TRENCHES, CHITS});
          quadrant(w, t, 512, 20, {GROUND, ENEMY, OWN});
@@ -448,19 +449,19 @@ TEST(MinimapDraws, EveryDrawingFollowsAChangeAtTheMapsCorners) {
          quadrant(w, t, 512, 360, {GROUND, CHITS_AND_MARKS});
        }},
       {"quadrant map, top left", 0, disptinibd,
-       [](Want& w, const Shell& t) {
+       [](Want& w, const support::NullGame& t) {
          w.scaled(t.pic(&Pictures::ampz), 0, 22, 20, 250, 175);
          quadrant(w, t, 22, 20, {GROUND, CHITS});
        }},
       {"quadrant map, top right", 0, disptinibd2,
-       [](Want& w, const Shell& t) {
+       [](Want& w, const support::NullGame& t) {
          w.scaled(t.pic(&Pictures::ampz), 0, 522, 20, 250, 175);
          quadrant(w, t, 512, 20, {GROUND, ENEMY, OWN});
        }},
       {"quadrant map, bottom right", 0, disptinibdrt,
-       [](Want& w, const Shell& t) { quadrant(w, t, 512, 360, {GROUND, CHITS_AND_MARKS}); }},
-      {"report map", 0, disptinibdm7, [](Want& w, const Shell& t) { small(w, t, 205, false); }},
-      {"Move For Me map", 0, disptinibdm8, [](Want& w, const Shell& t) { small(w, t, 335, true); }},
+       [](Want& w, const support::NullGame& t) { quadrant(w, t, 512, 360, {GROUND, CHITS_AND_MARKS}); }},
+      {"report map", 0, disptinibdm7, [](Want& w, const support::NullGame& t) { small(w, t, 205, false); }},
+      {"Move For Me map", 0, disptinibdm8, [](Want& w, const support::NullGame& t) { small(w, t, 335, true); }},
   };
   // column, row, layer, new value
   const int changes[][4] = {
@@ -468,23 +469,23 @@ TEST(MinimapDraws, EveryDrawingFollowsAChangeAtTheMapsCorners) {
       {49, 0, L_SHOOTER, 1},  {0, 32, L_TARGET, 1},  {49, 32, L_MARK, 1},  {0, 0, L_CHIT, 30},
       {49, 32, L_GROUND, 13}, {0, 32, L_CHIT, 7},    {49, 0, L_TILE, 2},   {0, 0, L_GROUND, 13},
   };
-  Shell t;
-  fill(t.s);
+  support::NullGame t;
+  fill(t.g);
   for (const Screen& s : screens) {
-    t.s.mini2 = s.mode;
+    t.g.mini2 = s.mode;
     Want w;
     s.want(w, t);
     expect_same(run(t, s.draw), w.v, s.name);
   }
   for (const auto& c : changes) {
-    i32& v = t.s.bigstore[c[0]][c[1]][c[2]];
+    i32& v = t.g.bigstore[c[0]][c[1]][c[2]];
     const i32 was = v;
     for (const i32 now : {c[3], was}) {
       v = now;
       for (const Screen& s : screens) {
         SCOPED_TRACE(std::string(s.name) + ", hex " + std::to_string(c[0]) + "," + std::to_string(c[1]) +
                      " layer " + std::to_string(c[2]) + " = " + std::to_string(now));
-        t.s.mini2 = s.mode;
+        t.g.mini2 = s.mode;
         Want w;
         s.want(w, t);
         expect_same(run(t, s.draw), w.v, s.name);

@@ -5,19 +5,16 @@
 
 #include "board/board.h"
 #include "platform/null.h"
-#include "tests/test_board_util.h"
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using boardtest::Board;
-using shelltest::Shell;
 
 // A no-target tag raised at the end of a frame (timer at 1500, less the
 // frame's 30) holds arrow-key scrolling back for 49 frames; the 50th scrolls.
 TEST(Scroll, TagTimerHoldsScrollingFor49Frames) {
   for (bool hit_tag : {false, true}) {
-    Board b;
-    GameState& g = *b.g;
+    support::NullGame b;
+    GameState& g = b.g;
     (hit_tag ? g.gxytim : g.htim) = 1500 - 30;
     int frames = 0;
     while (g.mapleft == 0 && frames < 100) {
@@ -43,18 +40,18 @@ TEST(Scroll, OnlyTheNoTargetAndHitTagsHoldTheScrolling) {
   };
   for (const Case& c : cases)
     for (int key : {plat::KEY_RIGHT, plat::KEY_DOWN}) {
-      Shell t;
-      t.s.mapleft = 4, t.s.maptop = 4;
-      t.s.*c.timer = c.value;
+      support::NullGame t;
+      t.g.mapleft = 4, t.g.maptop = 4;
+      t.g.*c.timer = c.value;
       t.p.hits[key] = 1;
       t.idle();
-      const int moved = key == plat::KEY_RIGHT ? t.s.mapleft - 4 : t.s.maptop - 4;
+      const int moved = key == plat::KEY_RIGHT ? t.g.mapleft - 4 : t.g.maptop - 4;
       EXPECT_EQ(moved, c.scrolls ? (key == plat::KEY_RIGHT ? 2 : 1) : 0) << c.value << " key " << key;
     }
 }
 
 TEST(Scroll, ScrollingGoesOnUnderAMissedShotsOnTargetTag) {
-  Shell t;
+  support::NullGame t;
   t.set(2, 3, L_CHIT, 6);
   t.set(2, 3, L_STR, 1);
   t.set(10, 3, L_CHIT, 80);
@@ -66,7 +63,7 @@ TEST(Scroll, ScrollingGoesOnUnderAMissedShotsOnTargetTag) {
   ASSERT_FALSE(t.of(&Pictures::ontag).empty());
   t.p.hits[plat::KEY_RIGHT] = 1;
   t.idle();
-  EXPECT_EQ(t.s.mapleft, 2);
+  EXPECT_EQ(t.g.mapleft, 2);
   EXPECT_FALSE(t.of(&Pictures::ontag).empty());
 }
 

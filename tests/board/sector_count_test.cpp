@@ -7,15 +7,14 @@
 
 #include "board/board.h"
 #include "board/sector_count.h"
-#include "tests/test_board_util.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using boardtest::Board;
 
 TEST(SectorArtilleryCount, CountsEachSectorAndLeavesTheLastOneLoaded) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
-    Board b(ed);
-    GameState& g = *b.g;
+    support::NullGame b(ed);
+    GameState& g = b.g;
     g.cbt1 = -14, g.cbt5 = 3;
     auto put = [&](int x, int y, int code) { g.bigstore[x][y][L_CHIT] = code; };
     put(15, 0, 52);   // sector 1
@@ -54,8 +53,8 @@ TEST(SectorArtilleryCount, CountsEachSectorAndLeavesTheLastOneLoaded) {
 }
 
 TEST(SectorArtilleryCount, FullSectorCounts176) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   for (int x = 16; x < 32; ++x)
     for (int y = 11; y < 22; ++y) g.bigstore[x][y][L_CHIT] = 50 + (x + y) % 5;
   countcbt(g);

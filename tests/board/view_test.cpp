@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "board/board.h"
-#include "tests/test_board_util.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using boardtest::Board;
-using boardtest::with_handle;
+using support::with_handle;
 using plat::DrawCall;
 
 namespace {
@@ -28,12 +27,12 @@ void stripe_map(GameState& g) {
 }
 
 // Frame of the first tile and first chit drawn at window column 0, row 0.
-std::pair<int, int> corner_frames(const Board& b, const std::vector<DrawCall>& d) {
+std::pair<int, int> corner_frames(const support::NullGame& b, const std::vector<DrawCall>& d) {
   int tile = -1, chit = -1;
   for (const auto& c : d) {
     if (c.kind != DrawCall::Picture) continue;
-    if (tile < 0 && c.handle == b.g->pic.thehextiles && c.x == 22 && c.y == 19) tile = c.frame;
-    if (chit < 0 && c.handle == b.g->pic.chits && c.x == 34 && c.y == 23) chit = c.frame;
+    if (tile < 0 && c.handle == b.g.pic.thehextiles && c.x == 22 && c.y == 19) tile = c.frame;
+    if (chit < 0 && c.handle == b.g.pic.chits && c.x == 34 && c.y == 23) chit = c.frame;
   }
   return {tile, chit};
 }
@@ -79,8 +78,8 @@ void fill_window_area(GameState& g) {
 // After a scroll the frame draws tiles and ground of the window as it stood,
 // chits of the new window; the next frame draws both from the new origin.
 TEST(BoardView, DispiconsShowsThePreRefreshWindowAfterAScroll) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   g.mapleft = 4;
   stripe_map(g);
   b.frame();
@@ -104,8 +103,8 @@ TEST(BoardView, DispiconsShowsThePreRefreshWindowAfterAScroll) {
 }
 
 TEST(BoardView, DispiconsVisitsSlotsThenRowsAndSkipsHiddenCells) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   fill_window_area(g);
   refresh(g);
   std::vector<Expect> want;
@@ -124,8 +123,8 @@ TEST(BoardView, DispiconsVisitsSlotsThenRowsAndSkipsHiddenCells) {
 }
 
 TEST(BoardView, DispbitsRefreshesThenDrawsEightStepsPerCell) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   g.strok = 1;
   fill_window_area(g);
   // Make some cells enemy chits: no dots, enemy numerals.
@@ -178,8 +177,8 @@ TEST(BoardView, DispbitsCellCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Board b;
-    GameState& g = *b.g;
+    support::NullGame b;
+    GameState& g = b.g;
     g.strok = c.strok;
     i32* h = g.bigstore[4][3];  // window column 4 = slot 2, row 3: (274, 209)
     h[L_CHIT] = c.chit, h[L_STR] = c.str, h[L_TRENCH] = c.trench, h[L_SHOTS] = c.shots;
@@ -204,8 +203,8 @@ TEST(BoardView, DispbitsCellCases) {
 }
 
 TEST(BoardView, HiddenCellsAreNeverDrawnButAreRefreshed) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   g.strok = 1;
   for (auto& col : g.bigstore)
     for (auto& hex : col) hex[L_GROUND] = 0;  // no posture markers
@@ -222,13 +221,13 @@ TEST(BoardView, HiddenCellsAreNeverDrawnButAreRefreshed) {
 }
 
 TEST(BoardView, DispbdDrawsTheBoardPicture) {
-  Board b;
-  expect_draws(b.draws_of(dispbd), {{b.g->pic.bd, 0, 0, 0}});
+  support::NullGame b;
+  expect_draws(b.draws_of(dispbd), {{b.g.pic.bd, 0, 0, 0}});
 }
 
 TEST(BoardView, DispgridGridEdgesAndIconBar) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   const Pictures& p = g.pic;
   // Start-up state: eye 1, bull 1, cardy 1, bang 1, hcbt 0, strok 0, drawsaveload 0.
   std::vector<Expect> want;
@@ -302,8 +301,8 @@ TEST(BoardView, StrikeButtonFacesByModeAndStrikesLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "bang " << c.bang << " hcbt " << c.hcbt);
-    Board b;
-    GameState& g = *b.g;
+    support::NullGame b;
+    GameState& g = b.g;
     g.bang = c.bang, g.hcbt = c.hcbt;
     std::vector<int> got, want;
     for (const DrawCall& d : b.draws_of(dispgrid))
@@ -332,8 +331,8 @@ TEST(BoardView, ChitSideAtTheEndsOfTheCodeRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "chit " << c.chit);
-    Board b;
-    GameState& g = *b.g;
+    support::NullGame b;
+    GameState& g = b.g;
     g.strok = 1;
     g.mapleft = 0, g.maptop = 0;
     i32* h = g.bigstore[4][3];  // window column 4 = slot 2, row 3: (274, 209)
