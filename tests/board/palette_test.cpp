@@ -1,11 +1,14 @@
 // The palettes: their drawing, the cell under the release, what each pick
 // writes; and the hex-tile painter: its screen, the tile pick and the paint.
-#include "tests/test_panel_fixture.h"
+#include <gtest/gtest.h>
+
+#include "board/board.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using sktest::Drawn;
-using sktest::Game;
-using sktest::drawn;
+using support::Drawn;
+using support::drawn;
+using Game = support::NullGame;
 
 namespace {
 
@@ -182,7 +185,7 @@ TEST(TilePainter, TilePickTakesTheCellAtTheRelease) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " -> " << c.rx << "," << c.ry);
     Game t;
     t.g.vdrop = 1, t.g.bgotit = 0, t.g.bframe = c.bframe_before;
-    t.p.rel_x = c.rx, t.p.rel_y = c.ry;
+    if (c.rx >= 0) t.p.path = {{c.rx, c.ry}};  // where the pointer is let go
     t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
     getile(t.g);
     EXPECT_EQ(t.g.bgotit, c.bgotit);
@@ -195,21 +198,21 @@ TEST(TilePainter, TilePaintLeftAndRight) {
   Painter t;
   t.g.bgotit = 1, t.g.bframe = 40, t.g.flag = 7;
   // A left click between hexes keeps the painter on and leaves flag 0.
-  auto [x, y] = t.at(3, 3);
-  t.call(x, y + 29, true);  // y - 31 = 62r + 62: the seam of an even column
+  auto [x, y] = t.on(3, 3);
+  t.call(x, y + 34, true);  // y - 31 = 62r + 62: the seam of an even column
   EXPECT_EQ(t.g.bgotit, 1);
   EXPECT_EQ(t.g.flag, 0);
   // Right button held: every hex under the mouse, painter stays on.
   t.g.flag = 7;
   for (int c : {1, 9, 2}) {
-    auto [cx, cy] = t.at(c, 5);
+    auto [cx, cy] = t.on(c, 5);
     t.call(cx, cy, false, true);
     EXPECT_EQ(t.cell(c, 5)[L_TILE], 40);
   }
   EXPECT_EQ(t.g.flag, 7);
   EXPECT_EQ(t.g.vdrop, 1);
   // Hidden cells take tiles too.
-  auto [hx, hy] = t.at(15, 10);
+  auto [hx, hy] = t.on(15, 10);
   t.call(hx, hy, false, true);
   EXPECT_EQ(t.cell(15, 10)[L_TILE], 40);
   // A left paint on a hex paints it and closes the painter.
@@ -248,8 +251,8 @@ TEST(TilePainter, TilePaintEdges) {
   EXPECT_EQ(t.g.flag, 4);
   press(hx, 700, false, true);  // the strip: nothing
   EXPECT_EQ(t.g.flag, 4);
-  auto [x, y] = t.at(3, 3);
-  press(x, y + 29, false, true);  // the seam between two hexes
+  auto [x, y] = t.on(3, 3);
+  press(x, y + 34, false, true);  // the seam between two hexes
   EXPECT_EQ(t.g.flag, 0);
   EXPECT_EQ(t.g.bgotit, 1);
   EXPECT_EQ(t.g.vdrop, 1);
@@ -280,7 +283,7 @@ TEST(TilePainter, PaintPressStopsAtThePanelStrip) {
     Game t;
     t.g.vdrop = 1, t.g.bgotit = 1, t.g.bframe = 33, t.g.flag = 4;
     t.cell(c.c, 10)[L_TILE] = 0;
-    t.p.mx = t.at(c.c, 10).first, t.p.my = c.y, t.p.left = c.left, t.p.right = !c.left;
+    t.p.mx = t.on(c.c, 10).first, t.p.my = c.y, t.p.left = c.left, t.p.right = !c.left;
     getile(t.g);
     EXPECT_EQ(t.cell(c.c, 10)[L_TILE], c.painted ? 33 : 0);
     EXPECT_EQ(t.g.flag, 4);
@@ -293,26 +296,26 @@ TEST(TilePainter, PaintPressStopsAtThePanelStrip) {
 TEST(TilePainter, ThroughTheFrame) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     Game t(ed);
-    t.left_click(10, 720);  // painter on: the tile palette shows
+    t.click(10, 720);  // painter on: the tile palette shows
     ASSERT_EQ(t.g.vdrop, 1);
-    t.left_click(100, 100);  // tile 13
+    t.click(100, 100);  // tile 13
     ASSERT_EQ(t.g.bgotit, 1);
     ASSERT_EQ(t.g.bframe, 13);
     // Right button held over two hexes: both painted, the painter stays on.
-    t.right_on(9, 1, true);
-    t.right_on(1, 1, true);
+    t.press(t.on(9, 1).first, t.on(9, 1).second, false, true, true);
+    t.press(t.on(1, 1).first, t.on(1, 1).second, false, true, true);
     t.p.right = false;
     EXPECT_EQ(t.cell(9, 1)[L_TILE], 13);
     EXPECT_EQ(t.cell(1, 1)[L_TILE], 13);
     EXPECT_EQ(t.g.vdrop, 1);
     // A left click paints one more and closes the painter.
-    t.left_on(6, 2);
+    t.click(t.on(6, 2));
     EXPECT_EQ(t.cell(6, 2)[L_TILE], 13);
     EXPECT_EQ(t.g.vdrop, 0);
     EXPECT_EQ(t.g.bgotit, 0);
-    t.idle();
-    EXPECT_EQ(t.map_of(6, 2)[L_TILE], 13);
-    EXPECT_EQ(t.map_of(9, 1)[L_TILE], 13);
+    t.idle(600, 600);
+    EXPECT_EQ(t.map_hex(6, 2)[L_TILE], 13);
+    EXPECT_EQ(t.map_hex(9, 1)[L_TILE], 13);
   }
 }
 
@@ -323,7 +326,7 @@ TEST(TilePainter, IdleWhileTheComputerMoves) {
   EXPECT_EQ(t.g.bgotit, 0);
   EXPECT_TRUE(t.p.left);
   t.g.bgotit = 1;
-  auto [x, y] = t.at(3, 3);
+  auto [x, y] = t.on(3, 3);
   t.call(x, y, true, true);
   EXPECT_EQ(t.cell(3, 3)[L_TILE], 0);
   EXPECT_TRUE(t.p.left);
