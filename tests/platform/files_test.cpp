@@ -42,7 +42,7 @@ class StagedWrite : public ::testing::Test {
 
 // ---------------------------------------------------------------- staged write
 
-TEST_F(StagedWrite, StagedWriteSaysWhyAndNeverLeavesHalfAFile) {
+TEST_F(StagedWrite, SaysWhyAndNeverLeavesHalfAFile) {
   const std::vector<std::int32_t> ints = {1, -2, 0x01020304};
   const std::vector<std::int32_t> many(49572, 7);
   const std::vector<unsigned char> old = {9, 9, 9, 9};

@@ -23,7 +23,7 @@ class TileResetWrite : public support::FaultFolderTest {};
 
 }  // namespace
 
-TEST_F(TileResetWrite, TileResetNamesTheFileItCouldNotWriteAndWhy) {
+TEST_F(TileResetWrite, NamesTheFileItCouldNotWriteAndWhy) {
   const std::vector<unsigned char> in(198288, 0x22);
   put_bytes(support::kMapFile, in);
   fs::create_directory("userstuff/saved.mrk.tmp");
