@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -18,7 +15,6 @@
 #include "tests/support/run_folder.h"
 
 using namespace sk;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,11 +51,7 @@ void fill_window(GameState& g) {
 // drawn: by its alpha when the file has alpha, else unless it is black.
 struct Pic {
   plat::Image img;
-  explicit Pic(const char* rel) {
-    std::ifstream in(fs::path(SKIRMORA_RUN_DIR) / rel, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(plat::decode_png(bytes, img)) << rel;
-  }
+  explicit Pic(const char* rel) : img(support::run_picture(rel)) { EXPECT_GT(img.w, 0) << rel; }
   // Pixel (x, y) of cell `f` of a strip of `cw` x `ch` cells; false if
   // outside the cell or not drawn.
   bool at(int f, int cw, int ch, int x, int y, std::uint32_t& rgb) const {
