@@ -1,11 +1,12 @@
 // The six neighbours of each window hex.
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "board/neighbours.h"
-#include "tests/test_combat_fixture.h"
+#include "platform/null.h"
+#include "state/state.h"
 
 using namespace sk;
-using namespace combat_test;
 
 TEST(Neighbours, MatchScreenGeometryOfTheWindow) {
   // Each direction is a fixed pixel offset; the neighbour exists exactly

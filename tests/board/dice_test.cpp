@@ -1,18 +1,20 @@
 // The dice roll on its own: the draws it makes, in order and with their
 // bounds, where each result goes, and the shots-fired value it clears.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
-#include "test_combat_fixture.h"
+#include "board/board.h"
+#include "tests/support/window_fixture.h"
 
 using namespace sk;
-using combat_test::Fixture;
 
 TEST(DiceRoll, SevenDrawsInOrderWithTheirBoundsAndTheShotsInHandCleared) {
   // pointer at (x, y) -> the first, dropped draw is between x and y
   const struct { int x, y; } pointers[] = {{620, 720}, {3, 900}, {1000, 2}};
   for (const auto& ptr : pointers) {
     SCOPED_TRACE(::testing::Message() << "pointer " << ptr.x << "," << ptr.y);
-    Fixture f;
+    support::BareWindow f;
     f.p.mx = ptr.x, f.p.my = ptr.y;
     const int dropped = ptr.x < ptr.y ? ptr.x + 1 : ptr.y + 1;
     f.script({dropped, 2, 3, 4, 5, 6, 7});
@@ -25,7 +27,7 @@ TEST(DiceRoll, SevenDrawsInOrderWithTheirBoundsAndTheShotsInHandCleared) {
     const int want[7][2] = {{ptr.x, ptr.y}, {1, 6}, {1, 6}, {1, 6}, {1, 6}, {1, 10}, {1, 10}};
     ASSERT_EQ(f.draws(), 7u);
     for (int i = 0; i < 7; ++i) {
-      const int lo = f.rnd->log()[i].a, hi = f.rnd->log()[i].b;
+      const int lo = f.scripted->log()[i].a, hi = f.scripted->log()[i].b;
       // the dropped draw may name its bounds either way round
       if (i == 0) {
         EXPECT_EQ(std::min(lo, hi), std::min(want[0][0], want[0][1]));

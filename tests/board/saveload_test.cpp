@@ -1,4 +1,8 @@
+// Save and Load: the two files as the game writes them, what a Load takes
+// from them and what it cleans, files that are not whole, the buttons, no
+// file left open, and the values an option record may hold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,15 +13,22 @@
 #include "board/saveload.h"
 #include "platform/null.h"
 #include "state/state.h"
-#include "test_saveload_tmpdir.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/saved_battle.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kMap = "userstuff/saved.mrk";
-const char* const kOpt = "userstuff/savedonoff.mrk";
+using support::bytes_of;
+using support::int_at;
+using support::kMapFile;
+using support::kOptionFile;
+using support::le;
+using support::open_descriptors;
+using support::put_bytes;
 
 // A battle that uses every layer of every hex, layers 0 and 1 included,
 // with codes a Load keeps as they are.
@@ -60,13 +71,38 @@ std::vector<i32> option_slots(std::initializer_list<std::pair<int, i32>> set) {
   return o;
 }
 
-}  // namespace
+// The values an option record may hold, slot by slot: each either usable
+// or not.
+struct SlotCase {
+  int slot;
+  i32 value;
+  bool usable;
+};
+const SlotCase kSlotCases[] = {
+    // slot 0 is never read back into the game
+    {0, 5, true}, {0, -1, true}, {0, INT_MIN, true},
+    // the five toggles: artillery, hunt, infantry, cavalry, skirmish
+    {1, 0, true}, {1, 1, true}, {1, 2, false}, {1, -1, false},
+    {2, 0, true}, {2, 1, true}, {2, 2, false}, {2, -1, false},
+    {3, 0, true}, {3, 1, true}, {3, 2, false}, {3, -1, false},
+    {4, 0, true}, {4, 1, true}, {4, 2, false}, {4, -1, false},
+    {5, 0, true}, {5, 1, true}, {5, 2, false}, {5, -1, false}, {5, INT_MAX, false},
+    // the eye
+    {6, 0, true}, {6, 1, true}, {6, 2, true}, {6, 3, false}, {6, -1, false},
+    // the turn and the slots after it
+    {7, -7, true}, {7, INT_MAX, true}, {8, 2, true}, {9, -1, true}, {50, 3, true},
+};
 
-class SaveLoad : public RunFolder {
+
+class SaveLoad : public support::FaultFolderTest {
  protected:
   plat::NullPlatform p;
   std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
 };
+
+class SavedOptions : public support::FaultFolderTest {};
+
+}  // namespace
 
 TEST_F(SaveLoad, SaveThenLoadBringsBackMapAndOptionsExactly) {
   fill_battle(*g);
@@ -74,12 +110,12 @@ TEST_F(SaveLoad, SaveThenLoadBringsBackMapAndOptionsExactly) {
   ASSERT_TRUE(save_battle(*g));
   EXPECT_EQ(g->stim, 500);
   EXPECT_EQ(g->fir, 0);
-  EXPECT_EQ(fs::file_size(kMap), 198288u);
-  EXPECT_EQ(fs::file_size(kOpt), 204u);
-  const auto map1 = bytes_of(kMap), opt1 = bytes_of(kOpt);
+  EXPECT_EQ(fs::file_size(kMapFile), 198288u);
+  EXPECT_EQ(fs::file_size(kOptionFile), 204u);
+  const auto map1 = bytes_of(kMapFile), opt1 = bytes_of(kOptionFile);
   ASSERT_TRUE(save_battle(*g));  // saving again changes nothing
-  EXPECT_EQ(bytes_of(kMap), map1);
-  EXPECT_EQ(bytes_of(kOpt), opt1);
+  EXPECT_EQ(bytes_of(kMapFile), map1);
+  EXPECT_EQ(bytes_of(kOptionFile), opt1);
   EXPECT_FALSE(fs::exists("userstuff/saved.mrk.tmp"));
 
   const auto want = copy_of(g->bigstore);
@@ -108,12 +144,12 @@ TEST_F(SaveLoad, FilesAreBareLittleEndianIntegersColumnRowLayer) {
   for (auto& c : cells) g->bigstore[c.x][c.y][c.k] = c.v;
   g->littlestore[0] = 5, g->littlestore[50] = -9;  // kept from an earlier Load
   ASSERT_TRUE(save_battle(*g));
-  const auto m = bytes_of(kMap);
+  const auto m = bytes_of(kMapFile);
   ASSERT_EQ(m.size(), 198288u);
   for (auto& c : cells) EXPECT_EQ(int_at(m, 4 * (972 * c.x + 27 * c.y + c.k)), c.v) << c.x << "," << c.y;
   EXPECT_EQ(m[0], 0x04);
   EXPECT_EQ(m[3], 0x01);
-  const auto o = bytes_of(kOpt);
+  const auto o = bytes_of(kOptionFile);
   ASSERT_EQ(o.size(), 204u);
   const i32 want[8] = {5, 1, 1, 1, 1, 1, 1, 0};  // untouched options: 1 x 6, turn 0
   for (int s = 0; s < 8; ++s) EXPECT_EQ(int_at(o, 4 * s), want[s]) << s;
@@ -130,7 +166,7 @@ TEST_F(SaveLoad, LoadCleansChitCodesAndTrenchesNoHexCanHold) {
   for (int i = 0; i < kMapInts; ++i) map[i] = 1 + i % 50;  // every layer set, chits 1..50
   auto at = [&](int x, int y, int k) -> i32& { return map[(x * 36 + y) * 27 + k]; };
   for (auto& c : cases) at(c.x, c.y, L_CHIT) = c.chit, at(c.x, c.y, L_TRENCH) = c.trench;
-  put_bytes(kMap, le(map));
+  put_bytes(kMapFile, le(map));
   ASSERT_TRUE(load_battle(*g));
   const LayerSet kept = layers({3, 5, 20, 25});
   for (auto& c : cases) {
@@ -148,7 +184,7 @@ TEST_F(SaveLoad, EyeOfZeroMeansArtilleryOn) {
   ASSERT_TRUE(save_battle(*g));
   struct Case { i32 slot1, slot6, oart, eye; };
   for (auto c : {Case{0, 0, 1, 1}, Case{0, 2, 0, 2}, Case{1, 1, 1, 1}}) {
-    put_bytes(kOpt, le(option_slots({{1, c.slot1}, {6, c.slot6}})));
+    put_bytes(kOptionFile, le(option_slots({{1, c.slot1}, {6, c.slot6}})));
     ASSERT_TRUE(load_battle(*g));
     EXPECT_EQ(g->oart, c.oart);
     EXPECT_EQ(g->eye, c.eye);
@@ -194,9 +230,9 @@ TEST_F(SaveLoad, FilesThatAreNotWholeLeaveTheGameAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(kMap), fs::remove(kOpt);
-    if (c.map_file) put_bytes(kMap, c.map);
-    if (c.opt_file) put_bytes(kOpt, c.opt);
+    fs::remove(kMapFile), fs::remove(kOptionFile);
+    if (c.map_file) put_bytes(kMapFile, c.map);
+    if (c.opt_file) put_bytes(kOptionFile, c.opt);
     auto s = make_state(Edition::Advanced, &p);
     fill_battle(*s);
     s->littlestore[9] = 123;
@@ -240,60 +276,6 @@ TEST_F(SaveLoad, FilesThatAreNotWholeLeaveTheGameAsItWas) {
   }
 }
 
-// A save that cannot finish leaves the battle saved before it.
-TEST_F(SaveLoad, FailedSaveKeepsTheOldFilesAndShowsNoNotice) {
-  fill_battle(*g);
-  ASSERT_TRUE(save_battle(*g));
-  const auto old_map = bytes_of(kMap), old_opt = bytes_of(kOpt);
-  g->bigstore[5][5][L_CHIT] = 42;
-  g->turn = 99;
-
-  struct Case {
-    const char* name;
-    void (*spoil)();
-    void (*mend)();
-    bool map_saved;
-  };
-  const Case cases[] = {
-      {"temporary map path is a folder", [] { fs::create_directory("userstuff/saved.mrk.tmp"); },
-       [] { fs::remove("userstuff/saved.mrk.tmp"); }, false},
-      {"saved map is a folder", [] { fs::rename(kMap, "keep"), fs::create_directories("userstuff/saved.mrk/x"); },
-       [] { fs::remove_all(kMap), fs::rename("keep", kMap); }, false},
-      {"disk full", [] { fs::create_symlink("/dev/full", "userstuff/saved.mrk.tmp"); },
-       [] { fs::remove("userstuff/saved.mrk.tmp"); }, false},
-      {"temporary option path is a folder", [] { fs::create_directory("userstuff/savedonoff.mrk.tmp"); },
-       [] { fs::remove("userstuff/savedonoff.mrk.tmp"); }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.spoil();
-    g->stim = 0, g->fir = 6;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(save_battle(*g), c.map_saved);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(g->fir, 0);
-    EXPECT_EQ(g->stim, c.map_saved ? 500 : 0);
-    EXPECT_FALSE(fs::is_regular_file("userstuff/saved.mrk.tmp"));
-    EXPECT_FALSE(fs::is_regular_file("userstuff/savedonoff.mrk.tmp"));
-    c.mend();
-    EXPECT_EQ(bytes_of(kOpt), old_opt);
-    EXPECT_EQ(bytes_of(kMap) == old_map, !c.map_saved);
-    put_bytes(kMap, old_map);
-  }
-
-  // No userstuff folder at all: nothing but fir changes.
-  fs::remove_all("userstuff");
-  put_bytes("userstuff", {1, 2, 3});
-  g->stim = 0, g->fir = 6;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(save_battle(*g));
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(g->stim, 0);
-  EXPECT_EQ(g->fir, 0);
-  EXPECT_EQ(bytes_of("userstuff"), (std::vector<unsigned char>{1, 2, 3}));
-}
-
 TEST_F(SaveLoad, ButtonsAnswerInsideTheirRectanglesOnRelease) {
   struct Case { int x, y, button; bool save, load; };
   const Case cases[] = {
@@ -304,7 +286,7 @@ TEST_F(SaveLoad, ButtonsAnswerInsideTheirRectanglesOnRelease) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << c.button);
-    fs::remove(kMap);
+    fs::remove(kMapFile);
     auto s = make_state(Edition::Advanced, &p);
     s->drawsaveload = 1;  // the pictures hidden: the buttons still work
     if (c.load) {
@@ -316,7 +298,7 @@ TEST_F(SaveLoad, ButtonsAnswerInsideTheirRectanglesOnRelease) {
     p.mx = c.x, p.my = c.y, p.left = c.button == 1, p.right = c.button == 2, p.waits = 0;
     saveload_buttons(*s);
     EXPECT_EQ(s->stim, c.save ? 500 : 0);
-    EXPECT_EQ(fs::exists(kMap), c.save || c.load);
+    EXPECT_EQ(fs::exists(kMapFile), c.save || c.load);
     EXPECT_EQ(s->rtim, c.load ? 500 : 0);
     if (c.load) {
       EXPECT_EQ(s->bigstore[1][1][L_CHIT], (7 + 1) % 100);
@@ -325,12 +307,27 @@ TEST_F(SaveLoad, ButtonsAnswerInsideTheirRectanglesOnRelease) {
     EXPECT_EQ(p.left, c.button == 1 && !c.save && !c.load);
     p.right = false;
   }
+  // The same two rectangles clicked through the frame, one pixel inside and
+  // one outside each edge.
+  support::expect_each_takes_exactly_its_pixels({
+      {.name = "Save", .x0 = 957, .x1 = 1002, .y0 = 705, .y1 = 735, .probe_x = 980, .probe_y = 720,
+       .prepare = [](GameState&) { fs::remove(kMapFile); },
+       .acted = [](const GameState&) { return fs::exists(kMapFile); }},
+      {.name = "Load", .x0 = 957, .x1 = 1002, .y0 = 736, .y1 = 765, .probe_x = 980, .probe_y = 750,
+       .prepare =
+           [](GameState& g) {
+             fill_battle(g);
+             EXPECT_TRUE(save_battle(g));
+             g.bigstore[1][1][L_CHIT] = 55;
+           },
+       .acted = [](const GameState& g) { return g.bigstore[1][1][L_CHIT] == (7 + 1) % 100; }},
+  });
 }
 
 TEST_F(SaveLoad, RefusedWhileTheComputerMoves) {
   fill_battle(*g);
   ASSERT_TRUE(save_battle(*g));
-  const auto saved = bytes_of(kMap);
+  const auto saved = bytes_of(kMapFile);
   g->stim = 0, g->fir = 5, g->da = 1;
   g->bigstore[2][2][L_CHIT] = 61;
   for (int y : {720, 750}) {
@@ -339,7 +336,7 @@ TEST_F(SaveLoad, RefusedWhileTheComputerMoves) {
     EXPECT_EQ(p.waits, 0);
     EXPECT_TRUE(p.left);  // left for later handlers
   }
-  EXPECT_EQ(bytes_of(kMap), saved);
+  EXPECT_EQ(bytes_of(kMapFile), saved);
   EXPECT_EQ(g->bigstore[2][2][L_CHIT], 61);
   EXPECT_EQ(g->stim, 0);
   EXPECT_EQ(g->rtim, 0);
@@ -349,23 +346,114 @@ TEST_F(SaveLoad, RefusedWhileTheComputerMoves) {
   p.my = 720;
   saveload_buttons(*g);
   EXPECT_EQ(g->stim, 500);
-  EXPECT_NE(bytes_of(kMap), saved);
+  EXPECT_NE(bytes_of(kMapFile), saved);
 }
 
 // A long session saves and loads many times: neither may leave a file open,
-// or the game would run out of them and its Loads and Saves start failing.
-TEST_F(SaveLoad, SaveAndLoadLeaveNoFileOpen) {
-  auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+// or the game would run out of them and its Loads and Saves start failing;
+// nor may a Save that fails on its way, a Load of the map alone or a Load of
+// nothing.
+TEST_F(SaveLoad, NoFileStaysOpen) {
   fill_battle(*g);
   ASSERT_TRUE(save_battle(*g));
-  const auto before = open_files();
+  const int before = open_descriptors();
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(save_battle(*g));
     ASSERT_TRUE(load_battle(*g));
+    EXPECT_EQ(open_descriptors(), before);
   }
-  fs::remove(kOpt);  // a Load of the map alone, and one of nothing
+  for (int i = 0; i < 3; ++i) {
+    support::save(i % 2 == 1 ? support::battle_b : support::battle_a);
+    EXPECT_EQ(support::load_saved().turn, i % 2 == 1 ? 31 : 8);
+    EXPECT_EQ(open_descriptors(), before);
+  }
+  support::faults::list = {{plat::FileStep::Replace, "savedonoff.mrk"}};
+  auto h = make_state(Edition::Advanced, &p);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(save_battle(*h));
+  testing::internal::GetCapturedStderr();
+  support::faults::list.clear();
+  EXPECT_EQ(open_descriptors(), before);
+  fs::remove(kOptionFile);
   ASSERT_TRUE(load_battle(*g));
-  fs::remove(kMap);
+  EXPECT_EQ(open_descriptors(), before);
+  fs::remove(kMapFile);
   ASSERT_FALSE(load_battle(*g));
-  EXPECT_EQ(open_files(), before);
+  EXPECT_EQ(open_descriptors(), before);
+}
+
+// The saved files are plain ones anybody may read and only their owner
+// write, after a Save that fails on its way too, and nothing else is left.
+TEST_F(SaveLoad, SavedFilesAreReadableByAllWritableByTheOwner) {
+  const mode_t old_mask = ::umask(022);
+  support::save(support::battle_a);
+  support::save(support::battle_b);
+  support::faults::list = {{plat::FileStep::Replace, "savedonoff.mrk"}};
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(save_battle(*g));
+  testing::internal::GetCapturedStderr();
+  support::faults::list.clear();
+  ::umask(old_mask);
+  for (const char* f : {kMapFile, kOptionFile})
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                               fs::perms::others_read)
+        << f;
+  EXPECT_EQ(support::userstuff_names(), (std::vector<std::string>{"saved.mrk", "savedonoff.mrk"}));
+}
+
+// ---------------------------------------------------------------- option records
+
+TEST(SavedOptionValues, EachSlotAcceptsExactlyTheValuesAGameCanHave) {
+  for (const SlotCase& c : kSlotCases) {
+    const std::vector<i32> o = option_slots({{c.slot, c.value}});
+    EXPECT_EQ(options_usable(o.data()), c.usable) << "slot " << c.slot << " = " << c.value;
+  }
+}
+
+TEST_F(SavedOptions, ARecordWithAnImpossibleToggleIsPassedOverWhileTheMapIsTaken) {
+  std::vector<i32> map(kMapInts, 0);
+  map[(4 * 36 + 5) * 27 + L_CHIT] = 12;
+  for (const SlotCase& c : kSlotCases) {
+    SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " = " << c.value);
+    put_bytes("userstuff/saved.mrk", le(map));
+    std::vector<i32> rec = option_slots({{c.slot, c.value}});
+    if (c.slot != 7) rec[7] = 31;  // a turn to tell a taken record by
+    put_bytes("userstuff/savedonoff.mrk", le(rec));
+    plat::NullPlatform p;
+    auto g = make_state(Edition::Advanced, &p);
+    g->oart = 0, g->ohunt = 0, g->oinf = 0, g->ocav = 0, g->osk = 0, g->eye = 2, g->turn = 9;
+    g->aicon = 0;
+    g->littlestore[0] = 77;
+    ASSERT_TRUE(load_battle(*g));
+    EXPECT_EQ(g->bigstore[4][5][L_CHIT], 12);
+    EXPECT_EQ(g->rtim, 500);
+    if (c.usable) {
+      EXPECT_EQ(g->aicon, 1);
+      EXPECT_EQ(g->turn, c.slot == 7 ? c.value : 31);
+      EXPECT_EQ(g->littlestore[0], c.slot == 0 ? c.value : 0);
+      EXPECT_EQ(g->littlestore[c.slot], c.value);
+    } else {
+      EXPECT_EQ(g->aicon, 0);
+      EXPECT_EQ(g->turn, 9);
+      EXPECT_EQ(g->eye, 2);
+      EXPECT_EQ(g->oart, 0);
+      EXPECT_EQ(g->littlestore[0], 77);
+    }
+  }
+}
+
+// The option file Save writes is the whole record: slots 1..7 from the game,
+// slot 0 and slots 8..50 as the record already held them.
+TEST_F(SavedOptions, SaveWritesEveryOtherSlotOfTheRecordAsItHeldIt) {
+  plat::NullPlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  for (int s = 0; s < 51; ++s) g->littlestore[s] = 1000 + s;
+  g->oart = 0, g->ohunt = 1, g->oinf = 0, g->ocav = 1, g->osk = 0, g->eye = 2, g->turn = 23;
+  ASSERT_TRUE(save_battle(*g));
+  const auto b = bytes_of("userstuff/savedonoff.mrk");
+  ASSERT_EQ(b.size(), 204u);
+  const i32 first[8] = {1000, 0, 1, 0, 1, 0, 2, 23};
+  for (int s = 0; s < 8; ++s) EXPECT_EQ(int_at(b, 4 * s), first[s]) << "slot " << s;
+  for (int s = 8; s < 51; ++s) EXPECT_EQ(int_at(b, 4 * s), 1000 + s) << "slot " << s;
+  for (int s = 0; s < 51; ++s) EXPECT_EQ(g->littlestore[s], s < 8 ? first[s] : 1000 + s) << "slot " << s;
 }

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -15,21 +12,15 @@
 #include "platform/image.h"
 #include "shell/shell.h"
 #include "state/state.h"
+#include "tests/support/run_folder.h"
 
 using namespace sk;
-namespace fs = std::filesystem;
 
 namespace {
 
-struct InRun {
-  fs::path was = fs::current_path();
-  InRun() { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRun() { fs::current_path(was); }
-};
-
 struct HeadlessBoard {
   HeadlessBoard() : g(make_state(Edition::Advanced, &p)) {
-    InRun here;
+    support::InRunFolder here;
     startup(*g);
     p.set_wait_budget(50);
   }
@@ -60,11 +51,7 @@ void fill_window(GameState& g) {
 // drawn: by its alpha when the file has alpha, else unless it is black.
 struct Pic {
   plat::Image img;
-  explicit Pic(const char* rel) {
-    std::ifstream in(fs::path(SKIRMORA_RUN_DIR) / rel, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(plat::decode_png(bytes, img)) << rel;
-  }
+  explicit Pic(const char* rel) : img(support::run_picture(rel)) { EXPECT_GT(img.w, 0) << rel; }
   // Pixel (x, y) of cell `f` of a strip of `cw` x `ch` cells; false if
   // outside the cell or not drawn.
   bool at(int f, int cw, int ch, int x, int y, std::uint32_t& rgb) const {
@@ -115,9 +102,13 @@ struct HexPieces {
   }
 };
 
-// Probes every third pixel of every shown hex's chit square; the count of
-// probes that a hex's own pieces decide, and every mismatch reported.
-int probe_window(HeadlessBoard& b, const HexPieces& pieces) {
+// Probes every third pixel of every shown hex's chit square: how many
+// probes a hex's own pieces decide, and how many of them show another pixel
+// (the first ten reported).
+struct Probed {
+  int probed, wrong;
+};
+Probed probe_window(HeadlessBoard& b, const HexPieces& pieces) {
   const GameState& g = *b.g;
   int probed = 0, wrong = 0;
   for (int j = 0; j < VIEWCOLS; ++j)
@@ -136,12 +127,15 @@ int probe_window(HeadlessBoard& b, const HexPieces& pieces) {
                           << ": " << std::hex << got << " instead of " << want;
         }
     }
-  return probed;
+  return {probed, wrong};
 }
 
 }  // namespace
 
-TEST(BoardHeadless, FilledWindowScreenshot) {
+// Every piece of a window filled in every layer shows its own pixels, and so
+// does a mixed window: tiles alone, tiles and ground, chits with and without
+// trench, numerals, dots and marks.
+TEST(BoardPixels, EveryPieceOfAFilledWindowShowsItsPixels) {
   HeadlessBoard b;
   GameState& g = *b.g;
   g.mapleft = 2, g.maptop = 3;
@@ -149,12 +143,11 @@ TEST(BoardHeadless, FilledWindowScreenshot) {
   b.p.move(1010, 690);  // the pointer over no hex
   frame(g);
   frame(g);
-  const fs::path shot = fs::path(SKIRMORA_RUN_DIR).parent_path() / "board_filled.png";
-  ASSERT_TRUE(b.p.save_png(shot.string()));
   const HexPieces pieces;
-  EXPECT_GT(probe_window(b, pieces), 160 * 200);
-  // A mixed window to look at the layers: tiles alone, tiles and ground,
-  // chits with and without trench, numerals, dots and marks.
+  const Probed filled = probe_window(b, pieces);
+  EXPECT_GT(filled.probed, 160 * 200);
+  EXPECT_EQ(filled.wrong, 0);
+  // The mixed window.
   for (int j = 0; j < VIEWCOLS; ++j)
     for (int r = 0; r < VIEWROWS; ++r) {
       i32* h = g.bigstore[g.mapleft + j][g.maptop + r];
@@ -167,8 +160,9 @@ TEST(BoardHeadless, FilledWindowScreenshot) {
     }
   refresh(g);
   frame(g);
-  ASSERT_TRUE(b.p.save_png((shot.parent_path() / "board_mixed.png").string()));
-  EXPECT_GT(probe_window(b, pieces), 80 * 200);
+  const Probed mixed = probe_window(b, pieces);
+  EXPECT_GT(mixed.probed, 80 * 200);
+  EXPECT_EQ(mixed.wrong, 0);
 }
 
 namespace {
@@ -202,7 +196,7 @@ std::vector<std::uint32_t> shot(HeadlessBoard& b) {
 
 // Each picture lands inside its own rectangle at its offset from the cell's
 // position; the hidden cells show nothing whatever they hold.
-TEST(BoardHeadless, PicturesLandAtTheirCellOffsets) {
+TEST(BoardPixels, PicturesLandAtTheirCellOffsets) {
   struct Case {
     int s, r;         // column slot, row
     int layer, value; // what is set on top of the base
