@@ -1,14 +1,14 @@
 // The middle of the panel strip: the posture dial, the ranged-fire switch
-// with its four class toggles and lamps, the delay dots and the tag time
-// they choose, and the faces of the two dials. Driven through whole frames.
+// with its four class toggles and lamps, the delay panel, and the open
+// palettes drawn in the frame. Driven through whole frames.
 #include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "tests/support/posture_spots.h"
 #include "tests/test_shell_fixture.h"
-#include "tests/test_posture_spots.h"
 
 using namespace shelltest;
 
@@ -24,13 +24,25 @@ void put_ground(Shell& t, int col, int row, i32 v) {
   t.s.bigstore[col][row][L_GROUND] = t.s.store[slot_of(col)][row][L_GROUND] = v;
 }
 
-using posturetest::kPostureSpots;
+using support::kPostureSpots;
 bool in_view(int col, int row) { return col < 16 && row < 11; }
 
 std::vector<std::pair<int, int>> places(const std::vector<DrawCall>& v) {
   std::vector<std::pair<int, int>> out;
   for (const DrawCall& c : v) out.emplace_back(c.x, c.y);
   return out;
+}
+
+// A ground for every hex: plain grounds 1..9 with both markers strewn
+// about (never the victory flags, which the frame rewrites). Two patterns,
+// so the markers fall on different hexes.
+i32 pattern_a(int x, int y) {
+  const int v = (5 * x + 2 * y) % 13;
+  return v == 0 ? 10 : v == 7 ? 11 : v > 9 ? v - 9 : v;
+}
+i32 pattern_b(int x, int y) {
+  const int v = (7 * x + 3 * y) % 11;
+  return v == 0 ? 10 : v == 5 ? 11 : v;
 }
 
 }  // namespace
@@ -111,17 +123,50 @@ TEST(PostureDial, StandardEditionWritesHexZeroOnly) {
   EXPECT_EQ(map_ground(t, 16, 0), 0);
 }
 
-TEST(PostureDial, FaceFollowsThePostureAWindowPassSet) {
-  // The face is drawn from defence2 in every frame, whoever set it.
-  Shell t;
-  t.s.defence2 = 2;
-  t.idle();
-  EXPECT_EQ(places(t.of(&Pictures::dil1d)), (std::vector<std::pair<int, int>>{{444, 725}}));
-  EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
-  t.s.defence2 = 7;  // no face for a value it never holds
-  t.idle();
-  EXPECT_TRUE(t.of(&Pictures::dil1d).empty());
-  EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
+// What a posture-dial click writes into the whole map, in both editions and
+// with the view window at the map's corner or scrolled away from it: every
+// marker in view flips, every posture hex out of view takes the new marker
+// whatever it held (the corner hex (0, 0) too), and no other hex changes.
+TEST(PostureDial, AClickWritesThePostureHexesAndTheViewOnly) {
+  struct Case {
+    Edition ed;
+    int left, top;  // the window's origin (column, row); it shows 16 columns by 11 rows
+    i32 (*pattern)(int, int);
+  };
+  const Case cases[] = {
+      {Edition::Advanced, 16, 11, pattern_a}, {Edition::Advanced, 32, 22, pattern_a},
+      {Edition::Advanced, 2, 4, pattern_a},   {Edition::Advanced, 34, 25, pattern_a},
+      {Edition::Advanced, 0, 0, pattern_b},   {Edition::Standard, 0, 0, pattern_b},
+  };
+  for (const Case& c : cases)
+    for (int clicks : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << (c.ed == Edition::Advanced ? "advanced" : "standard") << ", origin "
+                                      << c.left << "," << c.top << ", clicks " << clicks);
+      Shell t(c.ed);
+      for (int x = 0; x < MAPW; ++x)
+        for (int y = 0; y < MAPH; ++y) t.s.bigstore[x][y][L_GROUND] = c.pattern(x, y);
+      t.s.mapleft = c.left, t.s.maptop = c.top;
+      refresh(t.s);
+      t.idle();
+      ASSERT_EQ(t.s.mapleft, c.left);
+      ASSERT_EQ(t.s.maptop, c.top);
+      for (int k = 0; k < clicks; ++k) t.click(486, 740);
+      const i32 mark = clicks == 1 ? 11 : 10, old = clicks == 1 ? 10 : 11;
+      t.idle();  // the window goes back into the map
+      for (int x = 0; x < MAPW; ++x)
+        for (int y = 0; y < MAPH; ++y) {
+          const i32 before = c.pattern(x, y);
+          const bool view = x >= c.left && x < c.left + 16 && y >= c.top && y < c.top + 11;
+          const bool posture = c.ed == Edition::Advanced ? support::is_posture_spot(x, y) : x == 0 && y == 0;
+          i32 want = before;
+          if (view) {
+            if (before == old) want = mark;
+          } else if (posture) {
+            want = mark;
+          }
+          EXPECT_EQ(t.s.bigstore[x][y][L_GROUND], want) << x << "," << y;
+        }
+    }
 }
 
 // ------------------------------------------------ fire switch, toggles, lamps
@@ -184,6 +229,37 @@ TEST(FireToggles, OnlyTheValueOneLightsALamp) {
   EXPECT_EQ(lamps(t), (std::set<int>{233}));
 }
 
+TEST(FireToggles, EachClassLampStandsAtItsPlace) {
+  struct Case {
+    int ohunt, oinf, ocav, osk;
+    std::vector<int> xs;  // lamps drawn, in order
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, {170}},
+      {0, 1, 0, 0, {191}},
+      {0, 0, 1, 0, {212}},
+      {0, 0, 0, 1, {233}},
+      {1, 1, 1, 1, {170, 191, 212, 233}},
+      {0, 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ohunt << c.oinf << c.ocav << c.osk);
+    Shell t;
+    t.s.deq2 = 2;
+    t.s.ohunt = c.ohunt, t.s.oinf = c.oinf, t.s.ocav = c.ocav, t.s.osk = c.osk;
+    t.p.mx = 600, t.p.my = 300;
+    t.p.clear_log();
+    step_posture_and_fire(t.s);
+    std::vector<int> xs;
+    for (const DrawCall& d : t.p.current_draws())
+      if (d.kind == DrawCall::Picture && d.handle == t.s.pic.on) {
+        EXPECT_EQ(d.y, 740);
+        xs.push_back(d.x);
+      }
+    EXPECT_EQ(xs, c.xs);
+  }
+}
+
 TEST(FireSwitch, OffForcesEveryClassAndTheBarrageOffAndLocksThemOut) {
   // The gaps between the toggles and the switch's margins turn fire off.
   const std::pair<int, int> offs[] = {{190, 750}, {191, 750}, {211, 750}, {232, 750}, {233, 750},
@@ -235,39 +311,9 @@ TEST(FireSwitch, OffForcesEveryClassAndTheBarrageOffAndLocksThemOut) {
   EXPECT_EQ(t.s.eye, 1);
 }
 
-// ------------------------------------------------- delay dots and tag time
+// ------------------------------------------------------------- delay panel
 
-TEST(DelayDots, EachDotChoosesItsTagTimeAndMovesTheMarker) {
-  // dot k: tag time, and the marker's x
-  const int kTagTime[11] = {0, 100, 300, 600, 1000, 1500, 2200, 3200, 4400, 6000, 7400};
-  const int kMarkerX[11] = {0, 448, 456, 464, 472, 480, 488, 496, 504, 512, 520};
-  Shell t;
-  t.idle();
-  EXPECT_EQ(t.s.hangon, 1500);
-  EXPECT_EQ(places(t.of(&Pictures::dotu)), (std::vector<std::pair<int, int>>{{480, 759}}));
-  EXPECT_EQ(places(t.of(&Pictures::lag)), (std::vector<std::pair<int, int>>{{330, 758}}));
-  for (int k = 1; k <= 10; ++k) {
-    SCOPED_TRACE(k);
-    t.p.mx = 443 + 8 * k, t.p.my = 762, t.p.left = true;
-    frame(t.s);
-    // No wait: the button is still held and the tag time is set in the same frame.
-    EXPECT_TRUE(t.p.left);
-    EXPECT_EQ(t.s.laggy, k);
-    EXPECT_EQ(t.s.hangon, kTagTime[k]);
-    EXPECT_EQ(places(t.of(&Pictures::dotu)), (std::vector<std::pair<int, int>>{{kMarkerX[k], 759}}));
-  }
-  // Dragging the held button back over the third dot, then into a gap.
-  t.p.mx = 467;
-  frame(t.s);
-  EXPECT_EQ(t.s.hangon, 600);
-  for (int x : {470, 471, 472}) {
-    t.p.mx = x;
-    frame(t.s);
-    EXPECT_EQ(t.s.laggy, 3) << x;
-  }
-}
-
-TEST(DelayDots, ALevelOutsideOneToTenKeepsTheTagTimeAndDrawsNoMarker) {
+TEST(DelayDotPanel, ALevelOutsideOneToTenKeepsTheTagTimeAndDrawsNoMarker) {
   for (int level : {0, 11, -3}) {
     Shell t;
     t.s.laggy = level;
@@ -279,32 +325,62 @@ TEST(DelayDots, ALevelOutsideOneToTenKeepsTheTagTimeAndDrawsNoMarker) {
   }
 }
 
-// ------------------------------------------------------------ turn dial face
-
-TEST(TurnDialFace, StandardEditionShowsTheComputerFaceForSixFramesAfterATurn) {
-  Shell t(Edition::Standard);
-  t.idle();
-  EXPECT_EQ(places(t.of(&Pictures::dil2)), (std::vector<std::pair<int, int>>{{330, 704}}));
-  EXPECT_TRUE(t.of(&Pictures::dil1).empty());
-  t.click(422, 727);  // the turn dial ends the turn
-  ASSERT_EQ(t.s.bbbb, 1);
-  for (int f = 1; f <= 8; ++f) {
+TEST(DelayDotPanel, HiddenWhileTheComputerPlays) {
+  for (Edition e : {Edition::Advanced, Edition::Standard}) {
+    Shell t(e);
+    t.s.da = 1;  // the computer's turn is under way when the panel is drawn
     t.idle();
-    const bool computer_face = f <= 6;
-    EXPECT_EQ(places(t.of(&Pictures::dil2)), (std::vector<std::pair<int, int>>{{330, 704}})) << f;
-    EXPECT_EQ(t.of(&Pictures::dil1).size(), computer_face ? 1u : 0u) << f;
-    if (computer_face) {
-      EXPECT_EQ(places(t.of(&Pictures::dil1)), (std::vector<std::pair<int, int>>{{330, 704}}));
-    }
+    EXPECT_TRUE(t.of(&Pictures::lag).empty());
+    EXPECT_TRUE(t.of(&Pictures::dotu).empty());
   }
 }
 
-TEST(TurnDialFace, AdvancedEditionHasNoAfterTurnFace) {
-  Shell t;
-  t.s.maptim = 200;  // the MAP button's timer, which the advanced dial ignores
-  t.idle();
-  EXPECT_TRUE(t.of(&Pictures::dil1).empty());
-  EXPECT_EQ(t.of(&Pictures::dil2).size(), 1u);
+// --------------------------------------------------------- palettes drawn
+
+TEST(MiddlePanelDraws, OpenPalettesAreDrawnInTheFrameChitsThenGrounds) {
+  // The backdrop at (0,0), then the 100 cells of the palette, frame
+  // 10 * row + column at (55 * column, 55 * row).
+  struct Case {
+    i32 chit_open, ground_open;
+    std::vector<std::int32_t Pictures::*> palettes;  // in drawing order
+  };
+  const Case cases[] = {{0, 0, {}},
+                        {1, 0, {&Pictures::chits}},
+                        {0, 1, {&Pictures::ground}},
+                        {1, 1, {&Pictures::chits, &Pictures::ground}},
+                        {2, 2, {}}};
+  for (const Case& c : cases) {
+    Shell t;
+    t.s.chitit = c.chit_open, t.s.chitit2 = c.ground_open;
+    t.idle();
+    // From the first backdrop on (the board's own chits come before it).
+    std::vector<DrawCall> got;
+    bool started = false;
+    for (const DrawCall& d : t.draws())
+      if (d.kind == DrawCall::Picture && (started |= d.handle == t.pic(&Pictures::drop)) &&
+          (d.handle == t.pic(&Pictures::drop) || d.handle == t.pic(&Pictures::chits) ||
+           d.handle == t.pic(&Pictures::ground)))
+        got.push_back(d);
+    std::vector<DrawCall> want;
+    for (auto pal : c.palettes) {
+      DrawCall d;
+      d.handle = t.pic(&Pictures::drop);
+      want.push_back(d);
+      for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 10; ++col) {
+          DrawCall cell;
+          cell.handle = t.pic(pal), cell.frame = 10 * row + col, cell.x = 55 * col, cell.y = 55 * row;
+          want.push_back(cell);
+        }
+    }
+    ASSERT_EQ(got.size(), want.size()) << c.chit_open << "," << c.ground_open;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].handle, want[i].handle) << i;
+      EXPECT_EQ(got[i].frame, want[i].frame) << i;
+      EXPECT_EQ(got[i].x, want[i].x) << i;
+      EXPECT_EQ(got[i].y, want[i].y) << i;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ rectangles
@@ -355,7 +431,7 @@ std::vector<std::tuple<int, int, bool>> edge_probes(const Control& c) {
 
 }  // namespace
 
-TEST(PanelRectangles, MiddlePanelControlsTakeExactlyTheirPixels) {
+TEST(MiddlePanelRectangles, EachControlTakesExactlyItsPixels) {
   for (const Control& c : middle_panel())
     for (const auto& [x, y, inside] : edge_probes(c)) {
       Shell t;
@@ -363,14 +439,4 @@ TEST(PanelRectangles, MiddlePanelControlsTakeExactlyTheirPixels) {
       t.click(x, y);
       EXPECT_EQ(c.acted(t.s), inside) << c.name << " at " << x << "," << y;
     }
-}
-
-TEST(DelayDots, PanelIsHiddenWhileTheComputerPlays) {
-  for (Edition e : {Edition::Advanced, Edition::Standard}) {
-    Shell t(e);
-    t.s.da = 1;  // the computer's turn is under way when the panel is drawn
-    t.idle();
-    EXPECT_TRUE(t.of(&Pictures::lag).empty());
-    EXPECT_TRUE(t.of(&Pictures::dotu).empty());
-  }
 }

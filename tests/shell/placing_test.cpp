@@ -1,13 +1,26 @@
-// Placing, copying and picking up chits and ground through the frame loop.
+// Placing, copying and picking up chits and ground through the frame loop:
+// where the board ends for a drop or a copy, what a copy leaves for the
+// next one, a battle laid out with scripted clicks on the headless back
+// end, and a loaded move count carried by a pick-up.
+#include <climits>
+#include <string>
+#include <vector>
+
 #include "platform/headless.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/saved_battle.h"
 #include "tests/test_panel_fixture.h"
+#include "tests/test_shell_fixture.h"
 
 using namespace sk;
+using namespace shelltest;
+using plat::BUTTON_LEFT;
+using plat::BUTTON_RIGHT;
 using sktest::Game;
 
 namespace {
 
-class Placing : public ::testing::TestWithParam<Edition> {};
+class PaletteDrop : public ::testing::TestWithParam<Edition> {};
 
 // Marks a hex with a stale chit and every layer a drop must clear or keep.
 void litter(Game& t, int c, int r) {
@@ -18,7 +31,7 @@ void litter(Game& t, int c, int r) {
 
 // Every initial strength boundary, dropped from the palette onto a hex that
 // held another chit with marks, ground, trench and tile.
-TEST_P(Placing, PaletteDropWritesCodeStrengthAndClears) {
+TEST_P(PaletteDrop, WritesCodeStrengthAndClears) {
   const int table[][2] = {{0, 0},   {1, 1},   {5, 5},   {6, 1},   {20, 15}, {21, 1},
                           {35, 15}, {36, 1},  {40, 5},  {41, 1},  {49, 9},  {50, 5},
                           {54, 1},  {55, 5},  {59, 1},  {60, 5},  {64, 1},  {65, 15},
@@ -51,7 +64,7 @@ TEST_P(Placing, PaletteDropWritesCodeStrengthAndClears) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, Placing,
+INSTANTIATE_TEST_SUITE_P(BothEditions, PaletteDrop,
                          ::testing::Values(Edition::Advanced, Edition::Standard));
 
 // A right-click pick-up and a drop move a chit with its strength, shots and
@@ -319,4 +332,214 @@ TEST(Placing, HandAndCardDrawing) {
   step_hand(t.g);
   step_card(t.g);
   EXPECT_EQ(t.g.drw, 17);
+}
+
+namespace {
+
+// Takes palette cell `n` of the chit palette (or of the ground palette).
+void take(Shell& t, bool ground, int n) {
+  t.click(ground ? 92 : 44, 719);
+  t.click(55 * (n % 10) + 20, 55 * (n / 10) + 20);
+}
+
+// One frame with the mouse at (x, y) and one button held as it begins.
+void press(Shell& t, bool right, int x, int y) {
+  t.p.mx = x, t.p.my = y, t.p.left = !right, t.p.right = right;
+  frame(t.s);
+  t.p.left = t.p.right = false;
+}
+
+}  // namespace
+
+// A press at mouse y 699 still reaches the bottom row of the board (window
+// cell slot 0, row 10 at screen (34, 643)); from y 700 down it is the
+// panel's, for a drop and a copy, of a chit or of a ground, alike.
+TEST(Placing, DropsAndCopiesEndAboveY700) {
+  struct Case {
+    const char* what;
+    bool ground, right;
+  };
+  const Case cases[] = {{"chit, left drop", false, false},
+                        {"chit, right copy", false, true},
+                        {"ground, left drop", true, false},
+                        {"ground, right copy", true, true}};
+  for (const Case& c : cases) {
+    for (int y : {699, 700}) {
+      SCOPED_TRACE(testing::Message() << c.what << " at y " << y);
+      Shell t;
+      ASSERT_EQ(t.cell(0, 10)[L_X], 34);
+      ASSERT_EQ(t.cell(0, 10)[L_Y], 643);
+      take(t, c.ground, 12);
+      ASSERT_EQ(c.ground ? t.s.gotit2 : t.s.gotit, 1);
+      press(t, c.right, 54, y);
+      const i32 want = y < 700 ? 12 : 0;
+      EXPECT_EQ(t.cell(0, 10)[c.ground ? L_GROUND : L_CHIT], want);
+      // A left drop empties the hand; a copy, or a press on the panel, keeps it.
+      const i32 held = (y < 700 && !c.right) ? 0 : 1;
+      EXPECT_EQ(c.ground ? t.s.gotit2 : t.s.gotit, held);
+      t.idle();
+      EXPECT_EQ(t.map_hex(0, 10)[c.ground ? L_GROUND : L_CHIT], want);
+    }
+  }
+}
+
+// A picked-up chit moves with its own strength, a strength of 1 too, and a
+// chit of code 1 is picked up like any other.
+TEST(Placing, PickUpAndDropKeepCodeAndStrength) {
+  const i32 chits[][2] = {{1, 1}, {5, 1}, {80, 1}, {49, 9}, {36, 2}};  // code, strength
+  for (auto [code, str] : chits) {
+    SCOPED_TRACE(testing::Message() << "code " << code << ", strength " << str);
+    Shell t;
+    t.set(3, 4, L_CHIT, code);
+    t.set(3, 4, L_STR, str);
+    const auto [fx, fy] = t.on(3, 4);
+    press(t, true, fx, fy);
+    ASSERT_EQ(t.s.gotit, 1);
+    EXPECT_EQ(t.s.aframe, code);
+    EXPECT_EQ(t.cell(3, 4)[L_CHIT], 0);
+    const auto [tx, ty] = t.on(11, 6);
+    press(t, false, tx, ty);
+    EXPECT_EQ(t.s.gotit, 0);
+    EXPECT_EQ(t.cell(11, 6)[L_CHIT], code);
+    EXPECT_EQ(t.cell(11, 6)[L_STR], str);
+    t.idle();
+    EXPECT_EQ(t.map_hex(11, 6)[L_STR], str);
+  }
+}
+
+// At (60, 116) the pick lands on window cell slot 0, row 1 (screen (34, 85))
+// with the raw y already equal to the snapped one, which counts as no hex:
+// the chit or ground stays in hand and nothing is written.
+TEST(Placing, NoHexAtTheSeamKeepsTheHand) {
+  for (bool ground : {false, true})
+    for (bool right : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (ground ? "ground" : "chit") << (right ? ", right copy" : ", left drop"));
+      Shell t;
+      ASSERT_EQ(t.cell(0, 1)[L_X], 34);
+      ASSERT_EQ(t.cell(0, 1)[L_Y], 85);
+      take(t, ground, 12);
+      press(t, right, 60, 116);
+      EXPECT_EQ(ground ? t.s.gotit2 : t.s.gotit, 1);
+      EXPECT_EQ(t.cell(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+      for (int slot = 0; slot < 16; ++slot)
+        for (int row = 0; row <= 10; ++row) ASSERT_EQ(t.cell(slot, row)[L_ACTED], 0);
+      t.idle();
+      EXPECT_EQ(t.map_hex(0, 1)[ground ? L_GROUND : L_CHIT], 0);
+    }
+}
+
+// Whatever is in hand, and only that, is drawn at the pointer, 29 left of
+// and 21 above it: the chit, then the ground over it.
+TEST(Placing, OnlyWhatIsInHandFollowsThePointer) {
+  struct Case {
+    i32 gotit, gotit2;
+    std::vector<std::pair<const char*, int>> want;  // picture, frame
+  };
+  const Case cases[] = {{0, 0, {}},
+                        {1, 0, {{"chits", 33}}},
+                        {0, 1, {{"ground", 44}}},
+                        {1, 1, {{"chits", 33}, {"ground", 44}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gotit " << c.gotit << ", gotit2 " << c.gotit2);
+    Shell t;
+    t.s.gotit = c.gotit, t.s.gotit2 = c.gotit2, t.s.aframe = 33, t.s.aframe2 = 44;
+    t.idle(300, 650);
+    std::vector<std::pair<const char*, int>> got;
+    for (const DrawCall& d : t.draws()) {
+      if (d.kind != DrawCall::Picture || d.x != 271 || d.y != 629) continue;
+      if (d.handle == t.pic(&Pictures::chits)) got.push_back({"chits", d.frame});
+      if (d.handle == t.pic(&Pictures::ground)) got.push_back({"ground", d.frame});
+    }
+    ASSERT_EQ(got.size(), c.want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_STREQ(got[i].first, c.want[i].first);
+      EXPECT_EQ(got[i].second, c.want[i].second);
+    }
+  }
+}
+
+// Laying out a battle with scripted clicks on the headless back end.
+namespace {
+
+// Screen point that picks window cell (slot c, row r).
+int hx(const GameState& g, int c, int r) { return g.store[c][r][L_X] + 20; }
+int hy(const GameState& g, int c, int r) { return g.store[c][r][L_Y] + 41; }
+
+void run_script(plat::HeadlessPlatform& p, GameState& g) {
+  for (int i = 0; i < 200 && !p.script_done(); ++i) frame(g);
+  frame(g);
+  ASSERT_TRUE(p.script_done());
+}
+
+}  // namespace
+
+TEST(Placing, PickDropCopyAndMove) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    plat::HeadlessPlatform p;
+    auto gp = make_state(ed, &p);
+    GameState& g = *gp;
+    startup(g);
+    int f = p.frames() + 1;
+    p.click(40, 720, BUTTON_LEFT, f++);   // chit palette
+    p.click(75, 185, BUTTON_LEFT, f++);   // cell 31: friendly cavalry, strength 11
+    p.click(hx(g, 1, 1), hy(g, 1, 1), BUTTON_LEFT, f++);
+    // Picked up again, copied along a row with the right button held, and
+    // put down with a left click.
+    p.click(hx(g, 1, 1), hy(g, 1, 1), BUTTON_RIGHT, f++);
+    p.move(hx(g, 9, 3), hy(g, 9, 3), f);
+    p.press(BUTTON_RIGHT, f++);            // copies while held
+    p.move(hx(g, 2, 3), hy(g, 2, 3), f++);
+    p.release(BUTTON_RIGHT, f++);
+    p.click(hx(g, 10, 3), hy(g, 10, 3), BUTTON_LEFT, f++);
+    run_script(p, g);
+    EXPECT_EQ(g.bigstore[2][1][L_CHIT], 0);  // picked up from slot 1
+    for (auto [x, y] : {std::pair{3, 3}, {4, 3}, {5, 3}}) {
+      SCOPED_TRACE(x);
+      EXPECT_EQ(g.bigstore[x][y][L_CHIT], 31);
+      EXPECT_EQ(g.bigstore[x][y][L_STR], 11);
+      EXPECT_EQ(g.bigstore[x][y][L_MOVES], 1);
+    }
+    EXPECT_EQ(g.gotit, 0);
+    EXPECT_EQ(g.ostr, 0);
+  }
+}
+
+// A saved battle can bring in any move count: the pick-up counts one more
+// move as 32-bit two's-complement arithmetic, and the drop keeps it.
+namespace {
+
+class LoadedPickUp : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+  // Writes the files and clicks Load in a frame of the running game.
+  void load(Shell& t, const support::SavedBattle& b) {
+    b.write();
+    t.click(980, 750);
+  }
+};
+
+constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+
+}  // namespace
+
+TEST_F(LoadedPickUp, CountsOneMoreMoveAndTheDropKeepsIt) {
+  const struct {
+    std::int32_t moves, carried;
+  } cases[] = {{kMax, kMin}, {kMin, kMin + 1}, {-1, 0}, {6, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.moves));
+    Shell t;
+    support::SavedBattle b;
+    b.cell(3, 4, L_CHIT) = 12;
+    b.cell(3, 4, L_STR) = 6;
+    b.cell(3, 4, L_MOVES) = c.moves;
+    load(t, b);
+    t.right_click(t.on(3, 4));
+    ASSERT_EQ(t.s.gotit, 1);
+    EXPECT_EQ(t.s.mverd, c.carried);
+    t.click(t.on(5, 6));
+    t.idle();
+    EXPECT_EQ(t.map_hex(5, 6)[L_CHIT], 12);
+    EXPECT_EQ(t.map_hex(5, 6)[L_MOVES], c.carried);
+  }
 }

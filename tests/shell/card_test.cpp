@@ -6,7 +6,7 @@
 
 using namespace shelltest;
 
-TEST(CardStep, OneDrawPerRequestShownUntilHidden) {
+TEST(Card, OneDrawPerRequestShownUntilHidden) {
   // Draws of the card's bounds among the frame's other draws.
   auto cards = [](const plat::RecordingRandom& r) {
     std::vector<int> v;

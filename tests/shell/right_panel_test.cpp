@@ -1,0 +1,430 @@
+// The right panel's small buttons, Space and the clear-fire button: what
+// each does and cancels, what it draws, where its rectangle ends, and the
+// count and clear-fire buttons while a computer turn spans frames.
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/test_shell_fixture.h"
+#include "tests/test_turnflow_fixture.h"
+
+using namespace shelltest;
+using turnflow::Headless;
+using turnflow::hesitate_at;
+using turnflow::Null;
+using turnflow::TwentyRandom;
+
+namespace {
+
+// Everything a panel control may cancel, set to a value it never writes.
+void dirty(GameState& g) {
+  g.gotit = g.gotit2 = g.chitit = g.chitit2 = 1;
+  g.bang = g.bull = 2;
+  g.hcbt = 3, g.target = 1, g.fir = 4, g.flag = g.flag2 = 1;
+  g.fdist = 150, g.fx = 94, g.fy = 54, g.zflag = 7, g.cbt = 5, g.ostr = 6;
+}
+
+std::string P(int h, int x, int y) {
+  return "P " + std::to_string(h) + " 0 " + std::to_string(x) + " " + std::to_string(y);
+}
+
+std::vector<std::string> step_draws(Shell& t) {
+  t.p.clear_log();
+  step_right_panel(t.s);
+  std::vector<std::string> out;
+  for (const DrawCall& c : t.p.current_draws())
+    out.push_back(c.kind == DrawCall::Picture ? P(c.handle, c.x, c.y) + (c.frame ? " f" : "") : "other");
+  return out;
+}
+
+}  // namespace
+
+TEST(RightPanel, TurnResetInfoToggleAndItsScreen) {
+  Shell t;
+  t.s.turn = 5;
+  t.click(677, 736);
+  EXPECT_EQ(t.s.turn, 0);
+
+  t.idle();
+  EXPECT_TRUE(t.of(&Pictures::screen).empty());
+  t.s.hcbt = 4, t.s.bang = 2, t.s.gotit = 1;
+  t.click(787, 717);
+  EXPECT_EQ(t.s.nfo, 1);
+  EXPECT_EQ(t.s.hcbt, 0);
+  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(t.s.gotit, 0);
+  ASSERT_EQ(t.of(&Pictures::screen).size(), 1u);
+  EXPECT_EQ(t.of(&Pictures::screen)[0].x, 22);
+  EXPECT_EQ(t.of(&Pictures::screen)[0].y, 20);
+  t.idle();
+  EXPECT_EQ(t.of(&Pictures::screen).size(), 1u);
+  t.click(787, 717);
+  EXPECT_EQ(t.s.nfo, 0);
+  EXPECT_TRUE(t.of(&Pictures::screen).empty());
+}
+
+TEST(RightPanel, MapButtonCyclesFourChoicesOnlyInTheAdvancedEdition) {
+  Shell t;
+  const int want[] = {1, 2, 3, 0, 1};
+  for (int w : want) {
+    t.s.maptim = 0;
+    t.click(740, 717);
+    EXPECT_EQ(t.s.minisel, w);
+    EXPECT_GT(t.s.maptim, 0);
+  }
+  Shell s(Edition::Standard);
+  for (int i = 0; i < 3; ++i) {
+    s.s.maptim = 0, s.s.gotit = 1, s.s.bull = 2;
+    s.click(740, 717);
+    EXPECT_EQ(s.s.minisel, 0);
+    EXPECT_EQ(s.s.maptim, 0);
+    EXPECT_EQ(s.s.gotit, 0);  // the hand is still emptied
+    EXPECT_EQ(s.s.bull, 1);
+  }
+}
+
+TEST(RightPanel, CardCycleAndDiceCup) {
+  Shell t;
+  t.s.fir = 3;
+  t.click(236, 720);
+  EXPECT_EQ(t.s.cardy, 2);
+  EXPECT_EQ(t.s.fir, 0);
+  t.idle();
+  EXPECT_EQ(t.s.cardy, 3);  // the card is drawn in the next frame
+  t.click(236, 720);
+  EXPECT_EQ(t.s.cardy, 1);
+
+  // The cup opens and closes, and rolls both times: seven draws a click.
+  auto& rec = t.record_draws();
+  t.idle();
+  const std::size_t idle_draws = rec.log().size();
+  rec.clear();
+  t.click(620, 717);
+  EXPECT_EQ(t.s.cupstate, 2);
+  EXPECT_EQ(rec.log().size(), idle_draws + 7);
+  ASSERT_EQ(t.of(&Pictures::dicecup2).size(), 0u);  // drawn before the click in this frame
+  t.idle();
+  ASSERT_EQ(t.of(&Pictures::dicecup2).size(), 1u);
+  EXPECT_EQ(t.of(&Pictures::dicecup2)[0].x, 600);
+  EXPECT_EQ(t.of(&Pictures::dicecup2)[0].y, 704);
+  rec.clear();
+  t.click(620, 717);
+  EXPECT_EQ(t.s.cupstate, 1);
+  EXPECT_EQ(rec.log().size(), idle_draws + 7);
+}
+
+TEST(RightPanel, StrikeToggleClearsFirAndNeedsStrikesLeft) {
+  Shell t;
+  t.s.hcbt = 2, t.s.fir = 2;
+  t.click(92, 750);
+  EXPECT_EQ(t.s.bang, 2);
+  EXPECT_EQ(t.s.fir, 0);
+  t.s.fir = 2;
+  t.click(92, 750);
+  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(t.s.fir, 0);
+  t.s.hcbt = 0;
+  t.click(92, 750);
+  EXPECT_EQ(t.s.bang, 1);  // no strike left: the guard holds it off
+}
+
+TEST(RightPanel, ClearFireActsWhileHeldWithoutWaitingAndKeepsTheStrikes) {
+  Shell t;
+  t.s.hcbt = 3, t.s.ostr = 4, t.s.gotit = 1, t.s.bang = 2, t.s.bull = 2, t.s.target = 1, t.s.fdist = 75;
+  t.cell(3, 3)[L_SHOOTER] = 1, t.cell(4, 4)[L_TARGET] = 1;
+  const int waits = t.p.waits;
+  t.p.mx = 295, t.p.my = 733, t.p.left = true;
+  frame(t.s);
+  EXPECT_TRUE(t.p.left);  // nothing waited for the release
+  EXPECT_EQ(t.p.waits, waits);
+  EXPECT_EQ(t.s.hcbt, 3);
+  EXPECT_EQ(std::tie(t.s.ostr, t.s.gotit, t.s.target, t.s.fdist), std::make_tuple(0, 0, 0, 0));
+  EXPECT_EQ(std::tie(t.s.bang, t.s.bull), std::make_tuple(1, 1));
+  EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
+  EXPECT_EQ(t.cell(4, 4)[L_TARGET], 0);
+  // Still held: it acts again.
+  t.cell(5, 5)[L_TARGET] = 1;
+  t.s.ostr = 2;
+  frame(t.s);
+  EXPECT_EQ(t.cell(5, 5)[L_TARGET], 0);
+  EXPECT_EQ(t.s.ostr, 0);
+}
+
+TEST(RightPanel, SpaceResetsTheHandButKeepsTrenchModeStrikesAndMarks) {
+  Shell t;
+  t.click(750, 757);  // add-trench mode
+  ASSERT_EQ(t.s.addt, 1);
+  t.s.hcbt = 2, t.s.gotit = 1, t.s.ostr = 3, t.s.vdrop = 1, t.s.bang = 2, t.s.target = 1;
+  t.cell(2, 2)[L_SHOOTER] = 1;
+  t.p.hits[32] = 1;
+  t.idle();
+  EXPECT_EQ(t.s.addt, 1);
+  EXPECT_EQ(t.s.hcbt, 2);
+  EXPECT_EQ(t.cell(2, 2)[L_SHOOTER], 1);
+  EXPECT_EQ(std::tie(t.s.gotit, t.s.ostr, t.s.vdrop, t.s.target), std::make_tuple(0, 0, 0, 0));
+  EXPECT_EQ(t.s.bang, 1);
+}
+
+TEST(RightPanel, EachControlCancelsItsOwnSet) {
+  struct Case {
+    const char* name;
+    int x, y;
+    bool fir, picks, aim, zflag;  // also reset besides hand, palettes, modes, strikes and target
+  };
+  const Case cases[] = {
+      {"add-trench mode", 750, 757, false, false, false, false},
+      {"remove-trench mode", 750, 737, false, false, false, false},
+      {"minimap button", 740, 717, true, true, true, false},
+      {"info toggle", 787, 717, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Shell t;
+    dirty(t.s);
+    t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
+    step_right_panel(t.s);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(t.s.gotit + t.s.gotit2 + t.s.chitit + t.s.chitit2, 0);
+    EXPECT_EQ(t.s.bang, 1);
+    EXPECT_EQ(t.s.bull, 1);
+    EXPECT_EQ(t.s.hcbt, 0);
+    EXPECT_EQ(t.s.target, 0);
+    EXPECT_EQ(t.s.fir, c.fir ? 0 : 4);
+    EXPECT_EQ(t.s.flag + t.s.flag2, c.picks ? 0 : 2);
+    EXPECT_EQ(t.s.fdist, c.aim ? 0 : 150);
+    EXPECT_EQ(t.s.fx, c.aim ? 0 : 94);
+    EXPECT_EQ(t.s.zflag, c.zflag ? 0 : 7);
+    EXPECT_EQ(t.s.cbt, 5);
+    EXPECT_EQ(t.s.ostr, 6);  // no panel button drops the carried strength
+  }
+}
+
+TEST(RightPanel, CountButtonCountsCodes36To40IncludingTheHiddenCells) {
+  Shell t;
+  const std::tuple<int, int, int> chits[] = {
+      {0, 0, 35}, {1, 1, 36}, {2, 2, 40}, {3, 3, 41}, {9, 10, 38}, {4, 5, 88}};
+  for (const auto& [slot, row, code] : chits) t.set(slot, row, L_CHIT, code);
+  t.idle();
+  t.s.hcbt = 9;
+  t.click(140, 750);
+  EXPECT_EQ(t.s.hcbt, 3);
+}
+
+TEST(RightPanel, CountButtonCountsTheWindowsArtilleryAndClearsItsFireMarks) {
+  Shell t;
+  t.set(0, 0, L_CHIT, 36);
+  t.set(4, 7, L_CHIT, 40);
+  t.set(15, 10, L_CHIT, 38);  // the undrawn lowest hex of an odd column counts
+  t.set(5, 5, L_CHIT, 35);    // cavalry: not artillery
+  t.set(6, 6, L_CHIT, 41);
+  t.s.bigstore[40][30][L_CHIT] = 37;  // outside the window
+  t.set(3, 3, L_SHOOTER, 1);
+  t.set(3, 4, L_TARGET, 1);
+  t.s.bigstore[40][30][L_SHOOTER] = 1;
+  t.s.bang = 2;
+  t.s.target = 1;
+  t.click(140, 750);
+  EXPECT_EQ(t.s.hcbt, 3);
+  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(t.s.target, 0);
+  EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
+  EXPECT_EQ(t.cell(3, 4)[L_TARGET], 0);
+  t.idle();
+  EXPECT_EQ(t.map_hex(3, 3)[L_SHOOTER], 0);
+  EXPECT_EQ(t.s.bigstore[40][30][L_SHOOTER], 1);
+}
+
+// The right panel's own pictures (the trench cursor at the pointer, the
+// dice cup's face, the Back and Forward picture) draw by draw.
+
+TEST(RightPanel, CursorCupAndBackInTheirOrderAndPlaces) {
+  for (int addt : {0, 1, 2, 3})
+    for (int cup : {0, 1, 2, 3}) {
+      Shell t;
+      t.s.addt = addt, t.s.cupstate = cup;
+      t.p.mx = 333, t.p.my = 222, t.p.left = false;
+      std::vector<std::string> want;
+      if (addt == 1) want.push_back(P(t.pic(&Pictures::addtrench), 333, 222));
+      if (addt == 2) want.push_back(P(t.pic(&Pictures::remtrench), 333, 222));
+      if (cup == 1) want.push_back(P(t.pic(&Pictures::dicecup1), 600, 704));
+      if (cup == 2) want.push_back(P(t.pic(&Pictures::dicecup2), 600, 704));
+      want.push_back(P(t.pic(&Pictures::back), 22, 736));
+      EXPECT_EQ(step_draws(t), want) << "addt " << addt << " cupstate " << cup;
+    }
+}
+
+// ------------------------------------------------------ the computer's turn
+
+// The count and clear-fire buttons while a computer turn of the advanced
+// edition spans frames: the view window then holds an AI window behind the
+// computer-turn screen, so both buttons do nothing and leave the click to
+// later handlers; in the player's turn they act on his view again.
+namespace {
+
+constexpr int kDialX = 420, kDialY = 730;
+constexpr int kCountX = 140, kCountY = 750;      // 118 < x < 163, 736 < y < 764
+constexpr int kClearX = 290, kClearY = 730;      // 272 < x < 319, 705 < y < 761
+
+// Two friendly artillery chits: one in the player's view at the origin and
+// in the AI window at (0,6); the other far from both.
+void two_guns(GameState& g) {
+  turnflow::put(g, 3, 8, 37);
+  turnflow::put(g, 40, 30, 38);
+  refresh(g);
+}
+
+}  // namespace
+
+// The dial gives one strike per friendly artillery chit on the map; a count
+// click while the computer waits in the window at (0,6), which holds one
+// of them, must not cut the strikes, in that turn or the next.
+TEST(RightPanelInTheComputerTurn, CountClickDuringAPausedTurnKeepsTheStrikes) {
+  Headless t(Edition::Advanced, std::make_unique<TwentyRandom>());
+  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+  GameState& g = *t.g;
+  g.deq2 = 1;
+  two_guns(g);
+  rnd.twenty = hesitate_at(0, 2, 3);  // computem, origin (0,6), three tries
+
+  t.p.click(kDialX, kDialY, plat::BUTTON_LEFT, t.p.frames());
+  frame(g);
+  ASSERT_EQ(g.da, 1);
+  ASSERT_EQ(g.alloy, 2);
+  ASSERT_EQ(g.maptop, 6);
+  ASSERT_EQ(g.hcbt, 2);
+
+  t.p.click(kCountX, kCountY, plat::BUTTON_LEFT, t.p.frames());
+  frame(g);
+  ASSERT_EQ(g.da, 1);  // still paused at the same window
+  EXPECT_EQ(g.hcbt, 2);
+
+  EXPECT_GT(t.finish_turn(), 0);
+  EXPECT_EQ(g.hcbt, 2);  // the player's turn starts with both strikes
+
+  // Back in the player's turn the count takes his view: one gun in it.
+  t.p.click(kCountX, kCountY, plat::BUTTON_LEFT, t.p.frames());
+  frame(g);
+  frame(g);
+  EXPECT_EQ(g.hcbt, 1);
+}
+
+// Refused: nothing changes and the button is not waited for. Accepted in
+// the player's turn: the handler waits for the release and acts.
+TEST(RightPanelInTheComputerTurn, CountAndClearFireRefusedWithoutWaitingWhileTheComputerPlays) {
+  struct Case {
+    const char* name;
+    int x, y;
+    int strikes_after;   // in the player's turn: the count takes his view
+    int strength_after;  // only the clear-fire button drops the carried strength
+  };
+  const Case cases[] = {{"count", kCountX, kCountY, 1, 4}, {"clear fire", kClearX, kClearY, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
+    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+    GameState& g = *t.g;
+    g.deq2 = 1;
+    two_guns(g);
+    // A chit in hand across the dial: the clear-fire button would drop it.
+    g.gotit = 1, g.aframe = 21, g.ostr = 4;
+    rnd.twenty = hesitate_at(0, 2, 3);
+    t.p.mx = kDialX, t.p.my = kDialY, t.p.left = true;
+    frame(g);
+    ASSERT_EQ(g.da, 1);
+    ASSERT_FALSE(t.p.left);
+
+    t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
+    const int waits = t.p.waits;
+    frame(g);
+    ASSERT_EQ(g.da, 1);
+    EXPECT_TRUE(t.p.left);  // left for later handlers
+    EXPECT_EQ(t.p.waits, waits);
+    EXPECT_EQ(g.hcbt, 2);
+    EXPECT_EQ(g.gotit, 1);
+    EXPECT_EQ(g.aframe, 21);
+    EXPECT_EQ(g.ostr, 4);
+
+    t.p.left = false;
+    EXPECT_GT(t.finish_turn(), 0);
+    EXPECT_EQ(g.gotit, 1);
+    t.p.left = true;  // the same click in the player's turn
+    frame(g);
+    EXPECT_EQ(g.gotit, 0);  // both drop the hand
+    EXPECT_EQ(g.ostr, c.strength_after);
+    EXPECT_EQ(g.hcbt, c.strikes_after);
+  }
+}
+
+// ------------------------------------------------------------------ rectangles
+
+namespace {
+
+struct Control {
+  const char* name;
+  int x0, x1, y0, y1;
+  int probe_x, probe_y;  // where the edges of the other axis are probed
+  std::function<void(GameState&)> prepare;
+  std::function<bool(const GameState&)> acted;
+};
+
+std::vector<Control> right_panel() {
+  return {
+      {"turn reset", 640, 715, 727, 745, 690, 736, [](GameState& g) { g.turn = 5; },
+       [](const GameState& g) { return g.turn == 0; }},
+      {"info", 767, 807, 707, 727, 787, 717, nullptr, [](const GameState& g) { return g.nfo == 1; }},
+      {"add trench", 720, 808, 747, 767, 790, 757, nullptr, [](const GameState& g) { return g.addt == 1; }},
+      {"remove trench", 720, 808, 727, 747, 790, 737, nullptr, [](const GameState& g) { return g.addt == 2; }},
+      {"MAP", 720, 760, 707, 727, 740, 717, nullptr, [](const GameState& g) { return g.minisel == 1; }},
+      // The cup's right edge is probed above the Move For Me button.
+      {"dice cup", 600, 665, 700, 735, 620, 703, nullptr, [](const GameState& g) { return g.cupstate == 2; }},
+      {"card", 214, 259, 705, 735, 236, 720, nullptr, [](const GameState& g) { return g.cardy == 2; }},
+      {"strike toggle", 70, 115, 736, 764, 92, 750, [](GameState& g) { g.hcbt = 2; },
+       [](const GameState& g) { return g.bang == 2; }},
+      {"count", 118, 163, 736, 764, 140, 750, [](GameState& g) { g.hcbt = 7; },
+       [](const GameState& g) { return g.hcbt != 7; }},
+      {"clear fire", 272, 319, 705, 761, 295, 733, [](GameState& g) { g.ostr = 5; },
+       [](const GameState& g) { return g.ostr == 0; }},
+  };
+}
+
+}  // namespace
+
+TEST(RightPanelRectangles, EachControlTakesExactlyItsPixels) {
+  for (const Control& c : right_panel()) {
+    const std::tuple<int, int, bool> probes[] = {
+        {c.x0, c.probe_y, false},     {c.x0 + 1, c.probe_y, true}, {c.x1, c.probe_y, false},
+        {c.x1 - 1, c.probe_y, true},  {c.probe_x, c.y0, false},    {c.probe_x, c.y0 + 1, true},
+        {c.probe_x, c.y1, false},     {c.probe_x, c.y1 - 1, true}};
+    for (const auto& [x, y, inside] : probes) {
+      if (y == 767) continue;  // the screen's bottom edge scrolls and holds instead
+      Shell t;
+      if (c.prepare) c.prepare(t.s);
+      t.click(x, y);
+      EXPECT_EQ(c.acted(t.s), inside) << c.name << " at " << x << "," << y;
+    }
+  }
+}
+
+// The add-trench button's bottom edge is the screen's last row, y 767: the
+// whole-frame probes cannot press there (the screen edge scrolls and holds
+// first), but each control reads the pointer afresh, so a pointer dragged
+// down onto that row after the edge step reaches the button's own test,
+// which leaves it out.
+TEST(RightPanelRectangles, AddTrenchLeavesOutTheScreensLastRow) {
+  // pointer -> add-trench mode taken
+  const struct { int x, y; bool taken; } presses[] = {
+      {790, 767, false}, {790, 766, true}, {721, 767, false}, {807, 767, false}, {807, 766, true}};
+  for (const auto& c : presses) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    Shell t;
+    t.idle();
+    t.s.hcbt = 4;
+    const int waits = t.p.waits;
+    t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
+    step_right_panel(t.s);
+    EXPECT_EQ(t.s.addt, c.taken ? 1 : 0);
+    EXPECT_EQ(t.s.hcbt, c.taken ? 0 : 4);  // the mode button's panel reset
+    EXPECT_EQ(t.p.waits - waits, c.taken ? 1 : 0);
+  }
+}
