@@ -14,14 +14,14 @@ TEST(Card, OneDrawPerRequestShownUntilHidden) {
       if (d.a == 0 && d.b == 51) v.push_back(d.value);
     return v;
   };
-  for (int round = 0; round < 3; ++round) {
+  for (int deal = 0; deal < 3; ++deal) {
     Shell t;
     auto& r = t.record_draws();
-    for (int k = 0; k < round; ++k) (void)t.s.rnd(0, 7);  // a different card each round
+    for (int k = 0; k < deal; ++k) (void)t.s.rnd(0, 7);  // a different card each deal
     r.clear();
     t.s.cardy = 2;
     t.idle();
-    ASSERT_EQ(cards(r).size(), 1u) << round;
+    ASSERT_EQ(cards(r).size(), 1u) << deal;
     const int card = cards(r)[0];
     EXPECT_EQ(t.s.cardy, 3);
     EXPECT_EQ(t.s.drw, card);

@@ -2,10 +2,12 @@
 // time while the button is held over it, dragged along the row too; the
 // places where a dot before the first or after the tenth would stand
 // choose nothing.
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "board/board.h"
+#include "tests/support/game_fixture.h"
 #include "tests/test_board_util.h"
 #include "tests/test_shell_fixture.h"
 
@@ -108,4 +110,16 @@ TEST(DelayDots, EachDotChoosesItsTagTimeAndMovesTheMarker) {
     frame(t.s);
     EXPECT_EQ(t.s.laggy, 3) << x;
   }
+}
+
+// Each dot takes one pixel inside each of its edges and none outside them.
+TEST(DelayDots, EachDotTakesExactlyItsPixels) {
+  std::vector<support::Control> dots;
+  static const std::string names[10] = {"dot 1", "dot 2", "dot 3", "dot 4", "dot 5",
+                                        "dot 6", "dot 7", "dot 8", "dot 9", "dot 10"};
+  for (int k = 1; k <= 10; ++k)
+    dots.push_back({names[k - 1].c_str(), 440 + 8 * k, 446 + 8 * k, 759, 765, 443 + 8 * k, 762, false,
+                    [k](GameState& g) { g.laggy = k == 1 ? 2 : 1; },
+                    [k](const GameState& g) { return g.laggy == k; }});
+  support::expect_each_takes_exactly_its_pixels(dots);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "tests/support/posture_spots.h"
 #include "tests/test_shell_fixture.h"
 
@@ -387,17 +388,10 @@ TEST(MiddlePanelDraws, OpenPalettesAreDrawnInTheFrameChitsThenGrounds) {
 
 namespace {
 
-struct Control {
-  const char* name;
-  int x0, x1, y0, y1;  // strict bounds
-  int probe_x, probe_y;  // where the edges of the other axis are probed
-  std::function<void(GameState&)> prepare;
-  std::function<bool(const GameState&)> acted;
-};
-
-std::vector<Control> middle_panel() {
-  std::vector<Control> v;
-  v.push_back({"posture dial", 448, 525, 725, 755, 486, 740, nullptr,
+// The middle panel's controls (the delay dots have their own table).
+std::vector<support::Control> middle_panel() {
+  std::vector<support::Control> v;
+  v.push_back({"posture dial", 448, 525, 725, 755, 486, 740, false, nullptr,
                [](const GameState& g) { return g.defence2 == 2; }});
   const std::tuple<const char*, int, int, i32 GameState::*> toggles[] = {
       {"hunters", 170, 190, &GameState::ohunt},
@@ -405,38 +399,19 @@ std::vector<Control> middle_panel() {
       {"cavalry", 212, 232, &GameState::ocav},
       {"skirmishers", 233, 253, &GameState::osk}};
   for (const auto& [name, x0, x1, flag] : toggles)
-    v.push_back({name, x0, x1, 740, 760, (x0 + x1) / 2, 750, nullptr,
+    v.push_back({name, x0, x1, 740, 760, (x0 + x1) / 2, 750, false, nullptr,
                  [flag = flag](const GameState& g) { return g.deq2 == 2 && g.*flag == 0; }});
   // The switch's x edges are probed above the toggles, its y edges left of them.
-  v.push_back({"fire switch", 166, 262, 736, 765, 168, 738, nullptr,
+  v.push_back({"fire switch", 166, 262, 736, 765, 168, 738, false, nullptr,
                [](const GameState& g) { return g.deq2 == 1; }});
-  const char* dots[10] = {"dot 1", "dot 2", "dot 3", "dot 4", "dot 5",
-                          "dot 6", "dot 7", "dot 8", "dot 9", "dot 10"};
-  for (int k = 1; k <= 10; ++k)
-    v.push_back({dots[k - 1], 440 + 8 * k, 446 + 8 * k, 759, 765, 443 + 8 * k, 762,
-                 [k](GameState& g) { g.laggy = k == 1 ? 2 : 1; },
-                 [k](const GameState& g) { return g.laggy == k; }});
   // The swt spot toggles swt and does nothing else.
-  v.push_back({"swt spot", 573, 593, 705, 725, 583, 715, nullptr, [](const GameState& g) { return g.swt == 0; }});
+  v.push_back({"swt spot", 573, 593, 705, 725, 583, 715, false, nullptr,
+               [](const GameState& g) { return g.swt == 0; }});
   return v;
-}
-
-// One pixel inside and one outside each of a control's four edges.
-std::vector<std::tuple<int, int, bool>> edge_probes(const Control& c) {
-  return {{c.x0, c.probe_y, false}, {c.x0 + 1, c.probe_y, true},
-          {c.x1, c.probe_y, false}, {c.x1 - 1, c.probe_y, true},
-          {c.probe_x, c.y0, false}, {c.probe_x, c.y0 + 1, true},
-          {c.probe_x, c.y1, false}, {c.probe_x, c.y1 - 1, true}};
 }
 
 }  // namespace
 
 TEST(MiddlePanelRectangles, EachControlTakesExactlyItsPixels) {
-  for (const Control& c : middle_panel())
-    for (const auto& [x, y, inside] : edge_probes(c)) {
-      Shell t;
-      if (c.prepare) c.prepare(t.s);
-      t.click(x, y);
-      EXPECT_EQ(c.acted(t.s), inside) << c.name << " at " << x << "," << y;
-    }
+  support::expect_each_takes_exactly_its_pixels(middle_panel());
 }

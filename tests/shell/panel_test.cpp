@@ -246,25 +246,6 @@ TEST(Panel, NoSnapshotsWhileTheComputerMoves) {
   EXPECT_EQ(t.g.strok, 1);
 }
 
-// While a palette is open the window's fire marks and the ranged-fire
-// selection are wiped every frame; marks outside the window stay.
-TEST(Panel, PaletteCancelsFireMarks) {
-  Game t;
-  t.put(4, 4, L_SHOOTER, 1);
-  t.put(12, 10, L_TARGET, 1);
-  t.g.bigstore[40][30][L_TARGET] = 1;
-  t.g.target = 1, t.g.fx = 5, t.g.fy = 6, t.g.fdist = 150;
-  t.idle();
-  EXPECT_EQ(t.cell(4, 4)[L_SHOOTER], 1);
-  t.left_click(90, 720);
-  EXPECT_EQ(t.cell(4, 4)[L_SHOOTER], 0);
-  EXPECT_EQ(t.cell(12, 10)[L_TARGET], 0);
-  for (i32 v : {t.g.target, t.g.fx, t.g.fy, t.g.fdist}) EXPECT_EQ(v, 0);
-  t.idle();
-  EXPECT_EQ(t.map_of(4, 4)[L_SHOOTER], 0);
-  EXPECT_EQ(t.g.bigstore[40][30][L_TARGET], 1);
-}
-
 namespace {
 
 // Runs frames until the computer hands the turn back.
@@ -462,8 +443,8 @@ TEST(Panel, CountButtonRightClickPicksNothingUp) {
 }
 
 // An open palette, the chit palette as much as the ground palette, drops a
-// chosen shooter in the frame it opens and in every frame it stays open.
-
+// chosen shooter and the window's fire marks in the frame it opens and in
+// every frame it stays open; marks outside the window stay.
 TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
   struct Case {
     const char* what;
@@ -471,7 +452,8 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
     i32 GameState::*open;
   };
   const Case cases[] = {{"chit palette", 44, 719, &GameState::chitit},
-                        {"ground palette", 92, 719, &GameState::chitit2}};
+                        {"ground palette", 92, 719, &GameState::chitit2},
+                        {"ground palette, its left half", 90, 720, &GameState::chitit2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Shell t;
@@ -482,6 +464,12 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
     ASSERT_EQ(t.s.target, 1);
     ASSERT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
     ASSERT_EQ(t.s.fdist, 150);
+    // Without a palette open a frame keeps the marks.
+    t.set(12, 10, L_TARGET, 1);
+    t.idle(600, 600);
+    ASSERT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
+    ASSERT_EQ(t.cell(12, 10)[L_TARGET], 1);
+    ASSERT_EQ(t.s.target, 1);
 
     t.click(c.x, c.y);
     ASSERT_EQ(t.s.*c.open, 1);
@@ -490,6 +478,7 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
     EXPECT_EQ(t.s.fx, 0);
     EXPECT_EQ(t.s.fy, 0);
     EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 0);
+    EXPECT_EQ(t.cell(12, 10)[L_TARGET], 0);
     EXPECT_TRUE(t.of(&Pictures::t2).empty());
 
     // Marks and a selection that turn up while it stays open go too.
@@ -503,6 +492,8 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
     EXPECT_EQ(t.s.target, 0);
     EXPECT_EQ(t.s.fdist, 0);
     t.idle();  // and the map gets the window's marks
+    EXPECT_EQ(t.map_hex(2, 3)[L_SHOOTER], 0);
+    EXPECT_EQ(t.map_hex(12, 10)[L_TARGET], 0);
     EXPECT_EQ(t.map_hex(5, 5)[L_SHOOTER], 0);
     EXPECT_EQ(t.map_hex(12, 9)[L_TARGET], 0);
     EXPECT_EQ(t.s.bigstore[40][30][L_TARGET], 1);

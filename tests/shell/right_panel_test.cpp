@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "tests/test_shell_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
@@ -200,39 +201,42 @@ TEST(RightPanel, EachControlCancelsItsOwnSet) {
   }
 }
 
-TEST(RightPanel, CountButtonCountsCodes36To40IncludingTheHiddenCells) {
-  Shell t;
-  const std::tuple<int, int, int> chits[] = {
-      {0, 0, 35}, {1, 1, 36}, {2, 2, 40}, {3, 3, 41}, {9, 10, 38}, {4, 5, 88}};
-  for (const auto& [slot, row, code] : chits) t.set(slot, row, L_CHIT, code);
-  t.idle();
-  t.s.hcbt = 9;
-  t.click(140, 750);
-  EXPECT_EQ(t.s.hcbt, 3);
-}
-
+// The count button counts the window's friendly artillery, codes 36 to 40
+// with both ends, the undrawn lowest hex of an odd column too; cavalry (35),
+// code 41, an enemy chit and an artillery chit outside the window do not
+// count. It also clears the window's fire marks and the strike mode.
 TEST(RightPanel, CountButtonCountsTheWindowsArtilleryAndClearsItsFireMarks) {
-  Shell t;
-  t.set(0, 0, L_CHIT, 36);
-  t.set(4, 7, L_CHIT, 40);
-  t.set(15, 10, L_CHIT, 38);  // the undrawn lowest hex of an odd column counts
-  t.set(5, 5, L_CHIT, 35);    // cavalry: not artillery
-  t.set(6, 6, L_CHIT, 41);
-  t.s.bigstore[40][30][L_CHIT] = 37;  // outside the window
-  t.set(3, 3, L_SHOOTER, 1);
-  t.set(3, 4, L_TARGET, 1);
-  t.s.bigstore[40][30][L_SHOOTER] = 1;
-  t.s.bang = 2;
-  t.s.target = 1;
-  t.click(140, 750);
-  EXPECT_EQ(t.s.hcbt, 3);
-  EXPECT_EQ(t.s.bang, 1);
-  EXPECT_EQ(t.s.target, 0);
-  EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
-  EXPECT_EQ(t.cell(3, 4)[L_TARGET], 0);
-  t.idle();
-  EXPECT_EQ(t.map_hex(3, 3)[L_SHOOTER], 0);
-  EXPECT_EQ(t.s.bigstore[40][30][L_SHOOTER], 1);
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, int, int>> chits;  // slot, row, code
+    i32 strikes;
+  };
+  const Case cases[] = {
+      {"both ends of the band", {{0, 0, 35}, {1, 1, 36}, {2, 2, 40}, {3, 3, 41}, {9, 10, 38}, {4, 5, 88}}, 3},
+      {"corners of the window", {{0, 0, 36}, {4, 7, 40}, {15, 10, 38}, {5, 5, 35}, {6, 6, 41}}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell t;
+    for (const auto& [slot, row, code] : c.chits) t.set(slot, row, L_CHIT, code);
+    t.s.bigstore[40][30][L_CHIT] = 37;  // outside the window
+    t.idle();
+    t.set(3, 3, L_SHOOTER, 1);
+    t.set(3, 4, L_TARGET, 1);
+    t.s.bigstore[40][30][L_SHOOTER] = 1;
+    t.s.hcbt = 9;
+    t.s.bang = 2;
+    t.s.target = 1;
+    t.click(140, 750);
+    EXPECT_EQ(t.s.hcbt, c.strikes);
+    EXPECT_EQ(t.s.bang, 1);
+    EXPECT_EQ(t.s.target, 0);
+    EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
+    EXPECT_EQ(t.cell(3, 4)[L_TARGET], 0);
+    t.idle();
+    EXPECT_EQ(t.map_hex(3, 3)[L_SHOOTER], 0);
+    EXPECT_EQ(t.s.bigstore[40][30][L_SHOOTER], 1);
+  }
 }
 
 // The right panel's own pictures (the trench cursor at the pointer, the
@@ -360,50 +364,34 @@ TEST(RightPanelInTheComputerTurn, CountAndClearFireRefusedWithoutWaitingWhileThe
 
 namespace {
 
-struct Control {
-  const char* name;
-  int x0, x1, y0, y1;
-  int probe_x, probe_y;  // where the edges of the other axis are probed
-  std::function<void(GameState&)> prepare;
-  std::function<bool(const GameState&)> acted;
-};
-
-std::vector<Control> right_panel() {
+std::vector<support::Control> right_panel() {
   return {
-      {"turn reset", 640, 715, 727, 745, 690, 736, [](GameState& g) { g.turn = 5; },
+      {"turn reset", 640, 715, 727, 745, 690, 736, false, [](GameState& g) { g.turn = 5; },
        [](const GameState& g) { return g.turn == 0; }},
-      {"info", 767, 807, 707, 727, 787, 717, nullptr, [](const GameState& g) { return g.nfo == 1; }},
-      {"add trench", 720, 808, 747, 767, 790, 757, nullptr, [](const GameState& g) { return g.addt == 1; }},
-      {"remove trench", 720, 808, 727, 747, 790, 737, nullptr, [](const GameState& g) { return g.addt == 2; }},
-      {"MAP", 720, 760, 707, 727, 740, 717, nullptr, [](const GameState& g) { return g.minisel == 1; }},
+      {"info", 767, 807, 707, 727, 787, 717, false, nullptr, [](const GameState& g) { return g.nfo == 1; }},
+      {"add trench", 720, 808, 747, 767, 790, 757, false, nullptr, [](const GameState& g) { return g.addt == 1; }},
+      {"remove trench", 720, 808, 727, 747, 790, 737, false, nullptr,
+       [](const GameState& g) { return g.addt == 2; }},
+      {"MAP", 720, 760, 707, 727, 740, 717, false, nullptr, [](const GameState& g) { return g.minisel == 1; }},
       // The cup's right edge is probed above the Move For Me button.
-      {"dice cup", 600, 665, 700, 735, 620, 703, nullptr, [](const GameState& g) { return g.cupstate == 2; }},
-      {"card", 214, 259, 705, 735, 236, 720, nullptr, [](const GameState& g) { return g.cardy == 2; }},
-      {"strike toggle", 70, 115, 736, 764, 92, 750, [](GameState& g) { g.hcbt = 2; },
+      {"dice cup", 600, 665, 700, 735, 620, 703, false, nullptr,
+       [](const GameState& g) { return g.cupstate == 2; }},
+      {"card", 214, 259, 705, 735, 236, 720, false, nullptr, [](const GameState& g) { return g.cardy == 2; }},
+      {"strike toggle", 70, 115, 736, 764, 92, 750, false, [](GameState& g) { g.hcbt = 2; },
        [](const GameState& g) { return g.bang == 2; }},
-      {"count", 118, 163, 736, 764, 140, 750, [](GameState& g) { g.hcbt = 7; },
+      {"count", 118, 163, 736, 764, 140, 750, false, [](GameState& g) { g.hcbt = 7; },
        [](const GameState& g) { return g.hcbt != 7; }},
-      {"clear fire", 272, 319, 705, 761, 295, 733, [](GameState& g) { g.ostr = 5; },
+      {"clear fire", 272, 319, 705, 761, 295, 733, false, [](GameState& g) { g.ostr = 5; },
        [](const GameState& g) { return g.ostr == 0; }},
   };
 }
 
 }  // namespace
 
+// The probes on the screen's last row (add trench's bottom edge) are left
+// out: the edge there scrolls and holds instead; the next test presses there.
 TEST(RightPanelRectangles, EachControlTakesExactlyItsPixels) {
-  for (const Control& c : right_panel()) {
-    const std::tuple<int, int, bool> probes[] = {
-        {c.x0, c.probe_y, false},     {c.x0 + 1, c.probe_y, true}, {c.x1, c.probe_y, false},
-        {c.x1 - 1, c.probe_y, true},  {c.probe_x, c.y0, false},    {c.probe_x, c.y0 + 1, true},
-        {c.probe_x, c.y1, false},     {c.probe_x, c.y1 - 1, true}};
-    for (const auto& [x, y, inside] : probes) {
-      if (y == 767) continue;  // the screen's bottom edge scrolls and holds instead
-      Shell t;
-      if (c.prepare) c.prepare(t.s);
-      t.click(x, y);
-      EXPECT_EQ(c.acted(t.s), inside) << c.name << " at " << x << "," << y;
-    }
-  }
+  support::expect_each_takes_exactly_its_pixels(right_panel());
 }
 
 // The add-trench button's bottom edge is the screen's last row, y 767: the
