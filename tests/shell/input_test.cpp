@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "board/saveload.h"
 #include "platform/headless.h"
@@ -13,7 +15,6 @@
 #include "shell/shell.h"
 #include "state/codes.h"
 #include "tests/support/run_folder.h"
-#include "tests/test_saveload_tmpdir.h"
 #include "tests/test_shell_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
@@ -74,52 +75,126 @@ void press_and_close(plat::HeadlessPlatform& p, GameState& g, int x, int y, int 
   EXPECT_EQ(n, 1) << "the loop ends with the frame of the close";
 }
 
-class HeldPressSave : public RunFolder {
- protected:
-  plat::NullPlatform p;
-  std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
-};
 
 }  // namespace
 
-TEST(HeldPress, ButtonHeldDownAcrossFramesTogglesOnce) {
-  // The button waits for its release before it acts: a press held on it
-  // over several frames opens the report once and leaves it open, with one
-  // notice started.
-  for (int aicon : {0, 1}) {
-    SCOPED_TRACE(aicon);
-    turnflow::Headless t(Edition::Advanced);
-    t.p.set_painting(false);
-    GameState& g = *t.g;
-    frame(g);
-    g.aicon = aicon;
-    t.p.hold(370, 737, plat::BUTTON_LEFT, t.p.frames() + 1);
-    t.p.let_go(plat::BUTTON_LEFT);
-    for (int i = 0; i < 6; ++i) frame(g);
-    EXPECT_TRUE(t.p.script_done());
-    EXPECT_EQ(g.itsreported, aicon == 0 ? 1 : 0);
-    // one notice, started once and counted down by 30 in each of the
-    // frames from the click's on
-    EXPECT_EQ(aicon == 0 ? g.rptim : g.nrptim, 500 - 30 * 5);
+// A held press acts once: each control that waits for its release does so
+// within the frame of the press (clear fire alone acts while held, without
+// a wait), so the button is up for the steps after it.
+TEST(HeldPress, EachControlWaitsForItsReleaseInThePressFrame) {
+  struct Case {
+    const char* what;
+    int x, y;      // 0, 0: the board hex of window cell (4, 4)
+    int waits;     // release waits in the press frame
+    bool steps;    // the right panel's two steps alone, else the whole frame
+    int addt, bull, bang, hcbt;
+  };
+  const Case cases[] = {
+      {"posture dial", 486, 740, 1, false, 0, 1, 1, 0},
+      {"hunters", 180, 750, 1, false, 0, 1, 1, 0},
+      {"infantry", 200, 750, 1, false, 0, 1, 1, 0},
+      {"cavalry", 222, 750, 1, false, 0, 1, 1, 0},
+      {"skirmishers", 243, 750, 1, false, 0, 1, 1, 0},
+      {"switch margin", 168, 750, 1, false, 0, 1, 1, 0},
+      {"turn reset", 677, 736, 1, true, 0, 1, 1, 0},
+      {"info", 787, 717, 1, true, 0, 1, 1, 0},
+      {"add trench", 750, 757, 1, true, 0, 1, 1, 0},
+      {"remove trench", 750, 737, 1, true, 0, 1, 1, 0},
+      {"MAP", 740, 717, 1, true, 0, 1, 1, 0},
+      {"dice cup", 620, 717, 1, true, 0, 1, 1, 0},
+      {"card", 236, 720, 1, true, 0, 1, 1, 0},
+      {"strike toggle", 92, 750, 1, true, 0, 1, 1, 2},
+      {"count", 140, 750, 1, true, 0, 1, 1, 0},
+      {"clear fire", 295, 733, 0, true, 0, 1, 1, 0},
+      {"trench click", 0, 0, 1, true, 1, 1, 1, 0},
+      {"fill click", 0, 0, 1, true, 2, 1, 1, 0},
+      {"bulldozer click", 0, 0, 1, true, 0, 2, 1, 0},
+      {"strike click", 0, 0, 1, true, 0, 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell t;
+    t.set(4, 4, L_CHIT, 70);
+    t.set(4, 4, L_STR, 3);
+    t.idle();
+    const int idle_waits = t.p.waits;
+    t.idle();
+    ASSERT_EQ(t.p.waits, idle_waits) << "an idle frame waits";
+    t.s.addt = c.addt, t.s.bull = c.bull, t.s.bang = c.bang, t.s.hcbt = c.hcbt;
+    if (c.x) t.p.mx = c.x, t.p.my = c.y;
+    else std::tie(t.p.mx, t.p.my) = t.on(4, 4);
+    t.p.left = true;
+    if (c.steps) {
+      step_right_panel(t.s);
+      step_bulldozer_and_strike(t.s);
+      EXPECT_EQ(t.p.waits - idle_waits, c.waits);
+    } else {
+      frame(t.s);
+    }
+    EXPECT_EQ(t.p.left, c.waits == 0) << (c.waits ? "the press was not waited for" : "clear fire waited");
   }
 }
 
-TEST(HeldPress, MoveForMeHeldDownPlaysOneTurnOnly) {
-  // The button waits for its release before it acts: a press held on it
-  // across frames gives one Move For Me turn, not one per frame.
-  turnflow::Headless t(Edition::Advanced, std::make_unique<turnflow::TwentyRandom>());
-  GameState& g = *t.g;
-  frame(g);
-  t.p.hold(680, 715, plat::BUTTON_LEFT, t.p.frames() + 1);
-  t.p.let_go(plat::BUTTON_LEFT);
-  for (int i = 0; i < 6; ++i) frame(g);
-  EXPECT_TRUE(t.p.script_done());
-  EXPECT_EQ(g.da, 2);
-  EXPECT_EQ(g.turn, 1);
-  EXPECT_EQ(g.movme, 0);
+// A press held across frames on the headless back end, then let go: the
+// control acts once. A toggle switches once; Back and Forward start their
+// notice once (gone 16 frames later, 500 counted down by 30 a frame); the
+// report opens once and stays open, with one notice started and counted
+// down by 30 in each frame from the click's on; Move For Me plays one turn.
+TEST(HeldPress, EachControlActsOnceAcrossHeldFrames) {
+  struct Case {
+    const char* what;
+    int x, y;
+    int frames;  // held from the first, let go in the next
+    bool twenty;  // the computer's draws from TwentyRandom
+    std::function<void(GameState&)> prepare;
+    std::function<void(const GameState&)> check;
+  };
+  const auto left_panel = [](const char* what, int x, int y, i32 GameState::*var, i32 after) {
+    return Case{what, x, y, 18, false, [](GameState& g) { g.bbbb = 1; },
+                [var, after](const GameState& g) { EXPECT_EQ(g.*var, after); }};
+  };
+  const std::vector<Case> cases = {
+      left_panel("tile button", 10, 720, &GameState::vdrop, 1),
+      left_panel("strength button", 1010, 730, &GameState::strok, 1),
+      left_panel("eye button", 130, 720, &GameState::eye, 2),
+      left_panel("bulldozer button", 180, 720, &GameState::bull, 2),
+      left_panel("Back", 30, 750, &GameState::btim, -10),
+      left_panel("Forward", 52, 750, &GameState::btim, -10),
+      {"report", 370, 737, 6, false, [](GameState& g) { g.aicon = 0; },
+       [](const GameState& g) {
+         EXPECT_EQ(g.itsreported, 1);
+         EXPECT_EQ(g.rptim, 500 - 30 * 5);
+       }},
+      {"report refused with CPU help", 370, 737, 6, false, [](GameState& g) { g.aicon = 1; },
+       [](const GameState& g) {
+         EXPECT_EQ(g.itsreported, 0);
+         EXPECT_EQ(g.nrptim, 500 - 30 * 5);
+       }},
+      {"Move For Me", 680, 715, 6, true, nullptr,
+       [](const GameState& g) {
+         EXPECT_EQ(g.da, 2);
+         EXPECT_EQ(g.turn, 1);
+         EXPECT_EQ(g.movme, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    turnflow::Headless t(Edition::Advanced,
+                         c.twenty ? std::make_unique<turnflow::TwentyRandom>() : nullptr);
+    t.p.set_painting(false);
+    GameState& g = *t.g;
+    frame(g);
+    if (c.prepare) c.prepare(g);
+    t.p.hold(c.x, c.y, plat::BUTTON_LEFT, t.p.frames() + 1);
+    t.p.let_go(plat::BUTTON_LEFT);
+    for (int i = 0; i < c.frames; ++i) frame(g);
+    EXPECT_TRUE(t.p.script_done());
+    c.check(g);
+  }
 }
 
-TEST_F(HeldPressSave, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
+TEST(HeldPress, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
+  support::ScratchFolder folder;
   // The player drags off the button before letting go.
   struct DragOff : plat::NullPlatform {
     void wait_tick() override {
@@ -137,92 +212,6 @@ TEST_F(HeldPressSave, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
   fs::remove(kMap);
   saveload_buttons(*s);  // released: nothing more
   EXPECT_FALSE(fs::exists(kMap));
-}
-
-// Each left-panel button that waits for its release acts once for a press
-// held across frames: a toggle switches once, Back and Forward start their
-// notice once (it is gone 16 frames later, 500 counted down by 30 a frame).
-
-// Each button that waits for its release acts once for a press held across
-// frames: a toggle switches once, Back and Forward start their notice once
-// (it is gone 16 frames later, 500 counted down by 30 a frame).
-TEST(HeldPress, LeftPanelButtonsActOnce) {
-  struct Case {
-    const char* what;
-    int x, y;
-    i32 GameState::*var;
-    i32 after;
-  };
-  const Case cases[] = {{"tile button", 10, 720, &GameState::vdrop, 1},
-                        {"strength button", 1010, 730, &GameState::strok, 1},
-                        {"eye button", 130, 720, &GameState::eye, 2},
-                        {"bulldozer button", 180, 720, &GameState::bull, 2},
-                        {"Back", 30, 750, &GameState::btim, -10},
-                        {"Forward", 52, 750, &GameState::btim, -10}};
-  turnflow::Headless t;  // one game for all: each press leaves the others' state alone
-  GameState& g = *t.g;
-  g.bbbb = 1;
-  frame(g);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    t.p.hold(c.x, c.y, plat::BUTTON_LEFT, t.p.frames() + 1);
-    t.p.let_go(plat::BUTTON_LEFT);
-    for (int i = 0; i < 18; ++i) frame(g);
-    EXPECT_TRUE(t.p.script_done());
-    EXPECT_EQ(g.*c.var, c.after);
-  }
-}
-
-TEST(HeldPress, DialTogglesAndSwitchTakeTheRelease) {
-  // Each waits for the button before acting, so a held press acts once.
-  struct Case {
-    const char* what;
-    int x, y;
-  };
-  const Case cases[] = {{"posture dial", 486, 740}, {"hunters", 180, 750},   {"infantry", 200, 750},
-                        {"cavalry", 222, 750},      {"skirmishers", 243, 750}, {"switch margin", 168, 750}};
-  for (const Case& c : cases) {
-    Shell t;
-    t.idle();
-    t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
-    frame(t.s);
-    EXPECT_FALSE(t.p.left) << c.what << ": the press was not waited for";
-  }
-}
-
-TEST(HeldPress, EachRightPanelButtonWaitsForTheReleaseOnceButClearFire) {
-  // press point, whether the control waits (one release wait in the frame)
-  struct Case {
-    const char* name;
-    int x, y, waits;
-    int addt, bull, bang, hcbt;
-  };
-  const Case cases[] = {
-      {"turn reset", 677, 736, 1, 0, 1, 1, 0},  {"info", 787, 717, 1, 0, 1, 1, 0},
-      {"add trench", 750, 757, 1, 0, 1, 1, 0},  {"remove trench", 750, 737, 1, 0, 1, 1, 0},
-      {"MAP", 740, 717, 1, 0, 1, 1, 0},         {"dice cup", 620, 717, 1, 0, 1, 1, 0},
-      {"card", 236, 720, 1, 0, 1, 1, 0},        {"strike toggle", 92, 750, 1, 0, 1, 1, 2},
-      {"count", 140, 750, 1, 0, 1, 1, 0},       {"clear fire", 295, 733, 0, 0, 1, 1, 0},
-      {"trench click", 0, 0, 1, 1, 1, 1, 0},    {"fill click", 0, 0, 1, 2, 1, 1, 0},
-      {"bulldozer click", 0, 0, 1, 0, 2, 1, 0}, {"strike click", 0, 0, 1, 0, 1, 2, 3},
-  };
-  for (const Case& c : cases) {
-    Shell t;
-    t.set(4, 4, L_CHIT, 70);
-    t.set(4, 4, L_STR, 3);
-    t.idle();
-    const int idle_waits = t.p.waits;
-    t.idle();
-    ASSERT_EQ(t.p.waits, idle_waits) << "an idle frame waits";
-    t.s.addt = c.addt, t.s.bull = c.bull, t.s.bang = c.bang, t.s.hcbt = c.hcbt;
-    if (c.x) t.p.mx = c.x, t.p.my = c.y;
-    else std::tie(t.p.mx, t.p.my) = t.on(4, 4);
-    t.p.left = true;
-    step_right_panel(t.s);
-    step_bulldozer_and_strike(t.s);
-    EXPECT_EQ(t.p.waits - idle_waits, c.waits) << c.name;
-    EXPECT_EQ(t.p.left, c.waits == 0) << c.name;
-  }
 }
 
 // -------------------------------------------------------- pointer reads
