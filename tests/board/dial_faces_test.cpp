@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "board/board.h"
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 using namespace turnflow;
-using shelltest::Shell;
+using support::NullGame;
 using plat::DrawCall;
 
 namespace {
@@ -98,24 +98,24 @@ TEST(TurnDialFace, FrameByFrame) {
 
 TEST(PostureDialFace, FollowsThePostureAWindowPassSet) {
   // The face is drawn from defence2 in every frame, whoever set it.
-  Shell t;
-  t.s.defence2 = 2;
+  NullGame t;
+  t.g.defence2 = 2;
   t.idle();
   EXPECT_EQ(places(t.of(&Pictures::dil1d)), (std::vector<std::pair<int, int>>{{444, 725}}));
   EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
-  t.s.defence2 = 7;  // no face for a value it never holds
+  t.g.defence2 = 7;  // no face for a value it never holds
   t.idle();
   EXPECT_TRUE(t.of(&Pictures::dil1d).empty());
   EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
 }
 
 TEST(TurnDialFace, StandardEditionShowsTheComputerFaceForSixFramesAfterATurn) {
-  Shell t(Edition::Standard);
+  NullGame t(Edition::Standard);
   t.idle();
   EXPECT_EQ(places(t.of(&Pictures::dil2)), (std::vector<std::pair<int, int>>{{330, 704}}));
   EXPECT_TRUE(t.of(&Pictures::dil1).empty());
   t.click(422, 727);  // the turn dial ends the turn
-  ASSERT_EQ(t.s.bbbb, 1);
+  ASSERT_EQ(t.g.bbbb, 1);
   for (int f = 1; f <= 8; ++f) {
     t.idle();
     const bool computer_face = f <= 6;
@@ -128,8 +128,8 @@ TEST(TurnDialFace, StandardEditionShowsTheComputerFaceForSixFramesAfterATurn) {
 }
 
 TEST(TurnDialFace, AdvancedEditionHasNoAfterTurnFace) {
-  Shell t;
-  t.s.maptim = 200;  // the MAP button's timer, which the advanced dial ignores
+  NullGame t;
+  t.g.maptim = 200;  // the MAP button's timer, which the advanced dial ignores
   t.idle();
   EXPECT_TRUE(t.of(&Pictures::dil1).empty());
   EXPECT_EQ(t.of(&Pictures::dil2).size(), 1u);

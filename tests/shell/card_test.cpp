@@ -2,9 +2,10 @@
 // the card strip at (530, 705) in every frame until the button hides it.
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using support::NullGame;
 
 TEST(Card, OneDrawPerRequestShownUntilHidden) {
   // Draws of the card's bounds among the frame's other draws.
@@ -15,16 +16,16 @@ TEST(Card, OneDrawPerRequestShownUntilHidden) {
     return v;
   };
   for (int deal = 0; deal < 3; ++deal) {
-    Shell t;
+    NullGame t;
     auto& r = t.record_draws();
-    for (int k = 0; k < deal; ++k) (void)t.s.rnd(0, 7);  // a different card each deal
+    for (int k = 0; k < deal; ++k) (void)t.g.rnd(0, 7);  // a different card each deal
     r.clear();
-    t.s.cardy = 2;
+    t.g.cardy = 2;
     t.idle();
     ASSERT_EQ(cards(r).size(), 1u) << deal;
     const int card = cards(r)[0];
-    EXPECT_EQ(t.s.cardy, 3);
-    EXPECT_EQ(t.s.drw, card);
+    EXPECT_EQ(t.g.cardy, 3);
+    EXPECT_EQ(t.g.drw, card);
     for (int frame = 0; frame < 2; ++frame) {
       const auto shown = t.of(&Pictures::cq);
       ASSERT_EQ(shown.size(), 1u) << card << " frame " << frame;
@@ -34,7 +35,7 @@ TEST(Card, OneDrawPerRequestShownUntilHidden) {
       t.idle();
     }
     EXPECT_EQ(cards(r).size(), 1u) << "no new draw while the card is shown";
-    t.s.cardy = 1;
+    t.g.cardy = 1;
     t.idle();
     EXPECT_TRUE(t.of(&Pictures::cq).empty());
     EXPECT_EQ(cards(r).size(), 1u);

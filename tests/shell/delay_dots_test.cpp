@@ -9,9 +9,10 @@
 #include "board/board.h"
 #include "tests/support/game_fixture.h"
 #include "tests/test_board_util.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 using boardtest::Board;
 
 namespace {
@@ -37,10 +38,10 @@ TEST(DelayDots, NoDotBeforeTheFirstOrAfterTheTenth) {
       {523, 762, 10},  // dot 10
   };
   for (const Case& c : cases) {
-    Shell t;
-    t.s.laggy = 5;
+    NullGame t;
+    t.g.laggy = 5;
     t.click(c.x, c.y);
-    EXPECT_EQ(t.s.laggy, c.laggy) << c.x << "," << c.y;
+    EXPECT_EQ(t.g.laggy, c.laggy) << c.x << "," << c.y;
   }
 }
 
@@ -86,29 +87,29 @@ TEST(DelayDots, EachDotChoosesItsTagTimeAndMovesTheMarker) {
   // dot k: tag time, and the marker's x
   const int kTagTime[11] = {0, 100, 300, 600, 1000, 1500, 2200, 3200, 4400, 6000, 7400};
   const int kMarkerX[11] = {0, 448, 456, 464, 472, 480, 488, 496, 504, 512, 520};
-  Shell t;
+  NullGame t;
   t.idle();
-  EXPECT_EQ(t.s.hangon, 1500);
+  EXPECT_EQ(t.g.hangon, 1500);
   EXPECT_EQ(places(t.of(&Pictures::dotu)), (std::vector<std::pair<int, int>>{{480, 759}}));
   EXPECT_EQ(places(t.of(&Pictures::lag)), (std::vector<std::pair<int, int>>{{330, 758}}));
   for (int k = 1; k <= 10; ++k) {
     SCOPED_TRACE(k);
     t.p.mx = 443 + 8 * k, t.p.my = 762, t.p.left = true;
-    frame(t.s);
+    frame(t.g);
     // No wait: the button is still held and the tag time is set in the same frame.
     EXPECT_TRUE(t.p.left);
-    EXPECT_EQ(t.s.laggy, k);
-    EXPECT_EQ(t.s.hangon, kTagTime[k]);
+    EXPECT_EQ(t.g.laggy, k);
+    EXPECT_EQ(t.g.hangon, kTagTime[k]);
     EXPECT_EQ(places(t.of(&Pictures::dotu)), (std::vector<std::pair<int, int>>{{kMarkerX[k], 759}}));
   }
   // Dragging the held button back over the third dot, then into a gap.
   t.p.mx = 467;
-  frame(t.s);
-  EXPECT_EQ(t.s.hangon, 600);
+  frame(t.g);
+  EXPECT_EQ(t.g.hangon, 600);
   for (int x : {470, 471, 472}) {
     t.p.mx = x;
-    frame(t.s);
-    EXPECT_EQ(t.s.laggy, 3) << x;
+    frame(t.g);
+    EXPECT_EQ(t.g.laggy, 3) << x;
   }
 }
 

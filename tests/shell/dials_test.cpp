@@ -9,9 +9,10 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/posture_spots.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 
 namespace {
 
@@ -19,10 +20,10 @@ namespace {
 // 0..7, odd ones in slots 8..15.
 int slot_of(int col) { return col % 2 == 0 ? col / 2 : 8 + col / 2; }
 
-i32& map_ground(Shell& t, int col, int row) { return t.s.bigstore[col][row][L_GROUND]; }
+i32& map_ground(NullGame& t, int col, int row) { return t.g.bigstore[col][row][L_GROUND]; }
 // Ground of an in-view hex, written in the window and the map alike.
-void put_ground(Shell& t, int col, int row, i32 v) {
-  t.s.bigstore[col][row][L_GROUND] = t.s.store[slot_of(col)][row][L_GROUND] = v;
+void put_ground(NullGame& t, int col, int row, i32 v) {
+  t.g.bigstore[col][row][L_GROUND] = t.g.store[slot_of(col)][row][L_GROUND] = v;
 }
 
 using support::kPostureSpots;
@@ -51,7 +52,7 @@ i32 pattern_b(int x, int y) {
 // ---------------------------------------------------------------- posture dial
 
 TEST(PostureDial, FlipsEveryPostureHexOfTheMapAndEveryMarkerInView) {
-  Shell t;
+  NullGame t;
   // Start: the aggressive marker on all 21 posture hexes, the dial's
   // aggressive face.
   for (const auto& h : kPostureSpots) EXPECT_EQ(map_ground(t, h[0], h[1]), 10) << h[0] << "," << h[1];
@@ -63,10 +64,10 @@ TEST(PostureDial, FlipsEveryPostureHexOfTheMapAndEveryMarkerInView) {
   put_ground(t, 3, 4, 10);   // a hand-placed marker in view
   put_ground(t, 5, 9, 11);   // the other marker in view, no posture hex
   map_ground(t, 40, 30) = 10;  // a marker out of view, no posture hex
-  t.s.fir = 3;
+  t.g.fir = 3;
   t.click(486, 740);
-  EXPECT_EQ(t.s.defence2, 2);
-  EXPECT_EQ(t.s.fir, 0);
+  EXPECT_EQ(t.g.defence2, 2);
+  EXPECT_EQ(t.g.fir, 0);
   EXPECT_EQ(places(t.of(&Pictures::dil1d)), (std::vector<std::pair<int, int>>{{444, 725}}));
   EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
   t.idle();  // the commit brings the window's values into the map
@@ -80,7 +81,7 @@ TEST(PostureDial, FlipsEveryPostureHexOfTheMapAndEveryMarkerInView) {
 
   // And back: every 11 in view, the map's posture hexes, turn to 10.
   t.click(486, 740);
-  EXPECT_EQ(t.s.defence2, 1);
+  EXPECT_EQ(t.g.defence2, 1);
   t.idle();
   for (const auto& h : kPostureSpots) {
     const bool kept = h[0] == 8 && h[1] == 0;
@@ -93,7 +94,7 @@ TEST(PostureDial, FlipsEveryPostureHexOfTheMapAndEveryMarkerInView) {
 }
 
 TEST(PostureDial, OutOfViewPostureHexGetsTheMarkerWhateverItHeld) {
-  Shell t;
+  NullGame t;
   map_ground(t, 32, 22) = 5;  // out of view: the map write reaches it
   t.click(486, 740);
   t.idle();
@@ -105,7 +106,7 @@ TEST(PostureDial, OutOfViewPostureHexGetsTheMarkerWhateverItHeld) {
 }
 
 TEST(PostureDial, StandardEditionWritesHexZeroOnly) {
-  Shell t(Edition::Standard);
+  NullGame t(Edition::Standard);
   EXPECT_EQ(map_ground(t, 0, 0), 10);
   EXPECT_EQ(map_ground(t, 16, 0), 0);  // no posture hex in this edition
   map_ground(t, 32, 11) = 10;          // a marker out of view stays
@@ -143,14 +144,14 @@ TEST(PostureDial, AClickWritesThePostureHexesAndTheViewOnly) {
     for (int clicks : {1, 2}) {
       SCOPED_TRACE(testing::Message() << (c.ed == Edition::Advanced ? "advanced" : "standard") << ", origin "
                                       << c.left << "," << c.top << ", clicks " << clicks);
-      Shell t(c.ed);
+      NullGame t(c.ed);
       for (int x = 0; x < MAPW; ++x)
-        for (int y = 0; y < MAPH; ++y) t.s.bigstore[x][y][L_GROUND] = c.pattern(x, y);
-      t.s.mapleft = c.left, t.s.maptop = c.top;
-      refresh(t.s);
+        for (int y = 0; y < MAPH; ++y) t.g.bigstore[x][y][L_GROUND] = c.pattern(x, y);
+      t.g.mapleft = c.left, t.g.maptop = c.top;
+      refresh(t.g);
       t.idle();
-      ASSERT_EQ(t.s.mapleft, c.left);
-      ASSERT_EQ(t.s.maptop, c.top);
+      ASSERT_EQ(t.g.mapleft, c.left);
+      ASSERT_EQ(t.g.maptop, c.top);
       for (int k = 0; k < clicks; ++k) t.click(486, 740);
       const i32 mark = clicks == 1 ? 11 : 10, old = clicks == 1 ? 10 : 11;
       t.idle();  // the window goes back into the map
@@ -165,7 +166,7 @@ TEST(PostureDial, AClickWritesThePostureHexesAndTheViewOnly) {
           } else if (posture) {
             want = mark;
           }
-          EXPECT_EQ(t.s.bigstore[x][y][L_GROUND], want) << x << "," << y;
+          EXPECT_EQ(t.g.bigstore[x][y][L_GROUND], want) << x << "," << y;
         }
     }
 }
@@ -187,7 +188,7 @@ const Toggle kClassToggles[4] = {
     {"skirmishers", &GameState::osk, 243, 233},
 };
 
-std::set<int> lamps(const Shell& t) {
+std::set<int> lamps(const NullGame& t) {
   std::set<int> xs;
   for (const DrawCall& c : t.of(&Pictures::on)) {
     EXPECT_EQ(c.y, 740);
@@ -201,31 +202,31 @@ std::set<int> lamps(const Shell& t) {
 TEST(FireToggles, EachTogglesOnlyItsClassAndItsLamp) {
   for (const Toggle& tg : kClassToggles) {
     SCOPED_TRACE(tg.name);
-    Shell t;
+    NullGame t;
     t.idle();
     EXPECT_EQ(lamps(t), (std::set<int>{170, 191, 212, 233}));
     EXPECT_EQ(places(t.of(&Pictures::adeq2)), (std::vector<std::pair<int, int>>{{166, 736}}));
-    t.s.fir = 2;
+    t.g.fir = 2;
     t.click(tg.x, 750);
-    EXPECT_EQ(t.s.*tg.flag, 0);
-    EXPECT_EQ(t.s.fir, 0);
-    EXPECT_EQ(t.s.deq2, 2);  // the switch saw the button up
+    EXPECT_EQ(t.g.*tg.flag, 0);
+    EXPECT_EQ(t.g.fir, 0);
+    EXPECT_EQ(t.g.deq2, 2);  // the switch saw the button up
     std::set<int> want{170, 191, 212, 233};
     want.erase(tg.lamp_x);
     EXPECT_EQ(lamps(t), want);
     for (const Toggle& other : kClassToggles)
       if (other.flag != tg.flag) {
-        EXPECT_EQ(t.s.*other.flag, 1) << other.name;
+        EXPECT_EQ(t.g.*other.flag, 1) << other.name;
       }
     t.click(tg.x, 750);
-    EXPECT_EQ(t.s.*tg.flag, 1);
+    EXPECT_EQ(t.g.*tg.flag, 1);
     EXPECT_EQ(lamps(t), (std::set<int>{170, 191, 212, 233}));
   }
 }
 
 TEST(FireToggles, OnlyTheValueOneLightsALamp) {
-  Shell t;
-  t.s.ohunt = 2, t.s.oinf = 0, t.s.ocav = -1, t.s.osk = 1;
+  NullGame t;
+  t.g.ohunt = 2, t.g.oinf = 0, t.g.ocav = -1, t.g.osk = 1;
   t.idle();
   EXPECT_EQ(lamps(t), (std::set<int>{233}));
 }
@@ -245,15 +246,15 @@ TEST(FireToggles, EachClassLampStandsAtItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ohunt << c.oinf << c.ocav << c.osk);
-    Shell t;
-    t.s.deq2 = 2;
-    t.s.ohunt = c.ohunt, t.s.oinf = c.oinf, t.s.ocav = c.ocav, t.s.osk = c.osk;
+    NullGame t;
+    t.g.deq2 = 2;
+    t.g.ohunt = c.ohunt, t.g.oinf = c.oinf, t.g.ocav = c.ocav, t.g.osk = c.osk;
     t.p.mx = 600, t.p.my = 300;
     t.p.clear_log();
-    step_posture_and_fire(t.s);
+    step_posture_and_fire(t.g);
     std::vector<int> xs;
     for (const DrawCall& d : t.p.current_draws())
-      if (d.kind == DrawCall::Picture && d.handle == t.s.pic.on) {
+      if (d.kind == DrawCall::Picture && d.handle == t.g.pic.on) {
         EXPECT_EQ(d.y, 740);
         xs.push_back(d.x);
       }
@@ -267,60 +268,60 @@ TEST(FireSwitch, OffForcesEveryClassAndTheBarrageOffAndLocksThemOut) {
                                       {168, 750}, {258, 750}, {214, 738}, {214, 762}};
   for (const auto& [x, y] : offs) {
     SCOPED_TRACE(testing::Message() << x << "," << y);
-    Shell t;
-    t.s.fir = 2;
+    NullGame t;
+    t.g.fir = 2;
     t.click(x, y);
-    EXPECT_EQ(t.s.deq2, 1);
-    EXPECT_EQ(t.s.fir, 0);
-    EXPECT_EQ(std::tie(t.s.ohunt, t.s.oinf, t.s.ocav, t.s.osk, t.s.oart), std::make_tuple(0, 0, 0, 0, 0));
-    EXPECT_EQ(t.s.eye, 2);
+    EXPECT_EQ(t.g.deq2, 1);
+    EXPECT_EQ(t.g.fir, 0);
+    EXPECT_EQ(std::tie(t.g.ohunt, t.g.oinf, t.g.ocav, t.g.osk, t.g.oart), std::make_tuple(0, 0, 0, 0, 0));
+    EXPECT_EQ(t.g.eye, 2);
     EXPECT_TRUE(lamps(t).empty());
     EXPECT_EQ(places(t.of(&Pictures::adeq1)), (std::vector<std::pair<int, int>>{{166, 736}}));
     EXPECT_TRUE(t.of(&Pictures::adeq2).empty());
   }
 
-  Shell t;
+  NullGame t;
   t.click(190, 750);
-  ASSERT_EQ(t.s.deq2, 1);
+  ASSERT_EQ(t.g.deq2, 1);
   // The eye button cannot bring the barrage back while fire is off.
   t.click(140, 720);
-  EXPECT_EQ(t.s.oart, 0);
-  EXPECT_EQ(t.s.eye, 2);
+  EXPECT_EQ(t.g.oart, 0);
+  EXPECT_EQ(t.g.eye, 2);
   // Values brought in from outside (a Load) are held off in the same frame.
-  t.s.ohunt = t.s.oinf = t.s.ocav = t.s.osk = t.s.oart = 1, t.s.eye = 1;
+  t.g.ohunt = t.g.oinf = t.g.ocav = t.g.osk = t.g.oart = 1, t.g.eye = 1;
   t.idle();
-  EXPECT_EQ(std::tie(t.s.ohunt, t.s.oinf, t.s.ocav, t.s.osk, t.s.oart), std::make_tuple(0, 0, 0, 0, 0));
-  EXPECT_EQ(t.s.eye, 2);
+  EXPECT_EQ(std::tie(t.g.ohunt, t.g.oinf, t.g.ocav, t.g.osk, t.g.oart), std::make_tuple(0, 0, 0, 0, 0));
+  EXPECT_EQ(t.g.eye, 2);
   EXPECT_TRUE(lamps(t).empty());
 
   // A click on a toggle while fire is off goes to the switch: fire comes on,
   // that class stays off.
-  t.s.fir = 2;
+  t.g.fir = 2;
   t.click(200, 750);
-  EXPECT_EQ(t.s.deq2, 2);
-  EXPECT_EQ(t.s.oinf, 0);
-  EXPECT_EQ(t.s.fir, 0);
+  EXPECT_EQ(t.g.deq2, 2);
+  EXPECT_EQ(t.g.oinf, 0);
+  EXPECT_EQ(t.g.fir, 0);
   EXPECT_TRUE(lamps(t).empty());
   EXPECT_EQ(places(t.of(&Pictures::adeq2)), (std::vector<std::pair<int, int>>{{166, 736}}));
   // Only now do the toggles answer again, one by one.
   t.click(200, 750);
-  EXPECT_EQ(t.s.oinf, 1);
-  EXPECT_EQ(t.s.ohunt, 0);
+  EXPECT_EQ(t.g.oinf, 1);
+  EXPECT_EQ(t.g.ohunt, 0);
   EXPECT_EQ(lamps(t), (std::set<int>{191}));
   t.click(140, 720);  // and the eye button works again
-  EXPECT_EQ(t.s.oart, 1);
-  EXPECT_EQ(t.s.eye, 1);
+  EXPECT_EQ(t.g.oart, 1);
+  EXPECT_EQ(t.g.eye, 1);
 }
 
 // ------------------------------------------------------------- delay panel
 
 TEST(DelayDotPanel, ALevelOutsideOneToTenKeepsTheTagTimeAndDrawsNoMarker) {
   for (int level : {0, 11, -3}) {
-    Shell t;
-    t.s.laggy = level;
-    t.s.hangon = 1234;
+    NullGame t;
+    t.g.laggy = level;
+    t.g.hangon = 1234;
     t.idle();
-    EXPECT_EQ(t.s.hangon, 1234) << level;
+    EXPECT_EQ(t.g.hangon, 1234) << level;
     EXPECT_TRUE(t.of(&Pictures::dotu).empty()) << level;
     EXPECT_EQ(t.of(&Pictures::lag).size(), 1u) << level;
   }
@@ -328,8 +329,8 @@ TEST(DelayDotPanel, ALevelOutsideOneToTenKeepsTheTagTimeAndDrawsNoMarker) {
 
 TEST(DelayDotPanel, HiddenWhileTheComputerPlays) {
   for (Edition e : {Edition::Advanced, Edition::Standard}) {
-    Shell t(e);
-    t.s.da = 1;  // the computer's turn is under way when the panel is drawn
+    NullGame t(e);
+    t.g.da = 1;  // the computer's turn is under way when the panel is drawn
     t.idle();
     EXPECT_TRUE(t.of(&Pictures::lag).empty());
     EXPECT_TRUE(t.of(&Pictures::dotu).empty());
@@ -351,8 +352,8 @@ TEST(MiddlePanelDraws, OpenPalettesAreDrawnInTheFrameChitsThenGrounds) {
                         {1, 1, {&Pictures::chits, &Pictures::ground}},
                         {2, 2, {}}};
   for (const Case& c : cases) {
-    Shell t;
-    t.s.chitit = c.chit_open, t.s.chitit2 = c.ground_open;
+    NullGame t;
+    t.g.chitit = c.chit_open, t.g.chitit2 = c.ground_open;
     t.idle();
     // From the first backdrop on (the board's own chits come before it).
     std::vector<DrawCall> got;

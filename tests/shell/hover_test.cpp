@@ -9,17 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 
 namespace {
 
-std::vector<std::string> texts(const Shell& t, int x, int y) { return t.texts_at(x, y); }
+std::vector<std::string> texts(const NullGame& t, int x, int y) { return t.texts_at(x, y); }
 
 // The pictures and texts the hover panel puts in the strip's right corner,
 // in drawing order (x 800 and beyond, y 700 and below).
-std::vector<DrawCall> corner(const Shell& t) {
+std::vector<DrawCall> corner(const NullGame& t) {
   std::vector<DrawCall> out;
   for (const DrawCall& c : t.draws())
     if (c.kind != DrawCall::Clear && c.kind != DrawCall::Present && c.x >= 800 && c.y >= 700 && c.x < 957)
@@ -28,7 +30,7 @@ std::vector<DrawCall> corner(const Shell& t) {
 }
 
 // One draw of the corner as "picture:frame@x,y" or "text@x,y".
-std::vector<std::string> corner_lines(const Shell& t) {
+std::vector<std::string> corner_lines(const NullGame& t) {
   std::vector<std::string> out;
   auto name = [&](int h) -> std::string {
     if (h == t.pic(&Pictures::chits)) return "chits";
@@ -50,7 +52,7 @@ std::vector<std::string> corner_lines(const Shell& t) {
 std::string one(const std::vector<std::string>& v) { return v.size() == 1 ? v[0] : "<" + std::to_string(v.size()) + ">"; }
 
 // The chit pictures of the panel strip (the board's own chits left out).
-std::vector<DrawCall> panel_chits(const Shell& t) {
+std::vector<DrawCall> panel_chits(const NullGame& t) {
   std::vector<DrawCall> out;
   for (const DrawCall& c : t.of(&Pictures::chits))
     if (c.y >= 700) out.push_back(c);
@@ -79,12 +81,12 @@ TEST(HoverPanel, MovesAndShotsLinesForEverySignOfTheCounts) {
       {0, -1, 0, "Not Moved", ""},
   };
   for (const Case& c : cases) {
-    Shell t;
+    NullGame t;
     t.set(6, 4, L_CHIT, 27);
     t.set(6, 4, L_STR, 8);
     t.set(6, 4, L_MOVES, c.moves);
     t.set(6, 4, L_SHOTS, c.shots);
-    t.s.aicon = c.aicon;
+    t.g.aicon = c.aicon;
     t.hover(6, 4);
     const auto top = texts(t, 870, 710), second = texts(t, 870, 722);
     const std::string label = std::to_string(c.moves) + "/" + std::to_string(c.shots) + " aicon " + std::to_string(c.aicon);
@@ -117,7 +119,7 @@ TEST(HoverPanel, LabelAtBothEndsOfEveryCodeBand) {
       {60, 64, "HUNTART1-5"}, {65, 69, "CAV10-15"},    {70, 74, "CAV5-10"},    {75, 79, "CAV1-5"},
       {80, 84, "INF10-15"},   {85, 89, "INF5-10"},     {90, 94, "INF1-5"},     {95, 99, "SK1-5"},
   };
-  Shell t;
+  NullGame t;
   t.set(9, 2, L_STR, 2);
   for (const Band& b : bands)
     for (int code : {b.lo, b.hi}) {
@@ -154,13 +156,13 @@ TEST(HoverPanel, TargetedByPicturesOnlyForThePlayersChitAndOnlyWithoutCpuHelp) {
       {8, 0, -4, false, false},
   };
   for (const Case& c : cases) {
-    Shell t;
+    NullGame t;
     t.set(3, 6, L_CHIT, c.code);
     t.set(3, 6, L_STR, 3);
     t.set(3, 6, L_TARGET, c.mark);
-    t.s.aicon = c.aicon;
+    t.g.aicon = c.aicon;
     t.hover(3, 6);
-    EXPECT_EQ(t.s.drawsaveload, c.hides_buttons ? 1 : 0) << c.code << " aicon " << c.aicon;
+    EXPECT_EQ(t.g.drawsaveload, c.hides_buttons ? 1 : 0) << c.code << " aicon " << c.aicon;
     std::vector<std::array<int, 4>> pics;  // handle, frame, x, y
     for (const DrawCall& d : corner(t))
       if (d.kind == DrawCall::Picture) pics.push_back({d.handle, d.frame, d.x, d.y});
@@ -177,7 +179,7 @@ TEST(HoverPanel, TargetedByPicturesOnlyForThePlayersChitAndOnlyWithoutCpuHelp) {
 TEST(HoverPanel, CodesBeyondTheTablesShowNoLabel) {
   // No game writes such codes (Load and the side swap erase them), but the
   // panel must not make one up: only the picture and the strength line.
-  Shell t;
+  NullGame t;
   t.set(9, 2, L_CHIT, 120);
   t.set(9, 2, L_STR, 2);
   t.hover(9, 2);
@@ -187,7 +189,7 @@ TEST(HoverPanel, CodesBeyondTheTablesShowNoLabel) {
 }
 
 TEST(HoverPanel, PanelDrawingOrder) {
-  Shell t;
+  NullGame t;
   t.set(12, 7, L_CHIT, 33);
   t.set(12, 7, L_STR, 13);
   t.set(12, 7, L_MOVES, 2);
@@ -211,18 +213,18 @@ TEST(HoverPanel, FlagIsHandedBackAndThePickKeepsItsHex) {
   // leaves the hover pick's hex position behind.
   for (int before : {0, 1})
     for (bool over_hex : {true, false}) {
-      Shell t;
+      NullGame t;
       t.set(4, 3, L_CHIT, 12);
       t.idle();
-      const auto at = over_hex ? t.on(4, 3, 21) : std::pair<int, int>{10, 300};  // left margin: no hex
+      const auto at = over_hex ? t.hover_on(4, 3) : std::pair<int, int>{10, 300};  // left margin: no hex
       t.p.mx = at.first, t.p.my = at.second;
-      t.s.flag = before;
+      t.g.flag = before;
       t.p.clear_log();
-      step_hover(t.s);
-      EXPECT_EQ(t.s.flag, before) << before << " " << over_hex;
+      step_hover(t.g);
+      EXPECT_EQ(t.g.flag, before) << before << " " << over_hex;
       if (over_hex) {
-        EXPECT_EQ(t.s.mhexx, t.cell(4, 3)[L_X]);
-        EXPECT_EQ(t.s.mhexy, t.cell(4, 3)[L_Y]);
+        EXPECT_EQ(t.g.mhexx, t.cell(4, 3)[L_X]);
+        EXPECT_EQ(t.g.mhexy, t.cell(4, 3)[L_Y]);
         bool label = false;
         for (const DrawCall& d : t.p.current_draws()) label = label || (d.kind == DrawCall::Text && d.text == "INF5-10");
         EXPECT_TRUE(label);
@@ -241,11 +243,11 @@ TEST(HoverPanel, SaveAndLoadPicturesReturnOnceThePointerIsBelow703) {
   };
   const Case cases[] = {{690, true}, {702, true}, {703, true}, {704, false}, {705, false}, {730, false}};
   for (const Case& c : cases) {
-    Shell t;
+    NullGame t;
     t.set(8, 10, L_CHIT, 4);
     t.set(8, 10, L_TARGET, 96);
     t.idle(t.cell(8, 10)[L_X] + 20, c.y);
-    EXPECT_EQ(t.s.drawsaveload, c.hidden_next_frame ? 1 : 0) << c.y;
+    EXPECT_EQ(t.g.drawsaveload, c.hidden_next_frame ? 1 : 0) << c.y;
     // In this frame the buttons were drawn: the previous frame hid nothing.
     EXPECT_EQ(t.of(&Pictures::ssave).size(), 1u) << c.y;
     t.idle(512, 420);  // an empty hex
@@ -264,7 +266,7 @@ TEST(HoverPanel, SaveAndLoadPicturesReturnOnceThePointerIsBelow703) {
 }
 
 TEST(HoverPanel, MovedFiredAndCpuHelpLines) {
-  Shell t;
+  NullGame t;
   t.set(5, 5, L_CHIT, 12);
   t.set(5, 5, L_STR, 7);
   t.set(5, 5, L_MOVES, 2);
@@ -281,7 +283,7 @@ TEST(HoverPanel, MovedFiredAndCpuHelpLines) {
   // the fired line first.
   t.set(5, 5, L_MOVES, 0);
   t.set(5, 5, L_SHOTS, 3);
-  t.s.aicon = 1;
+  t.g.aicon = 1;
   t.hover(5, 5);
   EXPECT_EQ(one(t.texts_at(870, 710)), "CPU Help");
   EXPECT_EQ(one(t.texts_at(870, 722)), "Fired 3");
@@ -300,7 +302,7 @@ TEST(HoverPanel, LabelsAndTheShooterOfAMarkedChit) {
       {99, "SK1-5"},
   };
   for (const auto& [code, label] : labels) {
-    Shell t;
+    NullGame t;
     t.set(3, 6, L_CHIT, code);
     t.set(3, 6, L_STR, 4);
     t.set(3, 6, L_MOVES, 1);
@@ -311,11 +313,11 @@ TEST(HoverPanel, LabelsAndTheShooterOfAMarkedChit) {
   }
   // A friendly chit that an enemy chit took as its target shows the shooter
   // and hides the Save and Load pictures in the next frame.
-  Shell t;
+  NullGame t;
   t.set(3, 6, L_CHIT, 8);
   t.set(3, 6, L_TARGET, 60);
   t.hover(3, 6);
-  EXPECT_EQ(t.s.drawsaveload, 1);
+  EXPECT_EQ(t.g.drawsaveload, 1);
   const auto chits = panel_chits(t);
   ASSERT_GE(chits.size(), 2u);
   EXPECT_EQ(chits[1].frame, 60);
@@ -348,24 +350,24 @@ TEST(HoverPanel, CornerDrawsForATableOfChitStates) {
       {100, 5, 0, 0, 0, 0, {"chits:100@810,710", "STR 5@870,734"}},
   };
   for (const Case& c : cases) {
-    Shell t;
+    NullGame t;
     t.set(7, 3, L_CHIT, c.code);
     t.set(7, 3, L_STR, c.str);
     t.set(7, 3, L_MOVES, c.moves);
     t.set(7, 3, L_SHOTS, c.shots);
     t.set(7, 3, L_TARGET, c.mark);
-    t.s.aicon = c.aicon;
+    t.g.aicon = c.aicon;
     t.hover(7, 3);
     EXPECT_EQ(corner_lines(t), c.want) << "code " << c.code << " aicon " << c.aicon;
   }
 }
 
 TEST(HoverPanel, EmptyHexAndNoHexDrawNothing) {
-  Shell t;
+  NullGame t;
   t.set(7, 3, L_STR, 4);  // an empty hex with a stray strength
   t.hover(7, 3);
   EXPECT_TRUE(corner_lines(t).empty());
-  EXPECT_EQ(t.s.drawsaveload, 0);
+  EXPECT_EQ(t.g.drawsaveload, 0);
   t.idle(10, 300);  // no hex at all
   EXPECT_TRUE(corner_lines(t).empty());
 }
@@ -380,21 +382,21 @@ TEST(DiceFaces, DieValuesOutsideTheFaceTableDrawNothing) {
   };
   const Case cases[] = {{0, 0}, {-1, 0}, {7, 2}, {10, 2}, {11, 0}};
   for (const Case& c : cases) {
-    Shell t;
-    t.s.cupstate = 2;
-    t.s.toss1 = t.s.toss2 = t.s.toss3 = t.s.toss10a = t.s.toss10b = c.v;
+    NullGame t;
+    t.g.cupstate = 2;
+    t.g.toss1 = t.g.toss2 = t.g.toss3 = t.g.toss10a = t.g.toss10b = c.v;
     t.idle(600, 750);
     EXPECT_EQ(t.of(&Pictures::dice).size(), c.faces) << c.v;
   }
 }
 
 TEST(DiceFaces, CupClickRollsAndShowsEachFaceAtItsPlace) {
-  Shell t;
+  NullGame t;
   t.script({620, 650, 3, 3, 6, 2, 7, 9});  // the frame's draw, roll's dropped draw, the dice
   t.click(620, 720);
-  EXPECT_EQ(t.s.cupstate, 2);
-  EXPECT_EQ(t.s.toss10a, 7);
-  EXPECT_EQ(t.s.toss10b, 9);
+  EXPECT_EQ(t.g.cupstate, 2);
+  EXPECT_EQ(t.g.toss10a, 7);
+  EXPECT_EQ(t.g.toss10b, 9);
   std::vector<std::array<int, 3>> got;
   for (const DrawCall& c : t.of(&Pictures::dice)) got.push_back({c.frame, c.x, c.y});
   const std::vector<std::array<int, 3>> want = {
@@ -405,7 +407,7 @@ TEST(DiceFaces, CupClickRollsAndShowsEachFaceAtItsPlace) {
   EXPECT_EQ(t.of(&Pictures::dice).size(), 5u);
   EXPECT_EQ(t.of(&Pictures::dicecup2).size(), 1u);
   t.click(620, 720);  // rolls again and hides the dice
-  EXPECT_EQ(t.s.cupstate, 1);
+  EXPECT_EQ(t.g.cupstate, 1);
   EXPECT_TRUE(t.of(&Pictures::dice).empty());
 }
 
@@ -424,13 +426,13 @@ TEST(DiceFaces, FaceTable) {
       {{0, 0}, {0, 0}, {0, 0}, {836, 690}, {920, 685}},
   };
   for (int v = 1; v <= 10; ++v) {
-    Shell t;
-    t.s.cupstate = 2;
-    t.s.toss1 = t.s.toss2 = t.s.toss3 = v;  // 7..10: no six-sided face
-    t.s.toss10b = t.s.toss10a = v;
+    NullGame t;
+    t.g.cupstate = 2;
+    t.g.toss1 = t.g.toss2 = t.g.toss3 = v;  // 7..10: no six-sided face
+    t.g.toss10b = t.g.toss10a = v;
     t.p.mx = 600, t.p.my = 750;
     t.p.clear_log();
-    step_hover(t.s);
+    step_hover(t.g);
     std::vector<DrawCall> faces;
     for (const DrawCall& c : t.p.current_draws())
       if (c.handle == t.pic(&Pictures::dice)) faces.push_back(c);
@@ -462,9 +464,9 @@ TEST(StrikeCursor, ShownOnlyWhileArmedWithAStrikeLeft) {
       {1, 1, false}, {3, 1, false}, {1, 2, true}, {2, 2, true}, {0, 2, false}, {0, 1, false},
   };
   for (const Case& c : cases) {
-    Shell t;
-    t.s.hcbt = c.hcbt;
-    t.s.bang = c.bang;
+    NullGame t;
+    t.g.hcbt = c.hcbt;
+    t.g.bang = c.bang;
     t.idle(420, 330);
     const auto cur = t.of(&Pictures::bang3);
     ASSERT_EQ(cur.size(), c.drawn ? 1u : 0u) << "hcbt " << c.hcbt << " bang " << c.bang;
@@ -476,17 +478,17 @@ TEST(StrikeCursor, ShownOnlyWhileArmedWithAStrikeLeft) {
 }
 
 TEST(StrikeCursor, TheToggleArmsItAndAHitPutsItAway) {
-  Shell t;
+  NullGame t;
   t.set(6, 2, L_CHIT, 70);
   t.set(6, 2, L_STR, 3);
-  t.s.hcbt = 2;
+  t.g.hcbt = 2;
   t.idle(420, 330);
   EXPECT_TRUE(t.of(&Pictures::bang3).empty());  // strikes in hand, mode off
   t.click(90, 750);                              // the strike toggle arms it
   t.idle(420, 330);
   ASSERT_EQ(t.of(&Pictures::bang3).size(), 1u);
   t.click(t.on(6, 2));  // a hit spends one strike and disarms the mode at once
-  EXPECT_EQ(t.s.hcbt, 1);
+  EXPECT_EQ(t.g.hcbt, 1);
   EXPECT_EQ(t.cell(6, 2)[L_STR], 2);
   EXPECT_TRUE(t.of(&Pictures::bang3).empty());
   t.idle(420, 330);
@@ -505,9 +507,9 @@ TEST(StrikeCursor, TenPixelsUpAndLeftOfThePointer) {
     int x, y;
   };
   for (const Case& c : {Case{300, 200}, Case{611, 457}, Case{900, 100}}) {
-    Shell t;
-    t.s.hcbt = 1;
-    t.s.bang = 2;
+    NullGame t;
+    t.g.hcbt = 1;
+    t.g.bang = 2;
     t.idle(c.x, c.y);
     const auto cur = t.of(&Pictures::bang3);
     ASSERT_EQ(cur.size(), 1u) << c.x;

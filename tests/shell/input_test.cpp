@@ -14,15 +14,15 @@
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
-#include "tests/test_shell_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
-using shelltest::Shell;
+using support::NullGame;
 
 namespace {
 
@@ -113,23 +113,23 @@ TEST(HeldPress, EachControlWaitsForItsReleaseInThePressFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Shell t;
+    NullGame t;
     t.set(4, 4, L_CHIT, 70);
     t.set(4, 4, L_STR, 3);
     t.idle();
     const int idle_waits = t.p.waits;
     t.idle();
     ASSERT_EQ(t.p.waits, idle_waits) << "an idle frame waits";
-    t.s.addt = c.addt, t.s.bull = c.bull, t.s.bang = c.bang, t.s.hcbt = c.hcbt;
+    t.g.addt = c.addt, t.g.bull = c.bull, t.g.bang = c.bang, t.g.hcbt = c.hcbt;
     if (c.x) t.p.mx = c.x, t.p.my = c.y;
     else std::tie(t.p.mx, t.p.my) = t.on(4, 4);
     t.p.left = true;
     if (c.steps) {
-      step_right_panel(t.s);
-      step_bulldozer_and_strike(t.s);
+      step_right_panel(t.g);
+      step_bulldozer_and_strike(t.g);
       EXPECT_EQ(t.p.waits - idle_waits, c.waits);
     } else {
-      frame(t.s);
+      frame(t.g);
     }
     EXPECT_EQ(t.p.left, c.waits == 0) << (c.waits ? "the press was not waited for" : "clear fire waited");
   }

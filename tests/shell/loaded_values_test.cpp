@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using support::NullGame;
 
 namespace {
 
 // Writes the files and clicks Load in a frame of the running game.
-void load(Shell& t, const support::SavedBattle& b, bool with_options = true) {
+void load(NullGame& t, const support::SavedBattle& b, bool with_options = true) {
   b.write(with_options);
   t.click(980, 750);
 }
@@ -45,23 +46,23 @@ TEST_F(LoadedTurn, TurnDialAndMoveForMeStepALoadedTurn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.turn) + (c.dial ? " dial" : " Move For Me"));
-    Shell t;
+    NullGame t;
     support::SavedBattle b;
     b.options[7] = c.turn;
     load(t, b);
-    ASSERT_EQ(t.s.turn, c.turn);
+    ASSERT_EQ(t.g.turn, c.turn);
     if (c.dial)
       t.click(420, 720);
     else
       t.click(650, 716);
-    EXPECT_EQ(t.s.turn, c.after);
+    EXPECT_EQ(t.g.turn, c.after);
   }
 }
 
 TEST_F(LoadedReport, ReportSumsWrapAtThirtyTwoBits) {
   // Loaded without an option file, so the report opens; the after-turn
   // snapshot is the loaded map and the before-turn one still all zero.
-  Shell t;
+  NullGame t;
   support::SavedBattle b;
   b.at(3, 3, L_CHIT) = 6, b.at(3, 3, L_STR) = kMax;    // two infantry at the largest strength
   b.at(40, 30, L_CHIT) = 7, b.at(40, 30, L_STR) = kMax;
@@ -71,7 +72,7 @@ TEST_F(LoadedReport, ReportSumsWrapAtThirtyTwoBits) {
   b.at(20, 20, L_GROUND) = 12;                          // one friendly flag on an empty hex
   load(t, b, false);
   t.click(370, 737);
-  ASSERT_EQ(t.s.itsreported, 1);
+  ASSERT_EQ(t.g.itsreported, 1);
   // Friendly: all = max + max + min, infantry = max + max, skirmishers =
   // min; the casualties are minus the after-turn strengths. Enemy: all =
   // max + 1, infantry = max. Scores add 25 per flag.

@@ -2,10 +2,12 @@
 #include <string>
 
 #include "board/board.h"
+#include "tests/support/game_fixture.h"
 #include "tests/test_board_util.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 using boardtest::Board;
 using boardtest::with_handle;
 
@@ -34,8 +36,8 @@ TEST(Overlay, OverlayAndBannerPerEdition) {
 
 // The overlay is frame 0 of its picture, over the whole screen.
 TEST(Overlay, ScreenedIsFrameZeroAtTheOrigin) {
-  Shell t;
-  t.s.minisel = 0;
+  NullGame t;
+  t.g.minisel = 0;
   t.idle();
   const auto d = t.of(&Pictures::screened);
   ASSERT_EQ(d.size(), 1u);

@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "board/saveload.h"
+#include "tests/support/game_fixture.h"
 #include "tests/test_panel_fixture.h"
-#include "tests/test_shell_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
-using namespace shelltest;
+using support::NullGame;
 using sktest::Game;
 
 namespace {
 
 // What one press did, by the state each control changes.
-std::set<std::string> effects(const Shell& t) {
+std::set<std::string> effects(const NullGame& t) {
   std::set<std::string> out;
-  const GameState& g = t.s;
+  const GameState& g = t.g;
   if (g.chitit == 1) out.insert("chit palette");
   if (g.vdrop == 1) out.insert("tile");
   if (g.strok != 0) out.insert("strength");  // off at start
@@ -335,18 +335,18 @@ TEST(Panel, BackAndForwardCopyLayers2To26OfEveryHex) {
   const int hexes[][2] = {{0, 0}, {50, 35}, {40, 30}, {4, 5}, {15, 10}};  // map column, row
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Shell t;
-    t.s.bbbb = 1;
-    MapArray& snap = t.s.*c.from;
+    NullGame t;
+    t.g.bbbb = 1;
+    MapArray& snap = t.g.*c.from;
     for (auto [x, y] : hexes)
-      for (int k = 0; k < LAYERS; ++k) snap[x][y][k] = 100 + k, t.s.bigstore[x][y][k] = 300 + k;
+      for (int k = 0; k < LAYERS; ++k) snap[x][y][k] = 100 + k, t.g.bigstore[x][y][k] = 300 + k;
     t.click(c.x, 750);
-    EXPECT_EQ(t.s.btim, 470);
+    EXPECT_EQ(t.g.btim, 470);
     for (auto [x, y] : hexes) {
       SCOPED_TRACE(testing::Message() << "hex " << x << "," << y);
-      EXPECT_EQ(t.s.bigstore[x][y][0], 300);
-      EXPECT_EQ(t.s.bigstore[x][y][1], 301);
-      for (int k = 2; k <= 26; ++k) EXPECT_EQ(t.s.bigstore[x][y][k], 100 + k) << "layer " << k;
+      EXPECT_EQ(t.g.bigstore[x][y][0], 300);
+      EXPECT_EQ(t.g.bigstore[x][y][1], 301);
+      for (int k = 2; k <= 26; ++k) EXPECT_EQ(t.g.bigstore[x][y][k], 100 + k) << "layer " << k;
     }
     // Map (4, 5) is window slot 2, row 5; map (15, 10) the hidden cell of slot 15.
     const std::pair<std::pair<int, int>, std::pair<int, int>> shown[] = {{{2, 5}, {34 + 240, 23 + 62 * 5}},
@@ -364,14 +364,14 @@ TEST(Panel, BackAndForwardCopyLayers2To26OfEveryHex) {
 // every window cell (the hidden ones too) as well as of the map, so the
 // next frame's commit brings none of them back.
 TEST(Panel, CountButtonClearsEveryWindowCell) {
-  Shell t;
+  NullGame t;
   for (int slot = 0; slot < 16; ++slot)
     for (int row = 0; row <= 10; ++row) {
       t.set(slot, row, L_MOVES, 2);
       t.set(slot, row, L_SHOTS, 3);
       t.set(slot, row, L_STR, 4);
     }
-  t.s.bigstore[50][35][L_MOVES] = 1;
+  t.g.bigstore[50][35][L_MOVES] = 1;
   t.right_click(130, 750);
   t.idle();
   for (int slot = 0; slot < 16; ++slot)
@@ -383,7 +383,7 @@ TEST(Panel, CountButtonClearsEveryWindowCell) {
       EXPECT_EQ(t.cell(slot, row)[L_MOVES], 0);
       EXPECT_EQ(t.cell(slot, row)[L_SHOTS], 0);
     }
-  EXPECT_EQ(t.s.bigstore[50][35][L_MOVES], 0);
+  EXPECT_EQ(t.g.bigstore[50][35][L_MOVES], 0);
 }
 
 namespace {
@@ -427,14 +427,14 @@ TEST(Panel, BulldozerButtonClearsTheShotsOfTheChitInHand) {
 // hidden window cell (slot 8, row 10 at screen (94, 674)) that the pick-up
 // would find at (130, 740).
 TEST(Panel, CountButtonRightClickPicksNothingUp) {
-  Shell t;
+  NullGame t;
   ASSERT_EQ(t.cell(8, 10)[L_X], 94);
   ASSERT_EQ(t.cell(8, 10)[L_Y], 674);
   t.set(8, 10, L_CHIT, 30);
   t.set(8, 10, L_STR, 4);
   t.set(8, 10, L_MOVES, 1);
   t.right_click(130, 740);
-  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.g.gotit, 0);
   EXPECT_EQ(t.cell(8, 10)[L_CHIT], 30);
   EXPECT_EQ(t.cell(8, 10)[L_STR], 4);
   EXPECT_EQ(t.cell(8, 10)[L_MOVES], 0);
@@ -456,27 +456,27 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
                         {"ground palette, its left half", 90, 720, &GameState::chitit2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Shell t;
+    NullGame t;
     t.set(2, 3, L_CHIT, 6);  // infantry, reach 150
     t.set(2, 3, L_STR, 1);
-    t.s.bigstore[40][30][L_TARGET] = 1;  // out of view: no palette touches it
+    t.g.bigstore[40][30][L_TARGET] = 1;  // out of view: no palette touches it
     t.click(t.on(2, 3));
-    ASSERT_EQ(t.s.target, 1);
+    ASSERT_EQ(t.g.target, 1);
     ASSERT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
-    ASSERT_EQ(t.s.fdist, 150);
+    ASSERT_EQ(t.g.fdist, 150);
     // Without a palette open a frame keeps the marks.
     t.set(12, 10, L_TARGET, 1);
     t.idle(600, 600);
     ASSERT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
     ASSERT_EQ(t.cell(12, 10)[L_TARGET], 1);
-    ASSERT_EQ(t.s.target, 1);
+    ASSERT_EQ(t.g.target, 1);
 
     t.click(c.x, c.y);
-    ASSERT_EQ(t.s.*c.open, 1);
-    EXPECT_EQ(t.s.target, 0);
-    EXPECT_EQ(t.s.fdist, 0);
-    EXPECT_EQ(t.s.fx, 0);
-    EXPECT_EQ(t.s.fy, 0);
+    ASSERT_EQ(t.g.*c.open, 1);
+    EXPECT_EQ(t.g.target, 0);
+    EXPECT_EQ(t.g.fdist, 0);
+    EXPECT_EQ(t.g.fx, 0);
+    EXPECT_EQ(t.g.fy, 0);
     EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 0);
     EXPECT_EQ(t.cell(12, 10)[L_TARGET], 0);
     EXPECT_TRUE(t.of(&Pictures::t2).empty());
@@ -484,19 +484,19 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
     // Marks and a selection that turn up while it stays open go too.
     t.cell(5, 5)[L_SHOOTER] = 1;
     t.cell(12, 9)[L_TARGET] = 1;
-    t.s.target = 1, t.s.fdist = 75, t.s.fx = 34, t.s.fy = 23;
+    t.g.target = 1, t.g.fdist = 75, t.g.fx = 34, t.g.fy = 23;
     t.idle();
-    ASSERT_EQ(t.s.*c.open, 1);
+    ASSERT_EQ(t.g.*c.open, 1);
     EXPECT_EQ(t.cell(5, 5)[L_SHOOTER], 0);
     EXPECT_EQ(t.cell(12, 9)[L_TARGET], 0);
-    EXPECT_EQ(t.s.target, 0);
-    EXPECT_EQ(t.s.fdist, 0);
+    EXPECT_EQ(t.g.target, 0);
+    EXPECT_EQ(t.g.fdist, 0);
     t.idle();  // and the map gets the window's marks
     EXPECT_EQ(t.map_hex(2, 3)[L_SHOOTER], 0);
     EXPECT_EQ(t.map_hex(12, 10)[L_TARGET], 0);
     EXPECT_EQ(t.map_hex(5, 5)[L_SHOOTER], 0);
     EXPECT_EQ(t.map_hex(12, 9)[L_TARGET], 0);
-    EXPECT_EQ(t.s.bigstore[40][30][L_TARGET], 1);
+    EXPECT_EQ(t.g.bigstore[40][30][L_TARGET], 1);
   }
 }
 
@@ -541,21 +541,21 @@ TEST(LeftPanelRectangles, EachControlTakesExactlyItsPixels) {
       {true, 33, 750, ""}, {true, 55, 750, ""},  // not with the right button
   };
   for (const Probe& pr : probes) {
-    Shell t;
+    NullGame t;
     // Snapshots that tell Back from Forward, and a count out of view.
-    t.s.bbbb = 1, t.s.aicon = 0;
-    t.s.bigrestore[40][30][L_GROUND] = 3;
-    t.s.restore2[40][30][L_GROUND] = 4;
-    t.s.bigstore[40][30][L_GROUND] = 7;
-    t.s.bigrestore[40][30][L_MOVES] = t.s.restore2[40][30][L_MOVES] = 5;
-    t.s.bigstore[40][30][L_MOVES] = 5;
-    t.s.bigrestore[40][30][L_Y] = t.s.restore2[40][30][L_Y] = 77;  // never copied
-    const i32 map_y = t.s.bigstore[40][30][L_Y];
+    t.g.bbbb = 1, t.g.aicon = 0;
+    t.g.bigrestore[40][30][L_GROUND] = 3;
+    t.g.restore2[40][30][L_GROUND] = 4;
+    t.g.bigstore[40][30][L_GROUND] = 7;
+    t.g.bigrestore[40][30][L_MOVES] = t.g.restore2[40][30][L_MOVES] = 5;
+    t.g.bigstore[40][30][L_MOVES] = 5;
+    t.g.bigrestore[40][30][L_Y] = t.g.restore2[40][30][L_Y] = 77;  // never copied
+    const i32 map_y = t.g.bigstore[40][30][L_Y];
     t.idle();
     ASSERT_EQ(effects(t), std::set<std::string>{});
     t.p.mx = pr.x, t.p.my = pr.y;
     (pr.right ? t.p.right : t.p.left) = true;
-    frame(t.s);
+    frame(t.g);
     const bool held = t.p.left || t.p.right;
     t.p.left = t.p.right = false;
     const std::set<std::string> want =
@@ -565,7 +565,7 @@ TEST(LeftPanelRectangles, EachControlTakesExactlyItsPixels) {
     if (!want.empty()) {
       EXPECT_FALSE(held) << pr.taken_by << " did not wait for the release";
     }
-    EXPECT_EQ(t.s.bigstore[40][30][L_Y], map_y) << "a restore copies layers 2..26 only";
+    EXPECT_EQ(t.g.bigstore[40][30][L_Y], map_y) << "a restore copies layers 2..26 only";
   }
 }
 
@@ -579,12 +579,12 @@ TEST(PaletteClicks, TakeTheSquareInsideZeroTo550) {
   const Case cases[] = {{20, 549, true}, {20, 550, false}, {549, 20, true}, {550, 20, false}, {1, 20, true}};
   for (bool ground : {false, true})
     for (const Case& c : cases) {
-      Shell t;
-      (ground ? t.s.chitit2 : t.s.chitit) = 1;
+      NullGame t;
+      (ground ? t.g.chitit2 : t.g.chitit) = 1;
       t.idle();
       t.click(c.x, c.y);
-      const i32 open = ground ? t.s.chitit2 : t.s.chitit;
-      const i32 in_hand = ground ? t.s.gotit2 : t.s.gotit;
+      const i32 open = ground ? t.g.chitit2 : t.g.chitit;
+      const i32 in_hand = ground ? t.g.gotit2 : t.g.gotit;
       EXPECT_EQ(open, c.picks ? 0 : 1) << (ground ? "ground " : "chit ") << c.x << "," << c.y;
       EXPECT_EQ(in_hand, c.picks ? 1 : 0) << (ground ? "ground " : "chit ") << c.x << "," << c.y;
     }

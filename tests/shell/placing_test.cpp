@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
 #include "tests/test_panel_fixture.h"
-#include "tests/test_shell_fixture.h"
 
 using namespace sk;
-using namespace shelltest;
+using plat::DrawCall;
+using support::NullGame;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 using sktest::Game;
@@ -337,15 +338,15 @@ TEST(Placing, HandAndCardDrawing) {
 namespace {
 
 // Takes palette cell `n` of the chit palette (or of the ground palette).
-void take(Shell& t, bool ground, int n) {
+void take(NullGame& t, bool ground, int n) {
   t.click(ground ? 92 : 44, 719);
   t.click(55 * (n % 10) + 20, 55 * (n / 10) + 20);
 }
 
 // One frame with the mouse at (x, y) and one button held as it begins.
-void press(Shell& t, bool right, int x, int y) {
+void press(NullGame& t, bool right, int x, int y) {
   t.p.mx = x, t.p.my = y, t.p.left = !right, t.p.right = right;
-  frame(t.s);
+  frame(t.g);
   t.p.left = t.p.right = false;
 }
 
@@ -366,17 +367,17 @@ TEST(Placing, DropsAndCopiesEndAboveY700) {
   for (const Case& c : cases) {
     for (int y : {699, 700}) {
       SCOPED_TRACE(testing::Message() << c.what << " at y " << y);
-      Shell t;
+      NullGame t;
       ASSERT_EQ(t.cell(0, 10)[L_X], 34);
       ASSERT_EQ(t.cell(0, 10)[L_Y], 643);
       take(t, c.ground, 12);
-      ASSERT_EQ(c.ground ? t.s.gotit2 : t.s.gotit, 1);
+      ASSERT_EQ(c.ground ? t.g.gotit2 : t.g.gotit, 1);
       press(t, c.right, 54, y);
       const i32 want = y < 700 ? 12 : 0;
       EXPECT_EQ(t.cell(0, 10)[c.ground ? L_GROUND : L_CHIT], want);
       // A left drop empties the hand; a copy, or a press on the panel, keeps it.
       const i32 held = (y < 700 && !c.right) ? 0 : 1;
-      EXPECT_EQ(c.ground ? t.s.gotit2 : t.s.gotit, held);
+      EXPECT_EQ(c.ground ? t.g.gotit2 : t.g.gotit, held);
       t.idle();
       EXPECT_EQ(t.map_hex(0, 10)[c.ground ? L_GROUND : L_CHIT], want);
     }
@@ -389,17 +390,17 @@ TEST(Placing, PickUpAndDropKeepCodeAndStrength) {
   const i32 chits[][2] = {{1, 1}, {5, 1}, {80, 1}, {49, 9}, {36, 2}};  // code, strength
   for (auto [code, str] : chits) {
     SCOPED_TRACE(testing::Message() << "code " << code << ", strength " << str);
-    Shell t;
+    NullGame t;
     t.set(3, 4, L_CHIT, code);
     t.set(3, 4, L_STR, str);
     const auto [fx, fy] = t.on(3, 4);
     press(t, true, fx, fy);
-    ASSERT_EQ(t.s.gotit, 1);
-    EXPECT_EQ(t.s.aframe, code);
+    ASSERT_EQ(t.g.gotit, 1);
+    EXPECT_EQ(t.g.aframe, code);
     EXPECT_EQ(t.cell(3, 4)[L_CHIT], 0);
     const auto [tx, ty] = t.on(11, 6);
     press(t, false, tx, ty);
-    EXPECT_EQ(t.s.gotit, 0);
+    EXPECT_EQ(t.g.gotit, 0);
     EXPECT_EQ(t.cell(11, 6)[L_CHIT], code);
     EXPECT_EQ(t.cell(11, 6)[L_STR], str);
     t.idle();
@@ -414,12 +415,12 @@ TEST(Placing, NoHexAtTheSeamKeepsTheHand) {
   for (bool ground : {false, true})
     for (bool right : {false, true}) {
       SCOPED_TRACE(testing::Message() << (ground ? "ground" : "chit") << (right ? ", right copy" : ", left drop"));
-      Shell t;
+      NullGame t;
       ASSERT_EQ(t.cell(0, 1)[L_X], 34);
       ASSERT_EQ(t.cell(0, 1)[L_Y], 85);
       take(t, ground, 12);
       press(t, right, 60, 116);
-      EXPECT_EQ(ground ? t.s.gotit2 : t.s.gotit, 1);
+      EXPECT_EQ(ground ? t.g.gotit2 : t.g.gotit, 1);
       EXPECT_EQ(t.cell(0, 1)[ground ? L_GROUND : L_CHIT], 0);
       for (int slot = 0; slot < 16; ++slot)
         for (int row = 0; row <= 10; ++row) ASSERT_EQ(t.cell(slot, row)[L_ACTED], 0);
@@ -441,8 +442,8 @@ TEST(Placing, OnlyWhatIsInHandFollowsThePointer) {
                         {1, 1, {{"chits", 33}, {"ground", 44}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gotit " << c.gotit << ", gotit2 " << c.gotit2);
-    Shell t;
-    t.s.gotit = c.gotit, t.s.gotit2 = c.gotit2, t.s.aframe = 33, t.s.aframe2 = 44;
+    NullGame t;
+    t.g.gotit = c.gotit, t.g.gotit2 = c.gotit2, t.g.aframe = 33, t.g.aframe2 = 44;
     t.idle(300, 650);
     std::vector<std::pair<const char*, int>> got;
     for (const DrawCall& d : t.draws()) {
@@ -512,7 +513,7 @@ class LoadedPickUp : public ::testing::Test {
  protected:
   support::ScratchFolder folder;
   // Writes the files and clicks Load in a frame of the running game.
-  void load(Shell& t, const support::SavedBattle& b) {
+  void load(NullGame& t, const support::SavedBattle& b) {
     b.write();
     t.click(980, 750);
   }
@@ -528,15 +529,15 @@ TEST_F(LoadedPickUp, CountsOneMoreMoveAndTheDropKeepsIt) {
   } cases[] = {{kMax, kMin}, {kMin, kMin + 1}, {-1, 0}, {6, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.moves));
-    Shell t;
+    NullGame t;
     support::SavedBattle b;
     b.cell(3, 4, L_CHIT) = 12;
     b.cell(3, 4, L_STR) = 6;
     b.cell(3, 4, L_MOVES) = c.moves;
     load(t, b);
     t.right_click(t.on(3, 4));
-    ASSERT_EQ(t.s.gotit, 1);
-    EXPECT_EQ(t.s.mverd, c.carried);
+    ASSERT_EQ(t.g.gotit, 1);
+    EXPECT_EQ(t.g.mverd, c.carried);
     t.click(t.on(5, 6));
     t.idle();
     EXPECT_EQ(t.map_hex(5, 6)[L_CHIT], 12);

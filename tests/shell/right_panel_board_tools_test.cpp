@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 
 namespace {
 
@@ -29,8 +31,8 @@ void dirty(GameState& g) {
 
 // A board point that the pick snaps to window cell (slot, row); the hidden
 // cells of row 10 are reached just above the panel strip.
-std::pair<int, int> board_at(Shell& t, int slot, int row) {
-  const int x = t.s.store[slot][row][L_X] + 20, y = t.s.store[slot][row][L_Y];
+std::pair<int, int> board_at(NullGame& t, int slot, int row) {
+  const int x = t.g.store[slot][row][L_X] + 20, y = t.g.store[slot][row][L_Y];
   return {x, row == 10 && slot >= 8 ? y + 11 : y + 41};
 }
 
@@ -49,42 +51,42 @@ std::vector<i32> spare(const GameState& g) {
 // -------------------------------------------------------------- all the tools
 
 TEST(BoardTools, TrenchThenBulldozerThenStrikeTakeABoardClick) {
-  Shell t;
+  NullGame t;
   t.set(3, 3, L_CHIT, 60);
   t.set(3, 3, L_STR, 3);
   t.set(3, 3, L_GROUND, 4);
   t.idle();
   // All three modes on: the trench click takes it.
   t.click(750, 757);
-  t.s.bull = 2, t.s.bang = 2, t.s.hcbt = 2;
+  t.g.bull = 2, t.g.bang = 2, t.g.hcbt = 2;
   t.click(board_at(t, 3, 3));
   EXPECT_EQ(t.cell(3, 3)[L_TRENCH], 1);
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 60);
   EXPECT_EQ(t.cell(3, 3)[L_STR], 3);
-  EXPECT_EQ(t.s.addt, 0);
+  EXPECT_EQ(t.g.addt, 0);
   // Bulldozer and strike on: the bulldozer takes it, the strike is not used.
-  t.s.bull = 2, t.s.bang = 2, t.s.hcbt = 2;
+  t.g.bull = 2, t.g.bang = 2, t.g.hcbt = 2;
   t.click(board_at(t, 3, 3));
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
   EXPECT_EQ(t.cell(3, 3)[L_GROUND], 0);
   EXPECT_EQ(t.cell(3, 3)[L_TRENCH], 0);
-  EXPECT_EQ(t.s.hcbt, 2);
-  EXPECT_EQ(t.s.bull, 2);
+  EXPECT_EQ(t.g.hcbt, 2);
+  EXPECT_EQ(t.g.bull, 2);
 }
 
 TEST(BoardTools, StrikeAndBulldozerReachTheHiddenRow) {
-  Shell t;
+  NullGame t;
   t.set(9, 10, L_CHIT, 70);
   t.set(9, 10, L_STR, 2);
   t.set(10, 10, L_CHIT, 71);
   t.set(10, 10, L_GROUND, 3);
   t.idle();
-  t.s.hcbt = 1, t.s.bang = 2;
+  t.g.hcbt = 1, t.g.bang = 2;
   t.click(board_at(t, 9, 10));
   EXPECT_EQ(t.cell(9, 10)[L_STR], 1);
   EXPECT_EQ(t.cell(9, 10)[L_MARK], 1);
-  EXPECT_EQ(t.s.hcbt, 0);
-  t.s.bull = 2;
+  EXPECT_EQ(t.g.hcbt, 0);
+  t.g.bull = 2;
   t.click(board_at(t, 10, 10));
   EXPECT_EQ(t.cell(10, 10)[L_CHIT], 0);
   EXPECT_EQ(t.cell(10, 10)[L_GROUND], 0);
@@ -104,12 +106,12 @@ TEST(BoardTools, ReachRow10AtY699ButNotAtY700) {
   for (const Tool& tool : tools)
     for (int y : {699, 700}) {
       SCOPED_TRACE(::testing::Message() << tool.name << " y " << y);
-      Shell t;
+      NullGame t;
       t.set(8, 10, L_CHIT, 70);
       t.set(8, 10, L_STR, 3);
       t.set(8, 10, L_TRENCH, tool.addt == 2 ? 1 : 0);
       t.idle();
-      t.s.addt = tool.addt, t.s.bull = tool.bull, t.s.bang = tool.bang, t.s.hcbt = 3;
+      t.g.addt = tool.addt, t.g.bull = tool.bull, t.g.bang = tool.bang, t.g.hcbt = 3;
       const int waits = t.p.waits;
       t.click(120, y);
       const bool acted = y == 699;
@@ -121,15 +123,15 @@ TEST(BoardTools, ReachRow10AtY699ButNotAtY700) {
         EXPECT_EQ(h[L_TRENCH], acted ? 0 : 1);
       }
       if (tool.addt) {
-        EXPECT_EQ(t.s.addt, acted ? 0 : tool.addt);
-        EXPECT_EQ(t.s.hcbt, acted ? 0 : 3);  // the click's panel reset
+        EXPECT_EQ(t.g.addt, acted ? 0 : tool.addt);
+        EXPECT_EQ(t.g.hcbt, acted ? 0 : 3);  // the click's panel reset
       }
       if (tool.bull == 2) {
         EXPECT_EQ(h[L_CHIT], acted ? 0 : 70);
       }
       if (tool.bang == 2) {
         EXPECT_EQ(h[L_STR], acted ? 2 : 3);
-        EXPECT_EQ(t.s.hcbt, acted ? 2 : 3);
+        EXPECT_EQ(t.g.hcbt, acted ? 2 : 3);
       }
       if (!acted) {
         EXPECT_EQ(t.p.waits, waits) << "a press on the strip is not waited for";
@@ -156,7 +158,7 @@ TEST(BoardTools, LeaveTheSpareCellsAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
-    Shell t;
+    NullGame t;
     // A chit in the corner cells next to the spare ones.
     for (auto [slot, row] : {std::pair{15, 9}, {7, 10}, {15, 0}, {0, 10}}) {
       t.set(slot, row, L_CHIT, 60);
@@ -164,25 +166,25 @@ TEST(BoardTools, LeaveTheSpareCellsAlone) {
     }
     t.set(15, 9, L_CHIT, 38);
     t.idle();
-    const std::vector<i32> before = spare(t.s);
+    const std::vector<i32> before = spare(t.g);
     if (c.bx) t.click(c.bx, c.by);
     if (c.bx != 140) {
-      t.s.bull = c.bull, t.s.bang = c.bang;
-      if (c.hcbt) t.s.hcbt = c.hcbt;
+      t.g.bull = c.bull, t.g.bang = c.bang;
+      if (c.hcbt) t.g.hcbt = c.hcbt;
       t.click(t.on(7, 10));
     }
-    EXPECT_EQ(spare(t.s), before);
+    EXPECT_EQ(spare(t.g), before);
     t.idle();
-    EXPECT_EQ(spare(t.s), before);
+    EXPECT_EQ(spare(t.g), before);
   }
 }
 
 // ---------------------------------------------------------------- trenches
 
 TEST(TrenchModes, AddModeDigsTheHexUnderTheReleaseAndMarksTheWindowActed) {
-  Shell t;
+  NullGame t;
   t.click(kAddTrench[0], kAddTrench[1]);
-  EXPECT_EQ(t.s.addt, 1);
+  EXPECT_EQ(t.g.addt, 1);
   // The cursor follows the mouse from the frame of the press on.
   ASSERT_EQ(t.of(&Pictures::addtrench).size(), 2u);  // the button face and the cursor
   EXPECT_EQ(t.of(&Pictures::addtrench)[1].x, kAddTrench[0]);
@@ -191,7 +193,7 @@ TEST(TrenchModes, AddModeDigsTheHexUnderTheReleaseAndMarksTheWindowActed) {
   t.set(9, 4, L_CHIT, 60);  // the trench goes under any chit
   t.idle();
   t.click(t.on(9, 4));
-  EXPECT_EQ(t.s.addt, 0);
+  EXPECT_EQ(t.g.addt, 0);
   EXPECT_EQ(t.cell(9, 4)[L_TRENCH], 1);
   EXPECT_EQ(t.cell(9, 4)[L_CHIT], 60);
   for (int c = 0; c < VIEWCOLS; ++c)
@@ -207,66 +209,66 @@ TEST(TrenchModes, AddModeDigsTheHexUnderTheReleaseAndMarksTheWindowActed) {
 
   // Remove mode: the trench goes, nothing is marked acted.
   t.click(kRemoveTrench[0], kRemoveTrench[1]);
-  EXPECT_EQ(t.s.addt, 2);
+  EXPECT_EQ(t.g.addt, 2);
   for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) t.set(c, r, L_ACTED, 0);
   t.click(t.on(9, 4));
-  EXPECT_EQ(t.s.addt, 0);
+  EXPECT_EQ(t.g.addt, 0);
   EXPECT_EQ(t.cell(9, 4)[L_TRENCH], 0);
   EXPECT_EQ(t.cell(0, 0)[L_ACTED], 0);
 }
 
 TEST(TrenchModes, ClickOffTheWindowKeepsTheModeAndTheComputerTurnRefusesIt) {
-  Shell t;
+  NullGame t;
   t.click(kAddTrench[0], kAddTrench[1]);
   t.click(10, 300);  // left of every window column: no hex
-  EXPECT_EQ(t.s.addt, 1);
+  EXPECT_EQ(t.g.addt, 1);
   // While the computer plays, the click is not taken and does not wait:
   // the button is still down for the handlers after it.
-  t.s.da = 1;
+  t.g.da = 1;
   const auto at = t.on(3, 3);
   t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-  step_right_panel(t.s);
-  EXPECT_EQ(t.s.addt, 1);
+  step_right_panel(t.g);
+  EXPECT_EQ(t.g.addt, 1);
   EXPECT_TRUE(t.p.left);
   EXPECT_EQ(t.cell(3, 3)[L_TRENCH], 0);
 }
 
 TEST(TrenchModes, DigClickAlsoClearsZflagAndCbtButFillClickDoesNot) {
   for (int mode : {1, 2}) {
-    Shell t;
+    NullGame t;
     t.idle();
-    dirty(t.s);
-    t.s.gotit = t.s.gotit2 = t.s.chitit = t.s.chitit2 = 0;  // else the board click goes to them
-    t.s.addt = mode;
+    dirty(t.g);
+    t.g.gotit = t.g.gotit2 = t.g.chitit = t.g.chitit2 = 0;  // else the board click goes to them
+    t.g.addt = mode;
     const auto at = t.on(2, 2);
     t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-    step_right_panel(t.s);
+    step_right_panel(t.g);
     SCOPED_TRACE(mode);
-    EXPECT_EQ(t.s.addt, 0);
-    EXPECT_EQ(t.s.fir, 0);
-    EXPECT_EQ(t.s.fdist, 0);
-    EXPECT_EQ(t.s.zflag, mode == 1 ? 0 : 7);
-    EXPECT_EQ(t.s.cbt, mode == 1 ? 0 : 5);
-    EXPECT_EQ(t.s.ostr, 6);
+    EXPECT_EQ(t.g.addt, 0);
+    EXPECT_EQ(t.g.fir, 0);
+    EXPECT_EQ(t.g.fdist, 0);
+    EXPECT_EQ(t.g.zflag, mode == 1 ? 0 : 7);
+    EXPECT_EQ(t.g.cbt, mode == 1 ? 0 : 5);
+    EXPECT_EQ(t.g.ostr, 6);
   }
 }
 
 // --------------------------------------------------------------- bulldozer
 
 TEST(Bulldozer, ClearsLayers2To25OfTheHexAndStaysOn) {
-  Shell t;
+  NullGame t;
   for (int k = 2; k < LAYERS; ++k) t.set(10, 3, k, 9);
   t.set(10, 3, L_CHIT, 20);
-  t.s.bull = 2;
-  t.s.gotit = 1;  // the guard drops the hand every frame while the mode is on
+  t.g.bull = 2;
+  t.g.gotit = 1;  // the guard drops the hand every frame while the mode is on
   t.idle();
-  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.g.gotit, 0);
   t.click(t.on(10, 3));
   const i32* c = t.cell(10, 3);
   for (int k = 2; k <= 25; ++k) EXPECT_EQ(c[k], 0) << k;
   EXPECT_EQ(c[26], 9);
-  EXPECT_EQ(t.s.bull, 2);
+  EXPECT_EQ(t.g.bull, 2);
   EXPECT_EQ(t.cell(10, 4)[L_CHIT], 0);
   EXPECT_EQ(t.map_hex(10, 4)[L_CHIT], 0);
 }
@@ -279,20 +281,20 @@ TEST(Bulldozer, ClearsLayers2To25OfTheHexAndStaysOn) {
 // the pointer, and the next board click bulldozes again instead of dropping
 // a chit.
 TEST(Bulldozer, AClickLeavesNothingInHand) {
-  Shell t;
+  NullGame t;
   t.set(3, 3, L_CHIT, 60);
   t.set(3, 3, L_STR, 3);
   t.idle();
-  t.s.bull = 2, t.s.aframe = 12;
+  t.g.bull = 2, t.g.aframe = 12;
   const auto [x, y] = t.on(3, 3);
   t.click(x, y);
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
-  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.g.gotit, 0);
   t.idle(x, y);
   for (const DrawCall& c : t.of(&Pictures::chits)) EXPECT_FALSE(c.x == x - 29 && c.y == y - 21) << "a chit at the pointer";
   t.click(x, y);
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
-  EXPECT_EQ(t.s.bull, 2);
+  EXPECT_EQ(t.g.bull, 2);
 }
 
 // ---------------------------------------------------------- artillery strike
@@ -311,19 +313,19 @@ TEST(ArtilleryStrike, OnlyCodes50To99AreHit) {
                         {100, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    Shell t;
+    NullGame t;
     t.set(5, 4, L_CHIT, c.code);
     t.set(5, 4, L_STR, 3);
     t.idle();
-    t.s.hcbt = 3, t.s.bang = 2;
+    t.g.hcbt = 3, t.g.bang = 2;
     const auto [x, y] = t.on(5, 4);
     t.click(x, y);
     const i32* h = t.cell(5, 4);
     EXPECT_EQ(h[L_CHIT], c.code);
     EXPECT_EQ(h[L_STR], c.hit ? 2 : 3);
     EXPECT_EQ(h[L_MARK], c.hit ? 1 : 0);
-    EXPECT_EQ(t.s.hcbt, c.hit ? 2 : 3);
-    EXPECT_EQ(t.s.bang, c.hit ? 1 : 2);
+    EXPECT_EQ(t.g.hcbt, c.hit ? 2 : 3);
+    EXPECT_EQ(t.g.bang, c.hit ? 1 : 2);
   }
 }
 
@@ -338,15 +340,15 @@ TEST(ArtilleryStrike, AStrikeRemovesTheChitOnlyAtExactlyZero) {
   const int kept[] = {3, 20, 25, 26};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strength);
-    Shell t;
+    NullGame t;
     for (int k = 2; k <= 26; ++k) t.set(5, 4, k, 40 + k);
     t.set(5, 4, L_CHIT, 66);
     t.set(5, 4, L_STR, c.strength);
     t.idle();
-    t.s.hcbt = 3, t.s.bang = 2;
+    t.g.hcbt = 3, t.g.bang = 2;
     t.click(board_at(t, 5, 4));
-    EXPECT_EQ(t.s.hcbt, 2);
-    EXPECT_EQ(t.s.bang, 1);
+    EXPECT_EQ(t.g.hcbt, 2);
+    EXPECT_EQ(t.g.bang, 1);
     const i32* h = t.cell(5, 4);
     if (c.removed) {
       for (int k : cleared) EXPECT_EQ(h[k], 0) << "layer " << k;
@@ -360,11 +362,11 @@ TEST(ArtilleryStrike, AStrikeRemovesTheChitOnlyAtExactlyZero) {
 }
 
 TEST(ArtilleryStrike, HitDraws176NumbersMarksTheChitAndEndsTheMode) {
-  Shell t;
+  NullGame t;
   t.set(6, 2, L_CHIT, 70);
   t.set(6, 2, L_STR, 2);
-  t.s.hcbt = 2;
-  t.s.bang = 2;
+  t.g.hcbt = 2;
+  t.g.bang = 2;
   t.idle();
   plat::RecordingRandom& rec = t.record_draws();
   t.click(t.on(6, 2));
@@ -373,14 +375,14 @@ TEST(ArtilleryStrike, HitDraws176NumbersMarksTheChitAndEndsTheMode) {
   EXPECT_EQ(strike_draws, 176);
   EXPECT_EQ(t.cell(6, 2)[L_STR], 1);
   EXPECT_EQ(t.cell(6, 2)[L_MARK], 1);
-  EXPECT_EQ(t.s.hcbt, 1);
-  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(t.g.hcbt, 1);
+  EXPECT_EQ(t.g.bang, 1);
   // The battle mark is drawn later in the same frame.
   EXPECT_FALSE(t.of(&Pictures::burny).empty());
 
   // A second strike kills it: the hex keeps ground, trench and tile only.
   t.idle();
-  t.s.bang = 2;
+  t.g.bang = 2;
   t.set(6, 2, L_GROUND, 14);
   t.set(6, 2, L_TRENCH, 1);
   t.set(6, 2, L_TILE, 5);
@@ -394,20 +396,20 @@ TEST(ArtilleryStrike, HitDraws176NumbersMarksTheChitAndEndsTheMode) {
   EXPECT_EQ(c[L_GROUND], 14);
   EXPECT_EQ(c[L_TRENCH], 1);
   EXPECT_EQ(c[L_TILE], 5);
-  EXPECT_EQ(t.s.hcbt, 0);
+  EXPECT_EQ(t.g.hcbt, 0);
 }
 
 TEST(ArtilleryStrike, MissKeepsTheModeAndNoStrikeLeftHoldsItOff) {
-  Shell t;
+  NullGame t;
   t.set(6, 2, L_CHIT, 12);  // friendly: no strike
-  t.s.hcbt = 1;
-  t.s.bang = 2;
+  t.g.hcbt = 1;
+  t.g.bang = 2;
   t.idle();
   plat::RecordingRandom& rec = t.record_draws();
   t.click(t.on(6, 2));
   EXPECT_EQ(rec.log().size(), 177u);  // the frame's own draw and the 176 of the scan
-  EXPECT_EQ(t.s.bang, 2);
-  EXPECT_EQ(t.s.hcbt, 1);
+  EXPECT_EQ(t.g.bang, 2);
+  EXPECT_EQ(t.g.hcbt, 1);
   EXPECT_EQ(t.cell(6, 2)[L_STR], t.map_hex(6, 2)[L_STR]);
   ASSERT_EQ(t.of(&Pictures::bang3).size(), 1u);  // the strike cursor stays
   EXPECT_EQ(t.of(&Pictures::bang3)[0].x, t.p.mx - 10);
@@ -417,9 +419,9 @@ TEST(ArtilleryStrike, MissKeepsTheModeAndNoStrikeLeftHoldsItOff) {
   t.click(10, 300);
   EXPECT_EQ(rec.log().size(), 1u);
 
-  t.s.hcbt = 0;
+  t.g.hcbt = 0;
   t.idle();
-  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(t.g.bang, 1);
   EXPECT_TRUE(t.of(&Pictures::bang3).empty());
 }
 
@@ -433,7 +435,7 @@ class LoadedStrikeAndShot : public ::testing::Test {
  protected:
   support::ScratchFolder folder;
   // Writes the files and clicks Load in a frame of the running game.
-  void load(Shell& t, const support::SavedBattle& b) {
+  void load(NullGame& t, const support::SavedBattle& b) {
     b.write();
     t.click(980, 750);
   }
@@ -452,12 +454,12 @@ TEST_F(LoadedStrikeAndShot, PlayersStrikeAndShotStepLoadedLayers) {
   } strikes[] = {{kMin, kMax, true}, {1, 0, false}, {0, -1, true}, {kMax, kMax - 1, true}};
   for (const auto& c : strikes) {
     SCOPED_TRACE("strike on strength " + std::to_string(c.str));
-    Shell t;
+    NullGame t;
     support::SavedBattle b;
     b.cell(6, 2, L_CHIT) = 85;
     b.cell(6, 2, L_STR) = c.str;
     load(t, b);
-    t.s.bang = 2, t.s.hcbt = 1;
+    t.g.bang = 2, t.g.hcbt = 1;
     t.click(t.on(6, 2));
     EXPECT_EQ(t.cell(6, 2)[L_CHIT], c.stays ? 85 : 0);
     EXPECT_EQ(t.cell(6, 2)[L_STR], c.after);
@@ -467,7 +469,7 @@ TEST_F(LoadedStrikeAndShot, PlayersStrikeAndShotStepLoadedLayers) {
   } shooters[] = {{kMax, kMin}, {-1, 0}};
   for (const auto& c : shooters) {
     SCOPED_TRACE("shots " + std::to_string(c.shots));
-    Shell t;
+    NullGame t;
     support::SavedBattle b;
     b.cell(2, 2, L_CHIT) = 8;
     b.cell(2, 2, L_STR) = 3;

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
-#include "tests/test_shell_fixture.h"
 #include "tests/test_turnflow_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
+using support::NullGame;
 using turnflow::Headless;
 using turnflow::hesitate_at;
 using turnflow::Null;
@@ -31,9 +32,9 @@ std::string P(int h, int x, int y) {
   return "P " + std::to_string(h) + " 0 " + std::to_string(x) + " " + std::to_string(y);
 }
 
-std::vector<std::string> step_draws(Shell& t) {
+std::vector<std::string> step_draws(NullGame& t) {
   t.p.clear_log();
-  step_right_panel(t.s);
+  step_right_panel(t.g);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws())
     out.push_back(c.kind == DrawCall::Picture ? P(c.handle, c.x, c.y) + (c.frame ? " f" : "") : "other");
@@ -43,59 +44,59 @@ std::vector<std::string> step_draws(Shell& t) {
 }  // namespace
 
 TEST(RightPanel, TurnResetInfoToggleAndItsScreen) {
-  Shell t;
-  t.s.turn = 5;
+  NullGame t;
+  t.g.turn = 5;
   t.click(677, 736);
-  EXPECT_EQ(t.s.turn, 0);
+  EXPECT_EQ(t.g.turn, 0);
 
   t.idle();
   EXPECT_TRUE(t.of(&Pictures::screen).empty());
-  t.s.hcbt = 4, t.s.bang = 2, t.s.gotit = 1;
+  t.g.hcbt = 4, t.g.bang = 2, t.g.gotit = 1;
   t.click(787, 717);
-  EXPECT_EQ(t.s.nfo, 1);
-  EXPECT_EQ(t.s.hcbt, 0);
-  EXPECT_EQ(t.s.bang, 1);
-  EXPECT_EQ(t.s.gotit, 0);
+  EXPECT_EQ(t.g.nfo, 1);
+  EXPECT_EQ(t.g.hcbt, 0);
+  EXPECT_EQ(t.g.bang, 1);
+  EXPECT_EQ(t.g.gotit, 0);
   ASSERT_EQ(t.of(&Pictures::screen).size(), 1u);
   EXPECT_EQ(t.of(&Pictures::screen)[0].x, 22);
   EXPECT_EQ(t.of(&Pictures::screen)[0].y, 20);
   t.idle();
   EXPECT_EQ(t.of(&Pictures::screen).size(), 1u);
   t.click(787, 717);
-  EXPECT_EQ(t.s.nfo, 0);
+  EXPECT_EQ(t.g.nfo, 0);
   EXPECT_TRUE(t.of(&Pictures::screen).empty());
 }
 
 TEST(RightPanel, MapButtonCyclesFourChoicesOnlyInTheAdvancedEdition) {
-  Shell t;
+  NullGame t;
   const int want[] = {1, 2, 3, 0, 1};
   for (int w : want) {
-    t.s.maptim = 0;
+    t.g.maptim = 0;
     t.click(740, 717);
-    EXPECT_EQ(t.s.minisel, w);
-    EXPECT_GT(t.s.maptim, 0);
+    EXPECT_EQ(t.g.minisel, w);
+    EXPECT_GT(t.g.maptim, 0);
   }
-  Shell s(Edition::Standard);
+  NullGame s(Edition::Standard);
   for (int i = 0; i < 3; ++i) {
-    s.s.maptim = 0, s.s.gotit = 1, s.s.bull = 2;
+    s.g.maptim = 0, s.g.gotit = 1, s.g.bull = 2;
     s.click(740, 717);
-    EXPECT_EQ(s.s.minisel, 0);
-    EXPECT_EQ(s.s.maptim, 0);
-    EXPECT_EQ(s.s.gotit, 0);  // the hand is still emptied
-    EXPECT_EQ(s.s.bull, 1);
+    EXPECT_EQ(s.g.minisel, 0);
+    EXPECT_EQ(s.g.maptim, 0);
+    EXPECT_EQ(s.g.gotit, 0);  // the hand is still emptied
+    EXPECT_EQ(s.g.bull, 1);
   }
 }
 
 TEST(RightPanel, CardCycleAndDiceCup) {
-  Shell t;
-  t.s.fir = 3;
+  NullGame t;
+  t.g.fir = 3;
   t.click(236, 720);
-  EXPECT_EQ(t.s.cardy, 2);
-  EXPECT_EQ(t.s.fir, 0);
+  EXPECT_EQ(t.g.cardy, 2);
+  EXPECT_EQ(t.g.fir, 0);
   t.idle();
-  EXPECT_EQ(t.s.cardy, 3);  // the card is drawn in the next frame
+  EXPECT_EQ(t.g.cardy, 3);  // the card is drawn in the next frame
   t.click(236, 720);
-  EXPECT_EQ(t.s.cardy, 1);
+  EXPECT_EQ(t.g.cardy, 1);
 
   // The cup opens and closes, and rolls both times: seven draws a click.
   auto& rec = t.record_draws();
@@ -103,7 +104,7 @@ TEST(RightPanel, CardCycleAndDiceCup) {
   const std::size_t idle_draws = rec.log().size();
   rec.clear();
   t.click(620, 717);
-  EXPECT_EQ(t.s.cupstate, 2);
+  EXPECT_EQ(t.g.cupstate, 2);
   EXPECT_EQ(rec.log().size(), idle_draws + 7);
   ASSERT_EQ(t.of(&Pictures::dicecup2).size(), 0u);  // drawn before the click in this frame
   t.idle();
@@ -112,60 +113,60 @@ TEST(RightPanel, CardCycleAndDiceCup) {
   EXPECT_EQ(t.of(&Pictures::dicecup2)[0].y, 704);
   rec.clear();
   t.click(620, 717);
-  EXPECT_EQ(t.s.cupstate, 1);
+  EXPECT_EQ(t.g.cupstate, 1);
   EXPECT_EQ(rec.log().size(), idle_draws + 7);
 }
 
 TEST(RightPanel, StrikeToggleClearsFirAndNeedsStrikesLeft) {
-  Shell t;
-  t.s.hcbt = 2, t.s.fir = 2;
+  NullGame t;
+  t.g.hcbt = 2, t.g.fir = 2;
   t.click(92, 750);
-  EXPECT_EQ(t.s.bang, 2);
-  EXPECT_EQ(t.s.fir, 0);
-  t.s.fir = 2;
+  EXPECT_EQ(t.g.bang, 2);
+  EXPECT_EQ(t.g.fir, 0);
+  t.g.fir = 2;
   t.click(92, 750);
-  EXPECT_EQ(t.s.bang, 1);
-  EXPECT_EQ(t.s.fir, 0);
-  t.s.hcbt = 0;
+  EXPECT_EQ(t.g.bang, 1);
+  EXPECT_EQ(t.g.fir, 0);
+  t.g.hcbt = 0;
   t.click(92, 750);
-  EXPECT_EQ(t.s.bang, 1);  // no strike left: the guard holds it off
+  EXPECT_EQ(t.g.bang, 1);  // no strike left: the guard holds it off
 }
 
 TEST(RightPanel, ClearFireActsWhileHeldWithoutWaitingAndKeepsTheStrikes) {
-  Shell t;
-  t.s.hcbt = 3, t.s.ostr = 4, t.s.gotit = 1, t.s.bang = 2, t.s.bull = 2, t.s.target = 1, t.s.fdist = 75;
+  NullGame t;
+  t.g.hcbt = 3, t.g.ostr = 4, t.g.gotit = 1, t.g.bang = 2, t.g.bull = 2, t.g.target = 1, t.g.fdist = 75;
   t.cell(3, 3)[L_SHOOTER] = 1, t.cell(4, 4)[L_TARGET] = 1;
   const int waits = t.p.waits;
   t.p.mx = 295, t.p.my = 733, t.p.left = true;
-  frame(t.s);
+  frame(t.g);
   EXPECT_TRUE(t.p.left);  // nothing waited for the release
   EXPECT_EQ(t.p.waits, waits);
-  EXPECT_EQ(t.s.hcbt, 3);
-  EXPECT_EQ(std::tie(t.s.ostr, t.s.gotit, t.s.target, t.s.fdist), std::make_tuple(0, 0, 0, 0));
-  EXPECT_EQ(std::tie(t.s.bang, t.s.bull), std::make_tuple(1, 1));
+  EXPECT_EQ(t.g.hcbt, 3);
+  EXPECT_EQ(std::tie(t.g.ostr, t.g.gotit, t.g.target, t.g.fdist), std::make_tuple(0, 0, 0, 0));
+  EXPECT_EQ(std::tie(t.g.bang, t.g.bull), std::make_tuple(1, 1));
   EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
   EXPECT_EQ(t.cell(4, 4)[L_TARGET], 0);
   // Still held: it acts again.
   t.cell(5, 5)[L_TARGET] = 1;
-  t.s.ostr = 2;
-  frame(t.s);
+  t.g.ostr = 2;
+  frame(t.g);
   EXPECT_EQ(t.cell(5, 5)[L_TARGET], 0);
-  EXPECT_EQ(t.s.ostr, 0);
+  EXPECT_EQ(t.g.ostr, 0);
 }
 
 TEST(RightPanel, SpaceResetsTheHandButKeepsTrenchModeStrikesAndMarks) {
-  Shell t;
+  NullGame t;
   t.click(750, 757);  // add-trench mode
-  ASSERT_EQ(t.s.addt, 1);
-  t.s.hcbt = 2, t.s.gotit = 1, t.s.ostr = 3, t.s.vdrop = 1, t.s.bang = 2, t.s.target = 1;
+  ASSERT_EQ(t.g.addt, 1);
+  t.g.hcbt = 2, t.g.gotit = 1, t.g.ostr = 3, t.g.vdrop = 1, t.g.bang = 2, t.g.target = 1;
   t.cell(2, 2)[L_SHOOTER] = 1;
   t.p.hits[32] = 1;
   t.idle();
-  EXPECT_EQ(t.s.addt, 1);
-  EXPECT_EQ(t.s.hcbt, 2);
+  EXPECT_EQ(t.g.addt, 1);
+  EXPECT_EQ(t.g.hcbt, 2);
   EXPECT_EQ(t.cell(2, 2)[L_SHOOTER], 1);
-  EXPECT_EQ(std::tie(t.s.gotit, t.s.ostr, t.s.vdrop, t.s.target), std::make_tuple(0, 0, 0, 0));
-  EXPECT_EQ(t.s.bang, 1);
+  EXPECT_EQ(std::tie(t.g.gotit, t.g.ostr, t.g.vdrop, t.g.target), std::make_tuple(0, 0, 0, 0));
+  EXPECT_EQ(t.g.bang, 1);
 }
 
 TEST(RightPanel, EachControlCancelsItsOwnSet) {
@@ -181,23 +182,23 @@ TEST(RightPanel, EachControlCancelsItsOwnSet) {
       {"info toggle", 787, 717, true, true, true, true},
   };
   for (const Case& c : cases) {
-    Shell t;
-    dirty(t.s);
+    NullGame t;
+    dirty(t.g);
     t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
-    step_right_panel(t.s);
+    step_right_panel(t.g);
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(t.s.gotit + t.s.gotit2 + t.s.chitit + t.s.chitit2, 0);
-    EXPECT_EQ(t.s.bang, 1);
-    EXPECT_EQ(t.s.bull, 1);
-    EXPECT_EQ(t.s.hcbt, 0);
-    EXPECT_EQ(t.s.target, 0);
-    EXPECT_EQ(t.s.fir, c.fir ? 0 : 4);
-    EXPECT_EQ(t.s.flag + t.s.flag2, c.picks ? 0 : 2);
-    EXPECT_EQ(t.s.fdist, c.aim ? 0 : 150);
-    EXPECT_EQ(t.s.fx, c.aim ? 0 : 94);
-    EXPECT_EQ(t.s.zflag, c.zflag ? 0 : 7);
-    EXPECT_EQ(t.s.cbt, 5);
-    EXPECT_EQ(t.s.ostr, 6);  // no panel button drops the carried strength
+    EXPECT_EQ(t.g.gotit + t.g.gotit2 + t.g.chitit + t.g.chitit2, 0);
+    EXPECT_EQ(t.g.bang, 1);
+    EXPECT_EQ(t.g.bull, 1);
+    EXPECT_EQ(t.g.hcbt, 0);
+    EXPECT_EQ(t.g.target, 0);
+    EXPECT_EQ(t.g.fir, c.fir ? 0 : 4);
+    EXPECT_EQ(t.g.flag + t.g.flag2, c.picks ? 0 : 2);
+    EXPECT_EQ(t.g.fdist, c.aim ? 0 : 150);
+    EXPECT_EQ(t.g.fx, c.aim ? 0 : 94);
+    EXPECT_EQ(t.g.zflag, c.zflag ? 0 : 7);
+    EXPECT_EQ(t.g.cbt, 5);
+    EXPECT_EQ(t.g.ostr, 6);  // no panel button drops the carried strength
   }
 }
 
@@ -217,25 +218,25 @@ TEST(RightPanel, CountButtonCountsTheWindowsArtilleryAndClearsItsFireMarks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Shell t;
+    NullGame t;
     for (const auto& [slot, row, code] : c.chits) t.set(slot, row, L_CHIT, code);
-    t.s.bigstore[40][30][L_CHIT] = 37;  // outside the window
+    t.g.bigstore[40][30][L_CHIT] = 37;  // outside the window
     t.idle();
     t.set(3, 3, L_SHOOTER, 1);
     t.set(3, 4, L_TARGET, 1);
-    t.s.bigstore[40][30][L_SHOOTER] = 1;
-    t.s.hcbt = 9;
-    t.s.bang = 2;
-    t.s.target = 1;
+    t.g.bigstore[40][30][L_SHOOTER] = 1;
+    t.g.hcbt = 9;
+    t.g.bang = 2;
+    t.g.target = 1;
     t.click(140, 750);
-    EXPECT_EQ(t.s.hcbt, c.strikes);
-    EXPECT_EQ(t.s.bang, 1);
-    EXPECT_EQ(t.s.target, 0);
+    EXPECT_EQ(t.g.hcbt, c.strikes);
+    EXPECT_EQ(t.g.bang, 1);
+    EXPECT_EQ(t.g.target, 0);
     EXPECT_EQ(t.cell(3, 3)[L_SHOOTER], 0);
     EXPECT_EQ(t.cell(3, 4)[L_TARGET], 0);
     t.idle();
     EXPECT_EQ(t.map_hex(3, 3)[L_SHOOTER], 0);
-    EXPECT_EQ(t.s.bigstore[40][30][L_SHOOTER], 1);
+    EXPECT_EQ(t.g.bigstore[40][30][L_SHOOTER], 1);
   }
 }
 
@@ -245,8 +246,8 @@ TEST(RightPanel, CountButtonCountsTheWindowsArtilleryAndClearsItsFireMarks) {
 TEST(RightPanel, CursorCupAndBackInTheirOrderAndPlaces) {
   for (int addt : {0, 1, 2, 3})
     for (int cup : {0, 1, 2, 3}) {
-      Shell t;
-      t.s.addt = addt, t.s.cupstate = cup;
+      NullGame t;
+      t.g.addt = addt, t.g.cupstate = cup;
       t.p.mx = 333, t.p.my = 222, t.p.left = false;
       std::vector<std::string> want;
       if (addt == 1) want.push_back(P(t.pic(&Pictures::addtrench), 333, 222));
@@ -405,14 +406,14 @@ TEST(RightPanelRectangles, AddTrenchLeavesOutTheScreensLastRow) {
       {790, 767, false}, {790, 766, true}, {721, 767, false}, {807, 767, false}, {807, 766, true}};
   for (const auto& c : presses) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    Shell t;
+    NullGame t;
     t.idle();
-    t.s.hcbt = 4;
+    t.g.hcbt = 4;
     const int waits = t.p.waits;
     t.p.mx = c.x, t.p.my = c.y, t.p.left = true;
-    step_right_panel(t.s);
-    EXPECT_EQ(t.s.addt, c.taken ? 1 : 0);
-    EXPECT_EQ(t.s.hcbt, c.taken ? 0 : 4);  // the mode button's panel reset
+    step_right_panel(t.g);
+    EXPECT_EQ(t.g.addt, c.taken ? 1 : 0);
+    EXPECT_EQ(t.g.hcbt, c.taken ? 0 : 4);  // the mode button's panel reset
     EXPECT_EQ(t.p.waits - waits, c.taken ? 1 : 0);
   }
 }
