@@ -9,10 +9,9 @@
 
 #include "board/board.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_turnflow_fixture.h"
+#include "tests/support/random_sources.h"
 
 using namespace sk;
-using namespace turnflow;
 using support::NullGame;
 using plat::DrawCall;
 
@@ -77,15 +76,15 @@ TEST(TurnDialFace, FrameByFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Null t(c.ed, std::make_unique<TwentyRandom>());
-    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-    GameState& g = *t.g;
+    support::Game<plat::NullPlatform> t(c.ed, support::twenty_source());
+    auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+    GameState& g = t.g;
     g.pic.dil1 = 901;
     g.pic.dil2 = 902;
     g.deq2 = 1;
     frame(g);
     EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
-    if (c.holds > 0) rnd.twenty = hesitate_at(0, 1, c.holds);
+    if (c.holds > 0) rnd.q[{1, 20}] = support::hesitate_at(0, 1, c.holds);
     click(t.p, c.x, c.y);
     for (std::size_t n = 0; n < c.want.size(); ++n) {
       if (n == 1 && c.take_back) click(t.p, kDialX, kDialY);

@@ -8,14 +8,18 @@
 
 #include "board/board.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_board_util.h"
 
 using namespace sk;
 using plat::DrawCall;
 using support::NullGame;
-using boardtest::Board;
 
 namespace {
+
+// The logic-test game with a runaway guard: a wait that never ends asks
+// to quit after 100000 turns.
+struct EdgeGame : support::NullGame {
+  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
+};
 
 std::vector<std::pair<int, int>> places(const std::vector<DrawCall>& v) {
   std::vector<std::pair<int, int>> out;
@@ -61,26 +65,26 @@ TEST(DelayDots, SetTheLevelWhileHeld) {
       {473, 762, true, false, 4},
   };
   for (const Case& c : cases) {
-    Board b;
+    EdgeGame b;
     b.p.mx = c.x, b.p.my = c.y;
     b.p.left = c.left, b.p.right = c.right;
     b.frame();
-    EXPECT_EQ(b.g->laggy, c.want) << c.x << "," << c.y;
+    EXPECT_EQ(b.g.laggy, c.want) << c.x << "," << c.y;
   }
   // Held over several frames, dragged along the row: follows the pointer.
-  Board b;
+  EdgeGame b;
   b.p.left = true;
   b.p.mx = 466, b.p.my = 762;
   b.frame();
-  EXPECT_EQ(b.g->laggy, 3);
+  EXPECT_EQ(b.g.laggy, 3);
   b.frame();
-  EXPECT_EQ(b.g->laggy, 3);
+  EXPECT_EQ(b.g.laggy, 3);
   b.p.mx = 498;
   b.frame();
-  EXPECT_EQ(b.g->laggy, 7);
+  EXPECT_EQ(b.g.laggy, 7);
   b.p.left = false;
   b.frame();
-  EXPECT_EQ(b.g->laggy, 7);
+  EXPECT_EQ(b.g.laggy, 7);
 }
 
 TEST(DelayDots, EachDotChoosesItsTagTimeAndMovesTheMarker) {

@@ -16,6 +16,7 @@
 #include "state/codes.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/random_sources.h"
 #include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
@@ -145,7 +146,7 @@ TEST(HeldPress, EachControlActsOnceAcrossHeldFrames) {
     const char* what;
     int x, y;
     int frames;  // held from the first, let go in the next
-    bool twenty;  // the computer's draws from TwentyRandom
+    bool twenty;  // the computer's draws from the twenty-source
     std::function<void(GameState&)> prepare;
     std::function<void(const GameState&)> check;
   };
@@ -179,8 +180,8 @@ TEST(HeldPress, EachControlActsOnceAcrossHeldFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    turnflow::Headless t(Edition::Advanced,
-                         c.twenty ? std::make_unique<turnflow::TwentyRandom>() : nullptr);
+    turnflow::Headless t(Edition::Advanced, c.twenty ? std::unique_ptr<plat::RandomSource>(support::twenty_source())
+                                                     : nullptr);
     t.p.set_painting(false);
     GameState& g = *t.g;
     frame(g);

@@ -3,20 +3,28 @@
 
 #include "board/board.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_board_util.h"
 
 using namespace sk;
 using plat::DrawCall;
 using support::NullGame;
-using boardtest::Board;
-using boardtest::with_handle;
+using support::with_handle;
+
+namespace {
+
+// The logic-test game with a runaway guard: a wait that never ends asks
+// to quit after 100000 turns.
+struct EdgeGame : support::NullGame {
+  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
+};
+
+}  // namespace
 
 TEST(Overlay, OverlayAndBannerPerEdition) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
-    Board b(ed);
+    EdgeGame b(ed);
     auto d = b.frame();
-    EXPECT_EQ(b.g->mini2, 0);
-    auto scr = with_handle(d, b.g->pic.screened);
+    EXPECT_EQ(b.g.mini2, 0);
+    auto scr = with_handle(d, b.g.pic.screened);
     ASSERT_EQ(scr.size(), 1u);
     EXPECT_EQ(scr[0].x, 0);
     EXPECT_EQ(scr[0].y, 0);

@@ -8,7 +8,6 @@
 #include "board/saveload.h"
 #include "tests/support/game_fixture.h"
 #include "tests/test_panel_fixture.h"
-#include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 using support::NullGame;
@@ -408,8 +407,8 @@ class DragWithRightHeld : public plat::NullPlatform {
 // right-button copy later in that frame (just before the bulldozer mode
 // empties the hand) places the chit with no shots: the button cleared them.
 TEST(Panel, BulldozerButtonClearsTheShotsOfTheChitInHand) {
-  turnflow::Game<DragWithRightHeld> t;
-  GameState& g = *t.g;
+  support::Game<DragWithRightHeld> t;
+  GameState& g = t.g;
   g.gotit = 1, g.aframe = 2, g.fir = 2, g.mverd = 1;
   const i32* to = g.store[5][5];
   t.p.to_x = to[L_X] + 20, t.p.to_y = to[L_Y] + 36;

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/random_sources.h"
 #include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
 using support::NullGame;
-using turnflow::Headless;
-using turnflow::hesitate_at;
-using turnflow::Null;
-using turnflow::TwentyRandom;
 
 namespace {
 
@@ -274,8 +271,8 @@ constexpr int kClearX = 290, kClearY = 730;      // 272 < x < 319, 705 < y < 761
 // Two friendly artillery chits: one in the player's view at the origin and
 // in the AI window at (0,6); the other far from both.
 void two_guns(GameState& g) {
-  turnflow::put(g, 3, 8, 37);
-  turnflow::put(g, 40, 30, 38);
+  support::put_chit(g, 3, 8, 37);
+  support::put_chit(g, 40, 30, 38);
   refresh(g);
 }
 
@@ -285,12 +282,12 @@ void two_guns(GameState& g) {
 // click while the computer waits in the window at (0,6), which holds one
 // of them, must not cut the strikes, in that turn or the next.
 TEST(RightPanelInTheComputerTurn, CountClickDuringAPausedTurnKeepsTheStrikes) {
-  Headless t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+  turnflow::Headless t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = *t.g;
   g.deq2 = 1;
   two_guns(g);
-  rnd.twenty = hesitate_at(0, 2, 3);  // computem, origin (0,6), three tries
+  rnd.q[{1, 20}] = support::hesitate_at(0, 2, 3);  // computem, origin (0,6), three tries
 
   t.p.click(kDialX, kDialY, plat::BUTTON_LEFT, t.p.frames());
   frame(g);
@@ -326,14 +323,14 @@ TEST(RightPanelInTheComputerTurn, CountAndClearFireRefusedWithoutWaitingWhileThe
   const Case cases[] = {{"count", kCountX, kCountY, 1, 4}, {"clear fire", kClearX, kClearY, 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-    GameState& g = *t.g;
+    support::Game<plat::NullPlatform> t(Edition::Advanced, support::twenty_source());
+    auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+    GameState& g = t.g;
     g.deq2 = 1;
     two_guns(g);
     // A chit in hand across the dial: the clear-fire button would drop it.
     g.gotit = 1, g.aframe = 21, g.ostr = 4;
-    rnd.twenty = hesitate_at(0, 2, 3);
+    rnd.q[{1, 20}] = support::hesitate_at(0, 2, 3);
     t.p.mx = kDialX, t.p.my = kDialY, t.p.left = true;
     frame(g);
     ASSERT_EQ(g.da, 1);

@@ -11,20 +11,18 @@
 #include "shell/shell.h"
 #include "state/codes.h"
 #include "state/state.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
-#include "tests/test_board_util.h"
 
 using namespace sk;
-namespace fs = std::filesystem;
-using boardtest::Board;
-using boardtest::with_handle;
+using support::with_handle;
 
 namespace {
 
-struct InRun {
-  fs::path was = fs::current_path();
-  InRun() { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRun() { fs::current_path(was); }
+// The logic-test game with a runaway guard: a wait that never ends asks
+// to quit after 100000 turns.
+struct EdgeGame : support::NullGame {
+  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
 };
 
 }  // namespace
@@ -38,7 +36,7 @@ TEST(ScrollInput, ScriptedScrollAndDelayDots) {
     plat::HeadlessPlatform p;
     auto g = make_state(ed, &p);
     {
-      InRun here;
+      support::InRunFolder here;
       startup(*g);
     }
     p.set_wait_budget(50);
@@ -80,8 +78,8 @@ TEST(ScrollInput, ScriptedScrollAndDelayDots) {
 }
 
 TEST(ScrollInput, ArrowKeysInOrderAndSpentWhileTargeting) {
-  Board b;
-  GameState& g = *b.g;
+  EdgeGame b;
+  GameState& g = b.g;
   g.maptop = 22;
   // Down refused at the bound, then Up taken.
   b.p.hits[plat::KEY_DOWN] = 3;
@@ -108,18 +106,18 @@ TEST(ScrollInput, ArrowKeysInOrderAndSpentWhileTargeting) {
   b.frame();
   EXPECT_EQ(g.maptop, 21);
   // Standard edition: read and spent, no move.
-  Board s(Edition::Standard);
+  EdgeGame s(Edition::Standard);
   s.p.hits[plat::KEY_DOWN] = 1;
   s.p.hits[plat::KEY_RIGHT] = 1;
   s.frame();
-  EXPECT_EQ(s.g->maptop, 0);
-  EXPECT_EQ(s.g->mapleft, 0);
+  EXPECT_EQ(s.g.maptop, 0);
+  EXPECT_EQ(s.g.mapleft, 0);
   EXPECT_EQ(s.p.hits[plat::KEY_DOWN] + s.p.hits[plat::KEY_RIGHT], 0);
 }
 
 TEST(ScrollInput, ReturnLeavesTheMinimap) {
-  Board b;
-  GameState& g = *b.g;
+  EdgeGame b;
+  GameState& g = b.g;
   g.minisel = 2;
   auto d = b.frame();
   EXPECT_EQ(g.mini2, 2);
@@ -145,12 +143,12 @@ TEST(ScrollInput, EdgeHoldScrollsOnceAndReleasesWhenThePointerMoves) {
       {Edition::Standard, 0, 300, 0, 0, 0, 0},     {Edition::Standard, 500, 767, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    Board b(c.ed);
-    GameState& g = *b.g;
+    EdgeGame b(c.ed);
+    GameState& g = b.g;
     g.mapleft = c.left0, g.maptop = c.top0;
     refresh(g);
     b.p.mx = c.mx, b.p.my = c.my;
-    b.p.move_after = 25;
+    b.p.jumps = {{25, 512, 384}};
     b.frame();
     EXPECT_EQ(g.mapleft, c.want_left);
     EXPECT_EQ(g.maptop, c.want_top);
@@ -164,45 +162,44 @@ TEST(ScrollInput, EdgeHoldScrollsOnceAndReleasesWhenThePointerMoves) {
 }
 
 TEST(ScrollInput, EdgeHoldWithShooterChosenStillWaits) {
-  Board b;
-  GameState& g = *b.g;
+  EdgeGame b;
+  GameState& g = b.g;
   g.mapleft = 4;
   g.target = 1;
   b.p.mx = 0;
-  b.p.move_after = 7;
+  b.p.jumps = {{7, 512, 384}};
   b.frame();
   EXPECT_EQ(g.mapleft, 4);
   EXPECT_EQ(b.p.waits, 7);
 }
 
 TEST(ScrollInput, CornerLeavingAlongTheTopEdgeScrollsTwice) {
-  Board b;
-  GameState& g = *b.g;
+  EdgeGame b;
+  GameState& g = b.g;
   g.mapleft = 4, g.maptop = 5;
   b.p.mx = 0, b.p.my = 0;
-  b.p.move_after = 3, b.p.tox = 40, b.p.toy = 0;      // slides right along the top
-  b.p.move_after2 = 9, b.p.tox2 = 40, b.p.toy2 = 50;  // then off the edge
+  b.p.jumps = {{3, 40, 0},    // slides right along the top
+               {9, 40, 50}};  // then off the edge
   b.frame();
   EXPECT_EQ(g.mapleft, 2);
   EXPECT_EQ(g.maptop, 4);
   EXPECT_EQ(b.p.waits, 9);
   // Leaving the corner downwards instead: no up step.
-  Board c;
-  c.g->mapleft = 4, c.g->maptop = 5;
+  EdgeGame c;
+  c.g.mapleft = 4, c.g.maptop = 5;
   c.p.mx = 0, c.p.my = 0;
-  c.p.move_after = 3, c.p.tox = 0, c.p.toy = 40;
-  c.p.move_after2 = 6, c.p.tox2 = 30, c.p.toy2 = 40;
+  c.p.jumps = {{3, 0, 40}, {6, 30, 40}};
   c.frame();
-  EXPECT_EQ(c.g->mapleft, 2);
-  EXPECT_EQ(c.g->maptop, 5);
+  EXPECT_EQ(c.g.mapleft, 2);
+  EXPECT_EQ(c.g.maptop, 5);
 }
 
 TEST(ScrollInput, WindowCloseEndsAnEdgeHold) {
-  Board b;
+  EdgeGame b;
   b.p.mx = 1023;
   b.frame();  // never moves: the runaway guard asks to quit
   EXPECT_TRUE(b.p.quit_requested());
-  EXPECT_EQ(b.g->mapleft, 2);
+  EXPECT_EQ(b.g.mapleft, 2);
 }
 
 // In the corner (0, 0) the left edge steps and holds; closing the window in
@@ -235,7 +232,7 @@ TEST(ScrollInput, ACloseAsThePointerLeavesTheCornerEndsTheFrame) {
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   {
-    InRun here;
+    support::InRunFolder here;
     startup(*g);
   }
   p.set_painting(false);
