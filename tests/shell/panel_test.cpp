@@ -7,11 +7,9 @@
 
 #include "board/saveload.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_panel_fixture.h"
 
 using namespace sk;
 using support::NullGame;
-using sktest::Game;
 
 namespace {
 
@@ -67,8 +65,8 @@ TEST(Panel, OverlappingButtonsTakeTheirOwnClicks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    Game t;
-    t.left_click(c.x, c.y);
+    NullGame t;
+    t.click(c.x, c.y);
     EXPECT_EQ(t.g.chitit, c.chitit);
     EXPECT_EQ(t.g.chitit2, c.chitit2);
     EXPECT_EQ(t.g.oart, c.oart);
@@ -80,17 +78,17 @@ TEST(Panel, OverlappingButtonsTakeTheirOwnClicks) {
 }
 
 TEST(Panel, TogglesCycle) {
-  Game t;
+  NullGame t;
   for (i32 want : {1, 0, 1}) {
-    t.left_click(1010, 730);
+    t.click(1010, 730);
     EXPECT_EQ(t.g.strok, want);
   }
-  t.left_click(130, 720);
-  t.left_click(130, 720);
+  t.click(130, 720);
+  t.click(130, 720);
   EXPECT_EQ(t.g.oart, 1);
   EXPECT_EQ(t.g.eye, 1);
-  t.left_click(180, 720);
-  t.left_click(180, 720);
+  t.click(180, 720);
+  t.click(180, 720);
   EXPECT_EQ(t.g.bull, 1);
   // The right button opens nothing.
   t.right_click(40, 720);
@@ -99,15 +97,15 @@ TEST(Panel, TogglesCycle) {
 
 // The tile button drops whatever is in hand: a picked-up chit is gone.
 TEST(Panel, TileButtonResets) {
-  Game t;
-  t.put(2, 2, L_CHIT, 37);
-  t.put(2, 2, L_STR, 2);
-  t.right_on(2, 2);
+  NullGame t;
+  t.set(2, 2, L_CHIT, 37);
+  t.set(2, 2, L_STR, 2);
+  t.right_click(t.on(2, 2));
   ASSERT_EQ(t.g.gotit, 1);
-  t.left_click(90, 720);
+  t.click(90, 720);
   t.g.gotit2 = 1, t.g.bang = 2, t.g.bull = 2, t.g.hcbt = 3, t.g.target = 1, t.g.fx = 5,
   t.g.fy = 6, t.g.fdist = 75, t.g.fir = 2;
-  t.left_click(10, 720);
+  t.click(10, 720);
   EXPECT_EQ(t.g.gotit, 0);
   EXPECT_EQ(t.g.gotit2, 0);
   EXPECT_EQ(t.g.chitit2, 0);
@@ -117,21 +115,21 @@ TEST(Panel, TileButtonResets) {
   for (i32 v : {t.g.target, t.g.fx, t.g.fy, t.g.fdist, t.g.fir}) EXPECT_EQ(v, 0);
   EXPECT_EQ(t.g.vdrop, 1);
   EXPECT_EQ(t.g.ostr, 2);  // kept, but the palette pick clears it
-  t.idle();
-  EXPECT_EQ(t.map_of(2, 2)[L_CHIT], 0);
-  t.left_click(10, 720);
+  t.idle(600, 600);
+  EXPECT_EQ(t.map_hex(2, 2)[L_CHIT], 0);
+  t.click(10, 720);
   EXPECT_EQ(t.g.vdrop, 0);
 }
 
 // A right click on the count button clears moves and shots everywhere.
 TEST(Panel, ClearCounts) {
-  Game t;
+  NullGame t;
   t.g.bigstore[50][35][L_MOVES] = 3;
   t.g.bigstore[50][35][L_SHOTS] = 4;
   t.g.bigstore[50][35][L_STR] = 5;
-  t.put(3, 3, L_MOVES, 2);
-  t.put(3, 3, L_SHOTS, 1);
-  t.left_click(130, 750);
+  t.set(3, 3, L_MOVES, 2);
+  t.set(3, 3, L_SHOTS, 1);
+  t.click(130, 750);
   EXPECT_EQ(t.g.bigstore[50][35][L_MOVES], 3);
   t.right_click(130, 750);
   EXPECT_EQ(t.g.bigstore[50][35][L_MOVES], 0);
@@ -139,15 +137,15 @@ TEST(Panel, ClearCounts) {
   EXPECT_EQ(t.g.bigstore[50][35][L_STR], 5);
   EXPECT_EQ(t.cell(3, 3)[L_MOVES], 0);
   EXPECT_EQ(t.cell(3, 3)[L_SHOTS], 0);
-  t.idle();
-  EXPECT_EQ(t.map_of(3, 3)[L_MOVES], 0);
+  t.idle(600, 600);
+  EXPECT_EQ(t.map_hex(3, 3)[L_MOVES], 0);
 }
 
 namespace {
 
 // A game whose snapshots are told apart by the chit on map hex (5, 5).
-struct Snapshots : Game {
-  explicit Snapshots(Edition ed = Edition::Advanced) : Game(ed) {
+struct Snapshots : NullGame {
+  explicit Snapshots(Edition ed = Edition::Advanced) : NullGame(ed) {
     for (int x = 0; x < MAPW; ++x)
       for (int y = 0; y < MAPH; ++y) {
         g.bigrestore[x][y][L_GROUND] = 14;
@@ -167,7 +165,7 @@ TEST(Panel, BackAndForward) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     Snapshots t(ed);
     t.g.bbbb = 1;
-    t.left_click(30, 750);  // Back
+    t.click(30, 750);  // Back
     EXPECT_EQ(t.chit55(), 11);
     EXPECT_EQ(t.g.bigstore[50][35][L_GROUND], 14);
     EXPECT_EQ(t.g.bigstore[5][5][0], 0);
@@ -175,21 +173,21 @@ TEST(Panel, BackAndForward) {
     EXPECT_EQ(t.g.store[0][0][L_X], 34);
     EXPECT_EQ(t.g.btim, 470);  // counted down once at the frame's end
     EXPECT_EQ(t.g.fir, 0);
-    t.left_click(50, 750);  // Forward
+    t.click(50, 750);  // Forward
     EXPECT_EQ(t.chit55(), 22);
-    t.idle();  // the commit keeps the restored window
+    t.idle(600, 600);  // the commit keeps the restored window
     EXPECT_EQ(t.chit55(), 22);
-    t.left_click(44, 750);  // between the two
+    t.click(44, 750);  // between the two
     EXPECT_EQ(t.chit55(), 22);
     t.p.hits[plat::KEY_Z] = 1;
-    t.idle();
+    t.idle(600, 600);
     EXPECT_EQ(t.chit55(), 11);
     t.p.hits[plat::KEY_X] = 2;
-    t.idle();
+    t.idle(600, 600);
     EXPECT_EQ(t.chit55(), 22);
     // Z and X in one frame: X last.
     t.p.hits[plat::KEY_Z] = 1, t.p.hits[plat::KEY_X] = 1;
-    t.idle();
+    t.idle(600, 600);
     EXPECT_EQ(t.chit55(), 22);
   }
 }
@@ -206,16 +204,16 @@ TEST(Panel, BackAndForwardRefusals) {
   t.p.left = false;
   // A key hit before the first turn is used up.
   t.p.hits[plat::KEY_Z] = 1;
-  t.idle();
+  t.idle(600, 600);
   EXPECT_EQ(t.p.hits[plat::KEY_Z], 0);
   t.g.bbbb = 1;
-  t.idle();
+  t.idle(600, 600);
   EXPECT_EQ(t.chit55(), 0);
 
   t.g.aicon = 1;
   for (int x : {30, 50}) {
     t.g.ntim = 0;
-    t.left_click(x, 750);
+    t.click(x, 750);
     EXPECT_EQ(t.g.ntim, 470);
     EXPECT_EQ(t.g.btim, 0);
     EXPECT_EQ(t.g.fir, 3);
@@ -223,7 +221,7 @@ TEST(Panel, BackAndForwardRefusals) {
   }
   t.g.ntim = 0;
   t.p.hits[plat::KEY_X] = 1;
-  t.idle();
+  t.idle(600, 600);
   EXPECT_EQ(t.g.ntim, 470);
   EXPECT_EQ(t.chit55(), 0);
 }
@@ -248,8 +246,8 @@ TEST(Panel, NoSnapshotsWhileTheComputerMoves) {
 namespace {
 
 // Runs frames until the computer hands the turn back.
-void finish_computer_turn(Game& t) {
-  for (int i = 0; i < 5000 && t.g.da != 2; ++i) t.idle();
+void finish_computer_turn(NullGame& t) {
+  for (int i = 0; i < 5000 && t.g.da != 2; ++i) t.idle(600, 600);
   ASSERT_EQ(t.g.da, 2);
 }
 
@@ -260,46 +258,46 @@ void finish_computer_turn(Game& t) {
 TEST(Panel, BackAndForwardAroundRealTurns) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
-    Game t(ed);
+    NullGame t(ed);
     t.take_chit(12);
-    t.left_on(2, 2);
-    t.right_on(2, 2);
-    t.left_on(3, 2);  // moved: one move made
+    t.click(t.on(2, 2));
+    t.right_click(t.on(2, 2));
+    t.click(t.on(3, 2));  // moved: one move made
     ASSERT_EQ(t.cell(3, 2)[L_MOVES], 1);
-    t.left_click(420, 730);  // turn dial
+    t.click(420, 730);  // turn dial
     if (ed == Edition::Advanced && t.g.da == 1) {
       // While the computer moves: no snapshot restore, no placing.
       t.p.hits[plat::KEY_Z] = 1;
       t.take_chit(40);
-      t.left_on(4, 4);
+      t.click(t.on(4, 4));
       EXPECT_EQ(t.g.gotit, 1);
       for (auto& col : t.g.bigstore)
         for (auto& hex : col) ASSERT_NE(hex[L_CHIT], 40);
       t.g.gotit = 0;
     }
     finish_computer_turn(t);
-    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 0);  // cleared by the end of the turn
-    t.left_click(30, 750);  // Back: the map as the dial found it
-    EXPECT_EQ(t.map_of(3, 2)[L_CHIT], 12);
-    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 1);
-    EXPECT_EQ(t.map_of(2, 2)[L_CHIT], 0);
-    t.left_click(50, 750);  // Forward: the map as the computer left it
-    EXPECT_EQ(t.map_of(3, 2)[L_MOVES], 0);
+    EXPECT_EQ(t.map_hex(3, 2)[L_MOVES], 0);  // cleared by the end of the turn
+    t.click(30, 750);  // Back: the map as the dial found it
+    EXPECT_EQ(t.map_hex(3, 2)[L_CHIT], 12);
+    EXPECT_EQ(t.map_hex(3, 2)[L_MOVES], 1);
+    EXPECT_EQ(t.map_hex(2, 2)[L_CHIT], 0);
+    t.click(50, 750);  // Forward: the map as the computer left it
+    EXPECT_EQ(t.map_hex(3, 2)[L_MOVES], 0);
 
-    t.left_click(650, 715);  // Move For Me
+    t.click(650, 715);  // Move For Me
     finish_computer_turn(t);
     ASSERT_EQ(t.g.aicon, 1);
     t.g.ntim = 0;
     t.p.hits[plat::KEY_Z] = 1;
-    t.put(7, 7, L_CHIT, 33);
-    t.idle();
+    t.set(7, 7, L_CHIT, 33);
+    t.idle(600, 600);
     EXPECT_EQ(t.g.ntim, 470);
-    EXPECT_EQ(t.map_of(7, 7)[L_CHIT], 33);
+    EXPECT_EQ(t.map_hex(7, 7)[L_CHIT], 33);
     // The dial clears the refusal.
-    t.left_click(420, 730);
+    t.click(420, 730);
     finish_computer_turn(t);
     t.p.hits[plat::KEY_Z] = 1;
-    t.idle();
+    t.idle(600, 600);
     EXPECT_EQ(t.g.btim, 470);
   }
 }
@@ -307,16 +305,16 @@ TEST(Panel, BackAndForwardAroundRealTurns) {
 // A Load that read the option file refuses Back and Forward until the
 // dial next ends a turn.
 TEST(Panel, BackRefusedAfterLoadingOptions) {
-  Game t;
-  t.left_click(420, 730);
+  NullGame t;
+  t.click(420, 730);
   finish_computer_turn(t);
   static i32 map[kMapInts] = {}, options[kOptionInts] = {0, 1, 1, 1, 1, 1, 1, 4};
   map[((40 * MAPH) + 30) * LAYERS + L_CHIT] = 66;  // outside the window
   ASSERT_TRUE(take_loaded(t.g, map, options));
   ASSERT_EQ(t.g.aicon, 1);
-  t.idle();
+  t.idle(600, 600);
   t.g.bigrestore[40][30][L_CHIT] = 9;
-  t.left_click(30, 750);
+  t.click(30, 750);
   EXPECT_EQ(t.g.ntim, 470);
   EXPECT_EQ(t.g.bigstore[40][30][L_CHIT], 66);
 }

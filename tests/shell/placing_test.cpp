@@ -10,22 +10,20 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
-#include "tests/test_panel_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
 using support::NullGame;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
-using sktest::Game;
 
 namespace {
 
 class PaletteDrop : public ::testing::TestWithParam<Edition> {};
 
 // Marks a hex with a stale chit and every layer a drop must clear or keep.
-void litter(Game& t, int c, int r) {
-  for (int k = 2; k < LAYERS; ++k) t.put(c, r, k, 40 + k);
+void litter(NullGame& t, int c, int r) {
+  for (int k = 2; k < LAYERS; ++k) t.set(c, r, k, 40 + k);
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ TEST_P(PaletteDrop, WritesCodeStrengthAndClears) {
                           {35, 15}, {36, 1},  {40, 5},  {41, 1},  {49, 9},  {50, 5},
                           {54, 1},  {55, 5},  {59, 1},  {60, 5},  {64, 1},  {65, 15},
                           {79, 1},  {80, 15}, {94, 1},  {95, 5},  {99, 1}};
-  Game t(GetParam());
+  NullGame t(GetParam());
   int i = 0;
   for (auto [code, str] : table) {
     SCOPED_TRACE(code);
@@ -47,7 +45,7 @@ TEST_P(PaletteDrop, WritesCodeStrengthAndClears) {
     t.take_chit(code);
     ASSERT_EQ(t.g.gotit, 1);
     ASSERT_EQ(t.g.aframe, code);
-    t.left_on(c, r);
+    t.click(t.on(c, r));
     const i32* h = t.cell(c, r);
     EXPECT_EQ(t.g.gotit, 0);
     EXPECT_EQ(h[L_CHIT], code);
@@ -59,9 +57,9 @@ TEST_P(PaletteDrop, WritesCodeStrengthAndClears) {
     // Every window cell counts as acted.
     for (int s = 0; s < 16; ++s)
       for (int rr = 0; rr < VIEWROWS; ++rr) ASSERT_EQ(t.g.store[s][rr][L_ACTED], 1);
-    t.idle();  // the next commit carries it into the map
-    EXPECT_EQ(t.map_of(c, r)[L_CHIT], code);
-    EXPECT_EQ(t.map_of(c, r)[L_STR], str);
+    t.idle(600, 600);  // the next commit carries it into the map
+    EXPECT_EQ(t.map_hex(c, r)[L_CHIT], code);
+    EXPECT_EQ(t.map_hex(c, r)[L_STR], str);
   }
 }
 
@@ -71,18 +69,18 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, PaletteDrop,
 // A right-click pick-up and a drop move a chit with its strength, shots and
 // one more move; ground, trench and tile stay behind.
 TEST(Placing, PickUpAndDropMovesTheChit) {
-  Game t;
-  t.put(2, 3, L_CHIT, 88);
-  t.put(2, 3, L_STR, 3);
-  t.put(2, 3, L_MOVES, 1);
-  t.put(2, 3, L_SHOTS, 2);
-  t.put(2, 3, L_GROUND, 5);
-  t.put(2, 3, L_TRENCH, 1);
-  t.put(2, 3, L_TILE, 9);
-  t.put(2, 3, L_TARGET, 1);
-  t.put(2, 3, L_CLAIM, 1);
-  t.put(2, 3, 26, 4);
-  t.right_on(2, 3);
+  NullGame t;
+  t.set(2, 3, L_CHIT, 88);
+  t.set(2, 3, L_STR, 3);
+  t.set(2, 3, L_MOVES, 1);
+  t.set(2, 3, L_SHOTS, 2);
+  t.set(2, 3, L_GROUND, 5);
+  t.set(2, 3, L_TRENCH, 1);
+  t.set(2, 3, L_TILE, 9);
+  t.set(2, 3, L_TARGET, 1);
+  t.set(2, 3, L_CLAIM, 1);
+  t.set(2, 3, 26, 4);
+  t.right_click(t.on(2, 3));
   EXPECT_EQ(t.g.gotit, 1);
   EXPECT_EQ(t.g.aframe, 88);
   EXPECT_EQ(t.g.ostr, 3);
@@ -95,7 +93,7 @@ TEST(Placing, PickUpAndDropMovesTheChit) {
   EXPECT_EQ(from[L_TILE], 9);
   EXPECT_EQ(from[26], 4);
 
-  t.left_on(9, 4);
+  t.click(t.on(9, 4));
   const i32* to = t.cell(9, 4);
   EXPECT_EQ(to[L_CHIT], 88);
   EXPECT_EQ(to[L_STR], 3);  // code 88 would start at 7
@@ -103,12 +101,12 @@ TEST(Placing, PickUpAndDropMovesTheChit) {
   EXPECT_EQ(to[L_SHOTS], 2);
   EXPECT_EQ(t.g.ostr, 0);
   EXPECT_EQ(t.g.gotit, 0);
-  t.idle();
-  EXPECT_EQ(t.map_of(2, 3)[L_CHIT], 0);
-  EXPECT_EQ(t.map_of(9, 4)[L_CHIT], 88);
+  t.idle(600, 600);
+  EXPECT_EQ(t.map_hex(2, 3)[L_CHIT], 0);
+  EXPECT_EQ(t.map_hex(9, 4)[L_CHIT], 88);
 
   // A right click on an empty hex takes nothing.
-  t.right_on(2, 3);
+  t.right_click(t.on(2, 3));
   EXPECT_EQ(t.g.gotit, 0);
   EXPECT_EQ(t.g.aframe, 0);
   EXPECT_EQ(t.g.ostr, 0);
@@ -117,15 +115,15 @@ TEST(Placing, PickUpAndDropMovesTheChit) {
 // The carried strength goes to every copy and to the left drop; then a
 // palette chit gets its own initial strength again.
 TEST(Placing, CopiesKeepTheCarriedStrength) {
-  Game t;
-  t.put(0, 0, L_CHIT, 20);
-  t.put(0, 0, L_STR, 4);
-  t.right_on(0, 0);
+  NullGame t;
+  t.set(0, 0, L_CHIT, 20);
+  t.set(0, 0, L_STR, 4);
+  t.right_click(t.on(0, 0));
   ASSERT_EQ(t.g.ostr, 4);
   // Right button held across three frames over three hexes: three copies.
-  t.right_on(1, 1, true);
-  t.right_on(2, 1, true);
-  t.right_on(3, 1, true);
+  t.press(t.on(1, 1).first, t.on(1, 1).second, false, true, true);
+  t.press(t.on(2, 1).first, t.on(2, 1).second, false, true, true);
+  t.press(t.on(3, 1).first, t.on(3, 1).second, false, true, true);
   t.p.right = false;
   for (int c : {1, 2, 3}) {
     EXPECT_EQ(t.cell(c, 1)[L_CHIT], 20);
@@ -133,29 +131,29 @@ TEST(Placing, CopiesKeepTheCarriedStrength) {
     EXPECT_EQ(t.cell(c, 1)[L_MOVES], 1);
   }
   EXPECT_EQ(t.g.gotit, 1);
-  t.left_on(4, 1);
+  t.click(t.on(4, 1));
   EXPECT_EQ(t.cell(4, 1)[L_STR], 4);
   EXPECT_EQ(t.g.ostr, 0);
 
   // A picked-up chit replaced in hand by a palette chit: the strength it
   // carried does not pass on.
-  t.right_on(4, 1);
+  t.right_click(t.on(4, 1));
   ASSERT_EQ(t.g.ostr, 4);
   t.take_chit(30);
   EXPECT_EQ(t.g.ostr, 0);
-  t.left_on(5, 5);
+  t.click(t.on(5, 5));
   EXPECT_EQ(t.cell(5, 5)[L_STR], 10);
   EXPECT_EQ(t.cell(4, 1)[L_CHIT], 0);  // the picked-up chit is gone
 }
 
 TEST(Placing, GroundDropAndCopy) {
-  Game t;
-  t.put(3, 3, L_CHIT, 12);
+  NullGame t;
+  t.set(3, 3, L_CHIT, 12);
   t.take_ground(12);
   EXPECT_EQ(t.g.gotit2, 1);
   EXPECT_EQ(t.g.aframe2, 12);
   t.g.fir = 3;
-  t.left_on(3, 3);
+  t.click(t.on(3, 3));
   EXPECT_EQ(t.cell(3, 3)[L_GROUND], 12);
   EXPECT_EQ(t.cell(3, 3)[L_ACTED], 1);
   EXPECT_EQ(t.cell(3, 3)[L_CHIT], 12);
@@ -164,14 +162,14 @@ TEST(Placing, GroundDropAndCopy) {
   EXPECT_EQ(t.g.fir, 0);
 
   t.take_ground(97);
-  t.right_on(10, 2, true);
-  t.right_on(11, 2, true);
+  t.press(t.on(10, 2).first, t.on(10, 2).second, false, true, true);
+  t.press(t.on(11, 2).first, t.on(11, 2).second, false, true, true);
   t.p.right = false;
   EXPECT_EQ(t.cell(10, 2)[L_GROUND], 97);
   EXPECT_EQ(t.cell(11, 2)[L_GROUND], 97);
   EXPECT_EQ(t.g.gotit2, 1);
   // A miss (the seam between two even-column rows) keeps the ground in hand.
-  t.left_click(t.cell(5, 5)[L_X] + 20, t.cell(5, 5)[L_Y] + 31 + 39);
+  t.click(t.cell(5, 5)[L_X] + 20, t.cell(5, 5)[L_Y] + 31 + 39);
   EXPECT_EQ(t.g.gotit2, 1);
   EXPECT_EQ(t.g.fir, 0);
 }
@@ -179,114 +177,114 @@ TEST(Placing, GroundDropAndCopy) {
 // A ground pick leaves the chit in hand alone, and a pick that hits no cell
 // keeps the ground that was in hand.
 TEST(Placing, GroundPickDoesNotRecodeTheChit) {
-  Game t;
+  NullGame t;
   t.take_ground(12);
   t.take_chit(30);
   t.take_ground(97);
   EXPECT_EQ(t.g.aframe, 30);
   EXPECT_EQ(t.g.aframe2, 97);
   // Released on the seam at x 55: no cell, the ground in hand stays 97.
-  t.left_click(90, 720);
-  t.left_click(55, 30);
+  t.click(90, 720);
+  t.click(55, 30);
   EXPECT_EQ(t.g.gotit2, 1);
   EXPECT_EQ(t.g.aframe2, 97);
   EXPECT_EQ(t.g.chitit2, 0);
   // The same for the chit palette: the previous chit stays in hand.
-  t.left_click(40, 720);
-  t.left_click(110, 30);
+  t.click(40, 720);
+  t.click(110, 30);
   EXPECT_EQ(t.g.aframe, 30);
   EXPECT_EQ(t.g.gotit, 1);
   // Both in hand: one left click drops only the chit.
-  t.left_on(6, 6);
+  t.click(t.on(6, 6));
   EXPECT_EQ(t.cell(6, 6)[L_CHIT], 30);
   EXPECT_EQ(t.cell(6, 6)[L_GROUND], 0);
   EXPECT_EQ(t.g.gotit2, 1);
-  t.left_on(6, 6);
+  t.click(t.on(6, 6));
   EXPECT_EQ(t.cell(6, 6)[L_GROUND], 97);
 }
 
 // A pick is the cell under the mouse at the release, never voided by an
 // old snapped y that happens to equal it.
 TEST(Placing, PalettePickAtTheRelease) {
-  Game t;
-  t.left_click(40, 720);
+  NullGame t;
+  t.click(40, 720);
   t.g.mhexy = 30;
-  t.p.rel_x = 56 + 55 * 3, t.p.rel_y = 30;  // pressed on cell 0, let go on cell 4
-  t.left_click(20, 20);
+  t.p.path = {{56 + 55 * 3, 30}}, t.p.path_at = 0;  // pressed on cell 0, let go on cell 4
+  t.click(20, 20);
   EXPECT_EQ(t.g.gotit, 1);
   EXPECT_EQ(t.g.aframe, 4);
   EXPECT_EQ(t.g.chitit, 0);
   // Pressed in the palette, let go beyond it: the old chit stays.
-  t.left_click(40, 720);
-  t.p.rel_x = 700, t.p.rel_y = 300;
-  t.left_click(300, 300);
+  t.click(40, 720);
+  t.p.path = {{700, 300}}, t.p.path_at = 0;
+  t.click(300, 300);
   EXPECT_EQ(t.g.aframe, 4);
   EXPECT_EQ(t.g.chitit, 0);
 }
 
 TEST(Placing, HiddenCellTakesADrop) {
-  Game t;
+  NullGame t;
   t.take_chit(7);
-  auto [x, y] = t.at(12, 10);
+  auto [x, y] = t.on(12, 10);
   ASSERT_GT(y, 680);
   ASSERT_LT(y, 700);
-  t.left_click(x, y);
+  t.click(x, y);
   EXPECT_EQ(t.cell(12, 10)[L_CHIT], 7);
-  t.idle();
-  EXPECT_EQ(t.map_of(12, 10)[L_CHIT], 7);
+  t.idle(600, 600);
+  EXPECT_EQ(t.map_hex(12, 10)[L_CHIT], 7);
 }
 
 // Which handler takes a click when several could.
 TEST(Placing, FrameOrderDecides) {
-  Game t;
+  NullGame t;
   // A chit in hand and the chit palette open: a click in the palette picks.
   t.take_chit(3);
-  t.left_click(40, 720);
-  t.left_on(1, 2);  // (x 154, y 188) lies inside the palette square
+  t.click(40, 720);
+  t.click(t.on(1, 2));  // (x 154, y 188) lies inside the palette square
   EXPECT_EQ(t.cell(1, 2)[L_CHIT], 0);
   EXPECT_EQ(t.g.chitit, 0);
   EXPECT_EQ(t.g.gotit, 1);
   // Below y 700 no drop: the panel buttons get it.
-  t.left_click(600, 702);
+  t.click(600, 702);
   EXPECT_EQ(t.g.gotit, 1);
   // Both palettes open: the chit palette takes the click, the ground one stays.
-  t.left_click(40, 720);
-  t.left_click(90, 720);
-  t.left_click(20, 20);
+  t.click(40, 720);
+  t.click(90, 720);
+  t.click(20, 20);
   EXPECT_EQ(t.g.chitit, 0);
   EXPECT_EQ(t.g.chitit2, 1);
   EXPECT_EQ(t.g.aframe, 0);
-  t.left_click(20 + 55, 20);
+  t.click(20 + 55, 20);
   EXPECT_EQ(t.g.chitit2, 0);
   EXPECT_EQ(t.g.aframe2, 1);
   // A pick-up closes the chit palette and leaves the ground palette open.
-  t.left_click(600, 100);  // drops chit 0 somewhere: hand empty
-  t.left_click(600, 200);  // drops the ground
+  t.click(600, 100);  // drops chit 0 somewhere: hand empty
+  t.click(600, 200);  // drops the ground
   ASSERT_EQ(t.g.gotit, 0);
-  t.put(13, 8, L_CHIT, 60);
-  t.left_click(40, 720);
-  t.left_click(90, 720);
-  t.right_on(13, 8);
+  t.set(13, 8, L_CHIT, 60);
+  t.click(40, 720);
+  t.click(90, 720);
+  t.right_click(t.on(13, 8));
   EXPECT_EQ(t.g.aframe, 60);
   EXPECT_EQ(t.g.chitit, 0);
   EXPECT_EQ(t.g.chitit2, 1);
 }
 
 TEST(Placing, TilePainterBlocksThePickUp) {
-  Game t;
-  t.put(4, 4, L_CHIT, 10);
-  t.left_click(10, 720);  // tile painter on
+  NullGame t;
+  t.set(4, 4, L_CHIT, 10);
+  t.click(10, 720);  // tile painter on
   ASSERT_EQ(t.g.vdrop, 1);
-  t.right_on(4, 4);
+  t.right_click(t.on(4, 4));
   EXPECT_EQ(t.g.gotit, 0);
   EXPECT_EQ(t.cell(4, 4)[L_CHIT], 10);
 }
 
 TEST(Placing, NothingWhileTheComputerMoves) {
-  Game t;
+  NullGame t;
   t.take_chit(25);
   t.g.da = 1;
-  auto [x, y] = t.at(3, 3);
+  auto [x, y] = t.on(3, 3);
   for (bool left : {true, false}) {
     t.p.mx = x, t.p.my = y, t.p.left = left, t.p.right = !left;
     step_placing(t.g);
@@ -295,7 +293,7 @@ TEST(Placing, NothingWhileTheComputerMoves) {
     EXPECT_EQ(t.cell(3, 3)[L_CHIT], 0);
   }
   t.g.gotit = 0;
-  t.put(3, 3, L_CHIT, 9);
+  t.set(3, 3, L_CHIT, 9);
   t.p.left = false, t.p.right = true;
   step_placing(t.g);
   EXPECT_EQ(t.g.gotit, 0);
@@ -308,7 +306,7 @@ TEST(Placing, NothingWhileTheComputerMoves) {
 
 // The chit and then the ground in hand at the mouse, and the card.
 TEST(Placing, HandAndCardDrawing) {
-  Game t;
+  NullGame t;
   t.g.pic.chits = 5, t.g.pic.ground = 6, t.g.pic.cq = 7;
   t.g.gotit = 1, t.g.aframe = 33, t.g.gotit2 = 1, t.g.aframe2 = 44, t.g.cardy = 2;
   t.p.set_random(std::make_unique<plat::ScriptedRandom>(std::vector<int>{17}));
