@@ -1,14 +1,19 @@
-// The turn dial's faces, frame by frame.
+// The faces of the two dials: the posture dial's from the posture in every
+// frame, the turn dial's frame by frame through a turn, per edition.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
-#include "tests/test_turnflow_fixture.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/random_sources.h"
 
 using namespace sk;
-using namespace turnflow;
+using support::NullGame;
+using plat::DrawCall;
 
 namespace {
 
@@ -33,6 +38,12 @@ std::string faces(const plat::NullPlatform& p, int dil1, int dil2) {
   return s;
 }
 
+std::vector<std::pair<int, int>> places(const std::vector<DrawCall>& v) {
+  std::vector<std::pair<int, int>> out;
+  for (const DrawCall& c : v) out.emplace_back(c.x, c.y);
+  return out;
+}
+
 }  // namespace
 
 // The turn dial's face, frame by frame through the real loop. The panel
@@ -42,7 +53,7 @@ std::string faces(const plat::NullPlatform& p, int dil1, int dil2) {
 // edition covers the player's face with the computer's in the six frames
 // after each dial click (not after Move For Me; the advanced edition's MAP
 // button starts the same timer but shows it elsewhere).
-TEST(TurnDialFace, TurnDialFaceFrameByFrame) {
+TEST(TurnDialFace, FrameByFrame) {
   struct Case {
     const char* what;
     Edition ed;
@@ -65,15 +76,15 @@ TEST(TurnDialFace, TurnDialFaceFrameByFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Null t(c.ed, std::make_unique<TwentyRandom>());
-    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-    GameState& g = *t.g;
+    support::Game<plat::NullPlatform> t(c.ed, support::twenty_source());
+    auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+    GameState& g = t.g;
     g.pic.dil1 = 901;
     g.pic.dil2 = 902;
     g.deq2 = 1;
     frame(g);
     EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
-    if (c.holds > 0) rnd.twenty = hesitate_at(0, 1, c.holds);
+    if (c.holds > 0) rnd.q[{1, 20}] = support::hesitate_at(0, 1, c.holds);
     click(t.p, c.x, c.y);
     for (std::size_t n = 0; n < c.want.size(); ++n) {
       if (n == 1 && c.take_back) click(t.p, kDialX, kDialY);
@@ -82,4 +93,43 @@ TEST(TurnDialFace, TurnDialFaceFrameByFrame) {
     }
     EXPECT_EQ(g.da, 2);
   }
+}
+
+TEST(PostureDialFace, FollowsThePostureAWindowPassSet) {
+  // The face is drawn from defence2 in every frame, whoever set it.
+  NullGame t;
+  t.g.defence2 = 2;
+  t.idle();
+  EXPECT_EQ(places(t.of(&Pictures::dil1d)), (std::vector<std::pair<int, int>>{{444, 725}}));
+  EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
+  t.g.defence2 = 7;  // no face for a value it never holds
+  t.idle();
+  EXPECT_TRUE(t.of(&Pictures::dil1d).empty());
+  EXPECT_TRUE(t.of(&Pictures::dil2d).empty());
+}
+
+TEST(TurnDialFace, StandardEditionShowsTheComputerFaceForSixFramesAfterATurn) {
+  NullGame t(Edition::Standard);
+  t.idle();
+  EXPECT_EQ(places(t.of(&Pictures::dil2)), (std::vector<std::pair<int, int>>{{330, 704}}));
+  EXPECT_TRUE(t.of(&Pictures::dil1).empty());
+  t.click(422, 727);  // the turn dial ends the turn
+  ASSERT_EQ(t.g.bbbb, 1);
+  for (int f = 1; f <= 8; ++f) {
+    t.idle();
+    const bool computer_face = f <= 6;
+    EXPECT_EQ(places(t.of(&Pictures::dil2)), (std::vector<std::pair<int, int>>{{330, 704}})) << f;
+    EXPECT_EQ(t.of(&Pictures::dil1).size(), computer_face ? 1u : 0u) << f;
+    if (computer_face) {
+      EXPECT_EQ(places(t.of(&Pictures::dil1)), (std::vector<std::pair<int, int>>{{330, 704}}));
+    }
+  }
+}
+
+TEST(TurnDialFace, AdvancedEditionHasNoAfterTurnFace) {
+  NullGame t;
+  t.g.maptim = 200;  // the MAP button's timer, which the advanced dial ignores
+  t.idle();
+  EXPECT_TRUE(t.of(&Pictures::dil1).empty());
+  EXPECT_EQ(t.of(&Pictures::dil2).size(), 1u);
 }

@@ -2,11 +2,12 @@
 // the card strip at (530, 705) in every frame until the button hides it.
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using support::NullGame;
 
-TEST(CardStep, OneDrawPerRequestShownUntilHidden) {
+TEST(Card, OneDrawPerRequestShownUntilHidden) {
   // Draws of the card's bounds among the frame's other draws.
   auto cards = [](const plat::RecordingRandom& r) {
     std::vector<int> v;
@@ -14,17 +15,17 @@ TEST(CardStep, OneDrawPerRequestShownUntilHidden) {
       if (d.a == 0 && d.b == 51) v.push_back(d.value);
     return v;
   };
-  for (int round = 0; round < 3; ++round) {
-    Shell t;
+  for (int deal = 0; deal < 3; ++deal) {
+    NullGame t;
     auto& r = t.record_draws();
-    for (int k = 0; k < round; ++k) (void)t.s.rnd(0, 7);  // a different card each round
+    for (int k = 0; k < deal; ++k) (void)t.g.rnd(0, 7);  // a different card each deal
     r.clear();
-    t.s.cardy = 2;
+    t.g.cardy = 2;
     t.idle();
-    ASSERT_EQ(cards(r).size(), 1u) << round;
+    ASSERT_EQ(cards(r).size(), 1u) << deal;
     const int card = cards(r)[0];
-    EXPECT_EQ(t.s.cardy, 3);
-    EXPECT_EQ(t.s.drw, card);
+    EXPECT_EQ(t.g.cardy, 3);
+    EXPECT_EQ(t.g.drw, card);
     for (int frame = 0; frame < 2; ++frame) {
       const auto shown = t.of(&Pictures::cq);
       ASSERT_EQ(shown.size(), 1u) << card << " frame " << frame;
@@ -34,7 +35,7 @@ TEST(CardStep, OneDrawPerRequestShownUntilHidden) {
       t.idle();
     }
     EXPECT_EQ(cards(r).size(), 1u) << "no new draw while the card is shown";
-    t.s.cardy = 1;
+    t.g.cardy = 1;
     t.idle();
     EXPECT_TRUE(t.of(&Pictures::cq).empty());
     EXPECT_EQ(cards(r).size(), 1u);
