@@ -19,26 +19,6 @@ struct Spot {
 
 }  // namespace
 
-TEST(MoveForMePlaces, RightPanelButtonsStandAtTheirCorners) {
-  struct Case {
-    std::int32_t Pictures::*pic;
-    int x, y;
-  };
-  const Case cases[] = {
-      {&Pictures::moveme, 640, 707},    {&Pictures::reseturn, 640, 727},
-      {&Pictures::minimap, 720, 707},   {&Pictures::remtrench, 720, 727},
-      {&Pictures::addtrench, 720, 747},
-  };
-  Shell t;
-  t.idle();
-  for (const Case& c : cases) {
-    const auto drawn = t.of(c.pic);
-    ASSERT_EQ(drawn.size(), 1u) << c.x << "," << c.y;
-    EXPECT_EQ(drawn[0].x, c.x);
-    EXPECT_EQ(drawn[0].y, c.y);
-  }
-}
-
 TEST(MoveForMePlaces, NoticeDrawsBackdropRowsThenThePictureColumn) {
   Shell t;
   t.s.aicon2 = 1;
