@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_fixture.h"
 #include "tests/test_shell_fixture.h"
 
 using namespace shelltest;
@@ -157,30 +158,34 @@ TEST(ReportButton, ButtonDrawnAtItsPlaceInEveryFrame) {
       }
 }
 
+// The button takes 345 < x < 396, 725 <= y <= 750: a click one pixel inside
+// each edge opens the report (drawn in that frame); under CPU help the same
+// pixels are refused with the refusal notice's timer, and the report stays
+// shut.
 TEST(ReportButton, OnePixelInsideAndOutsideEachEdge) {
-  struct Case {
-    int x, y;
-    bool toggles;
+  const auto reports_drawn = [](const GameState& g) {
+    size_t n = 0;
+    for (const plat::DrawCall& c : g.pf->frame_draws())
+      n += (c.kind == plat::DrawCall::Picture || c.kind == plat::DrawCall::Scaled) && c.handle == g.pic.reports;
+    return n;
   };
-  const Case cases[] = {
-      {346, 737, true}, {345, 737, false},  // left edge
-      {395, 737, true}, {396, 737, false},  // right edge
-      {370, 725, true}, {370, 724, false},  // top edge
-      {370, 750, true}, {370, 751, false},  // bottom edge
+  const std::vector<support::Control> controls = {
+      {"report button", 345, 396, 724, 751, 370, 737, false, nullptr,
+       [&](const GameState& g) {
+         const bool open = g.itsreported == 1;
+         EXPECT_EQ(g.rptim, open ? 470 : 0);
+         EXPECT_EQ(reports_drawn(g), open ? 1u : 0u);
+         return open;
+       }},
+      {"report button under CPU help", 345, 396, 724, 751, 370, 737, false,
+       [](GameState& g) { g.aicon = 1; },
+       [](const GameState& g) {
+         EXPECT_EQ(g.itsreported, 0);
+         EXPECT_TRUE(g.nrptim == 0 || g.nrptim == 470) << g.nrptim;  // started, or not at all
+         return g.nrptim == 470;
+       }},
   };
-  for (const Case& c : cases) {
-    Shell t;
-    t.click(c.x, c.y);
-    EXPECT_EQ(t.s.itsreported, c.toggles ? 1 : 0) << c.x << "," << c.y;
-    EXPECT_EQ(t.s.rptim, c.toggles ? 470 : 0) << c.x << "," << c.y;
-    EXPECT_EQ(t.of(&Pictures::reports).size(), c.toggles ? 1u : 0u) << c.x << "," << c.y;
-    // and the same pixel refused under CPU help
-    Shell h;
-    h.s.aicon = 1;
-    h.click(c.x, c.y);
-    EXPECT_EQ(h.s.itsreported, 0);
-    EXPECT_EQ(h.s.nrptim, c.toggles ? 470 : 0) << c.x << "," << c.y;
-  }
+  support::expect_each_takes_exactly_its_pixels(controls);
 }
 
 TEST(ReportButton, RightButtonDoesNothingAndASecondClickCloses) {

@@ -6,7 +6,10 @@
 // Move For Me.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "computer/computer.h"
@@ -588,56 +591,62 @@ TEST(WindowCommit, PaletteDropThenTurnButtonInTheSameFrame) {
     }
 }
 
-// The take-back of a paused computer turn answers the dial's rectangle,
-// 400 < x < 445 and 700 < y < 755, and nothing outside it.
-TEST(TurnRectangles, TakeBackRectangleIsStrict) {
-  struct Case {
-    int x, y;
-    bool takes_back;
-  } const cases[] = {
-      {401, 701, true},  {444, 754, true},  {401, 754, true},  {444, 701, true},
-      {400, 730, false}, {445, 730, false}, {420, 700, false}, {420, 755, false},
+// The turn dial (400 < x < 445, 700 < y < 755) and Move For Me (640 < x <
+// 715, 707 < y < 725) on the player's turn in the standard edition, and the
+// take-back of a paused computer turn on the dial's rectangle in the
+// advanced edition: each answers one pixel inside every edge and at its
+// corners, and nothing one pixel outside.
+TEST(TurnRectangles, EachTakesExactlyItsPixels) {
+  struct Rectangle {
+    const char* name;
+    Edition ed;
+    int x0, x1, y0, y1, probe_x, probe_y;
+    std::vector<std::pair<int, int>> corners;  // more points inside
+    bool paused;                               // the dial's click first pauses a computer turn
+    std::function<void(const GameState&, bool inside)> expect;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-    auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-    GameState& g = *t.g;
-    g.deq2 = 1;
-    rnd.twenty = hesitate_at(0, 1, 50);
-    frame(g);
-    click(t.p, kDialX, kDialY);
-    frame(g);
-    ASSERT_EQ(g.da, 1);
-    click(t.p, c.x, c.y);
-    frame(g);
-    t.p.left = false;
-    EXPECT_EQ(g.da, c.takes_back ? 2 : 1);
-    EXPECT_EQ(g.alloy2, 0);
-    EXPECT_EQ(g.turn, 2);
-  }
-}
-
-TEST(TurnRectangles, DialAndMoveForMeRectanglesAreStrict) {
-  struct Case {
-    int x, y;
-    bool dial;  // ends the turn with the dial, else Move For Me
-    bool acts;
-  } cases[] = {
-      {401, 701, true, true}, {444, 754, true, true},   {400, 730, true, false},
-      {445, 730, true, false}, {420, 700, true, false}, {420, 755, true, false},
-      {641, 708, false, true}, {714, 724, false, true}, {640, 715, false, false},
-      {715, 715, false, false}, {680, 707, false, false}, {680, 725, false, false},
+  const Rectangle rows[] = {
+      {"turn dial", Edition::Standard, 400, 445, 700, 755, 420, 730, {{401, 701}, {444, 754}}, false,
+       [](const GameState& g, bool inside) {
+         EXPECT_EQ(g.turn, inside ? 2 : 0);
+         EXPECT_EQ(g.aicon, 0);
+         EXPECT_EQ(g.da, 2);
+       }},
+      {"Move For Me", Edition::Standard, 640, 715, 707, 725, 680, 715, {{641, 708}, {714, 724}}, false,
+       [](const GameState& g, bool inside) {
+         EXPECT_EQ(g.turn, inside ? 1 : 0);
+         EXPECT_EQ(g.aicon, inside ? 1 : 0);
+         EXPECT_EQ(g.da, 2);
+       }},
+      {"take-back", Edition::Advanced, 400, 445, 700, 755, 420, 730,
+       {{401, 701}, {444, 754}, {401, 754}, {444, 701}}, true,
+       [](const GameState& g, bool inside) {
+         EXPECT_EQ(g.da, inside ? 2 : 1);
+         EXPECT_EQ(g.alloy2, 0);
+         EXPECT_EQ(g.turn, 2);
+       }},
   };
-  for (auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    Null t(Edition::Standard);
-    GameState& g = *t.g;
-    click(t.p, c.x, c.y);
-    frame(g);
-    t.p.left = false;
-    EXPECT_EQ(g.turn, c.acts ? (c.dial ? 2 : 1) : 0);
-    EXPECT_EQ(g.aicon, c.acts && !c.dial ? 1 : 0);
-    EXPECT_EQ(g.da, 2);
+  for (const Rectangle& r : rows) {
+    const support::Control c{r.name, r.x0, r.x1, r.y0, r.y1, r.probe_x, r.probe_y, false, nullptr, nullptr};
+    std::vector<support::Probe> probes = support::edge_probes(c);
+    for (const auto& [x, y] : r.corners) probes.push_back({x, y, true});
+    for (const support::Probe& pr : probes) {
+      SCOPED_TRACE(::testing::Message() << r.name << " at " << pr.x << "," << pr.y);
+      Null t(r.ed, r.paused ? std::make_unique<TwentyRandom>() : nullptr);
+      GameState& g = *t.g;
+      if (r.paused) {
+        auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+        g.deq2 = 1;
+        rnd.twenty = hesitate_at(0, 1, 50);
+        frame(g);
+        click(t.p, kDialX, kDialY);
+        frame(g);
+        ASSERT_EQ(g.da, 1);
+      }
+      click(t.p, pr.x, pr.y);
+      frame(g);
+      t.p.left = false;
+      r.expect(g, pr.inside);
+    }
   }
 }
