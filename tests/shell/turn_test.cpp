@@ -17,8 +17,7 @@
 #include "shell/turn.h"
 #include "tests/support/chit_table.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_shell_fixture.h"
-#include "tests/test_turnflow_fixture.h"
+#include "tests/support/random_sources.h"
 
 using namespace sk;
 
@@ -243,8 +242,8 @@ TEST(DialRecount, SectorArtilleryRecountAboveTwoLosesOne) {
       {2, 0, 2, 0}, {3, 1, 0, 1}, {4, 2, 0, 2}, {5, 3, 2, 2},
       {6, 4, 0, 3}, {7, 10, 0, 9}, {8, 2, 2, 2}, {9, 5, 0, 4},
   };
-  turnflow::Null t(Edition::Standard);
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Standard);
+  GameState& g = t.g;
   for (const Case& c : cases) {
     const int x0 = kSectorOrigins[c.sector - 1][0], y0 = kSectorOrigins[c.sector - 1][1];
     for (int i = 0; i < c.artillery; ++i) support::put_chit(g, x0 + (3 * i) % 16, y0 + (i * 5) % 11, 50 + i % 5);
@@ -258,55 +257,50 @@ TEST(DialRecount, SectorArtilleryRecountAboveTwoLosesOne) {
     EXPECT_EQ(g.*kSectorCount[c.sector - 1], c.want) << "sector " << c.sector;
 }
 
-// The strikes the dial gives the player: every friendly artillery chit
-// 36..40 on the whole map, each once, the map's corners and top row
-// included; other friendly codes do not count.
-TEST(DialRecount, DialCountsTheFriendlyArtilleryOnceEach) {
-  turnflow::Null t(Edition::Standard);
-  GameState& g = *t.g;
-  const int art[][3] = {{1, 0, 36}, {7, 0, 40}, {50, 0, 38}, {0, 35, 37}, {50, 35, 39}, {20, 17, 36}};
-  for (auto& a : art) support::put_chit(g, a[0], a[1], a[2]);
-  support::put_chit(g, 9, 0, 41);
-  support::put_chit(g, 11, 0, 35);
-  support::put_chit(g, 13, 0, 50);
-  refresh(g);
-  frame(g);
-  click(t.p, kDialX, kDialY);
-  frame(g);
-  ASSERT_EQ(g.da, 2);
-  EXPECT_EQ(g.hcbt, 6);
-}
-
-TEST(DialRecount, DialRecountsThePlayersStrikesFromNothing) {
-  // Strikes left from the count button before the click; the recount
-  // counts the friendly artillery 36..40 of the whole map afresh, once each,
-  // the hex the recount's last sector window shows (32, 22) included.
+// The strikes the dial gives the player: the recount counts the friendly
+// artillery 36..40 of the whole map afresh, once each, whatever was left
+// from the count button before the click; the map's corners and top row
+// and the hex the recount's last sector window shows (32, 22) included;
+// other friendly codes do not count. With no strike left the strike button
+// shows bang4 at (70, 736).
+TEST(DialRecount, TheDialRecountsThePlayersStrikesFromNothing) {
+  struct Chit {
+    int x, y, code;
+  };
   struct Case {
-    int before;           // hcbt before the click
-    int at[3][3];         // artillery: column, row, code (code 0: none)
-    int want;             // hcbt after the click
-    bool no_strike_left;  // the strike button shows bang4 at (70,736)
+    Edition ed;
+    int before;               // hcbt before the click
+    std::vector<Chit> chits;  // placed on the map
+    int want;                 // hcbt after the click
+    int no_strike_left;       // bang4 drawn in the next frame: 1 yes, 0 no, -1 not checked
   };
   const Case cases[] = {
-      {3, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0, true},
-      {3, {{32, 22, 37}, {0, 0, 0}, {0, 0, 0}}, 1, false},
-      {0, {{32, 22, 36}, {34, 23, 40}, {50, 35, 38}}, 3, false},
-      {5, {{33, 30, 39}, {0, 0, 0}, {0, 0, 0}}, 1, false},
+      {Edition::Advanced, 3, {}, 0, 1},
+      {Edition::Advanced, 3, {{32, 22, 37}}, 1, 0},
+      {Edition::Advanced, 0, {{32, 22, 36}, {34, 23, 40}, {50, 35, 38}}, 3, 0},
+      {Edition::Advanced, 5, {{33, 30, 39}}, 1, 0},
+      {Edition::Standard,
+       0,
+       {{1, 0, 36}, {7, 0, 40}, {50, 0, 38}, {0, 35, 37}, {50, 35, 39}, {20, 17, 36}, {9, 0, 41}, {11, 0, 35},
+        {13, 0, 50}},
+       6,
+       -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.before * 100 + c.want);
-    shelltest::Shell t;
-    t.p.set_random(std::make_unique<turnflow::TwentyRandom>());  // no hesitation
-    for (const auto& a : c.at)
-      if (a[2] != 0) support::put_chit(t.s, a[0], a[1], a[2]);
-    refresh(t.s);
-    t.s.hcbt = c.before;
+    SCOPED_TRACE(::testing::Message() << (c.ed == Edition::Advanced ? "advanced " : "standard ") << c.before
+                                      << " -> " << c.want);
+    support::NullGame t(c.ed, support::twenty_source());  // no hesitation
+    for (const Chit& a : c.chits) support::put_chit(t.g, a.x, a.y, a.code);
+    refresh(t.g);
+    t.g.hcbt = c.before;
     t.idle();
-    t.click(420, 730);
-    ASSERT_EQ(t.s.da, 2);
-    EXPECT_EQ(t.s.hcbt, c.want);
+    t.click(kDialX, kDialY);
+    ASSERT_EQ(t.g.da, 2);
+    EXPECT_EQ(t.g.hcbt, c.want);
     t.idle();
-    EXPECT_EQ(t.of(&Pictures::bang4).size(), c.no_strike_left ? 1u : 0u);
+    if (c.no_strike_left >= 0) {
+      EXPECT_EQ(t.of(&Pictures::bang4).size(), c.no_strike_left ? 1u : 0u);
+    }
   }
 }
 
@@ -314,8 +308,8 @@ TEST(TurnClears, DialClearsEveryWindowCellAndEveryMapHexButNotTheSpareSlotAndRow
   // Every layer 3..26 of every map hex holds a value (no chits: the recount
   // finds nothing); the window is loaded from the map, and its spare slot 16
   // and row 11, which the clear leaves alone, hold a value of their own.
-  turnflow::Null f;
-  GameState& g = *f.g;
+  support::NullGame f;
+  GameState& g = f.g;
   for (int x = 0; x < 51; ++x)
     for (int y = 0; y < 36; ++y)
       for (int k = 3; k <= 26; ++k) g.bigstore[x][y][k] = 7;
@@ -358,8 +352,8 @@ TEST(TurnClears, DialClearsEveryWindowCellAndEveryMapHexButNotTheSpareSlotAndRow
 }
 
 TEST(TurnClears, MoveForMeClearsTheWholeWindowToo) {
-  turnflow::Null f;
-  GameState& g = *f.g;
+  support::NullGame f;
+  GameState& g = f.g;
   for (int x = 0; x < 51; ++x)
     for (int y = 0; y < 36; ++y)
       for (int k = 3; k <= 26; ++k) g.bigstore[x][y][k] = 5;
@@ -384,14 +378,14 @@ TEST(TurnClears, NoBattleMarkIsDrawnInTheFrameOfTheDialClick) {
   // the turn just ended are cleared there before the marks are drawn later
   // in the frame. Marks 1, 2, 3 lie on every hex of that part of the map,
   // outside the player's own window at (0, 0).
-  shelltest::Shell t;
+  support::NullGame t;
   for (int x = 32; x < 48; ++x)
-    for (int y = 22; y < 33; ++y) t.s.bigstore[x][y][L_MARK] = 1 + (x + y) % 3;
+    for (int y = 22; y < 33; ++y) t.g.bigstore[x][y][L_MARK] = 1 + (x + y) % 3;
   t.idle();
-  ASSERT_EQ(t.s.mapleft, 0);
+  ASSERT_EQ(t.g.mapleft, 0);
   EXPECT_TRUE(t.of(&Pictures::burny).empty());
   t.click(420, 730);
-  ASSERT_EQ(t.s.turn, 2);
+  ASSERT_EQ(t.g.turn, 2);
   EXPECT_TRUE(t.of(&Pictures::burny).empty());
   EXPECT_TRUE(t.of(&Pictures::bones).empty());
   EXPECT_TRUE(t.of(&Pictures::coff).empty());
@@ -400,8 +394,8 @@ TEST(TurnClears, NoBattleMarkIsDrawnInTheFrameOfTheDialClick) {
 TEST(TurnClears, SwapEraseOfACodeJustPastTheTable) {
   // Code 100 is not a chit: the swap erases it with its strength and marks,
   // like every code above 99; ground, trench and tile stay.
-  turnflow::Null f;
-  GameState& g = *f.g;
+  support::NullGame f;
+  GameState& g = f.g;
   i32* h = g.bigstore[47][33];
   h[L_CHIT] = 100;
   h[L_STR] = 6;
@@ -420,21 +414,21 @@ TEST(TurnClears, DialAfterMoveForMeLiftsTheCpuHelp) {
   // Move For Me leaves the computer helping through the next player turn;
   // ending that turn with the dial lifts it, and the hover panel reads
   // "Not Moved" again for an unmoved chit.
-  shelltest::Shell t;
-  t.p.set_random(std::make_unique<turnflow::TwentyRandom>());  // no hesitation
+  support::NullGame t;
+  t.p.set_random(support::twenty_source());  // no hesitation
   t.set(4, 4, L_CHIT, 12);
   t.set(4, 4, L_STR, 7);
   t.idle();
   t.click(680, 715);
-  for (int n = 0; n < 50 && t.s.da != 2; ++n) t.idle();
-  ASSERT_EQ(t.s.da, 2);
-  ASSERT_EQ(t.s.aicon, 1);
+  for (int n = 0; n < 50 && t.g.da != 2; ++n) t.idle();
+  ASSERT_EQ(t.g.da, 2);
+  ASSERT_EQ(t.g.aicon, 1);
   t.hover(4, 4);
   EXPECT_EQ(t.texts_at(870, 710), std::vector<std::string>{"CPU Help"});
   t.click(420, 730);
-  for (int n = 0; n < 50 && t.s.da != 2; ++n) t.idle();
-  ASSERT_EQ(t.s.da, 2);
-  EXPECT_EQ(t.s.aicon, 0);
+  for (int n = 0; n < 50 && t.g.da != 2; ++n) t.idle();
+  ASSERT_EQ(t.g.da, 2);
+  EXPECT_EQ(t.g.aicon, 0);
   t.hover(4, 4);
   EXPECT_EQ(t.texts_at(870, 710), std::vector<std::string>{"Not Moved"});
   EXPECT_EQ(t.texts_at(870, 722), std::vector<std::string>{"Not Fired"});
@@ -445,16 +439,16 @@ TEST(TurnClears, DialClearsTheFiredStateOfTheChitInHandBeforeATakeBack) {
   // paused computer turn taken back gives the turn to the player without
   // the computer's own end, so the drop that follows must still show the
   // chit unfired.
-  turnflow::Null f(Edition::Advanced, std::make_unique<turnflow::TwentyRandom>());
-  auto& rnd = static_cast<turnflow::TwentyRandom&>(f.p.random());
-  GameState& g = *f.g;
+  support::NullGame f(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(f.p.random());
+  GameState& g = f.g;
   frame(g);
   g.gotit = 1;
   g.aframe = 12;
   g.fir = 1;
   g.ostr = 0;
   g.mverd = 0;
-  rnd.twenty = turnflow::hesitate_at(0, 1);
+  rnd.q[{1, 20}] = support::hesitate_at(0, 1);
   f.p.mx = 420, f.p.my = 730, f.p.left = true;
   frame(g);
   ASSERT_EQ(g.da, 1);
@@ -481,8 +475,8 @@ TEST(TurnClears, CavalryReleaseReachesEveryEdgeOfItsArea) {
       {Edition::Advanced, 50, 0, true},   {Edition::Advanced, 16, 11, true},
   };
   for (const Case& c : cases) {
-    turnflow::Null f(c.ed);
-    GameState& g = *f.g;
+    support::NullGame f(c.ed);
+    GameState& g = f.g;
     i32* h = g.bigstore[c.x][c.y];
     h[L_CHIT] = 30;
     h[L_GROUND] = 96;
@@ -506,7 +500,7 @@ TEST(MoveForMeButton, RightPanelButtonsStandAtTheirCorners) {
       {&Pictures::minimap, 720, 707},   {&Pictures::remtrench, 720, 727},
       {&Pictures::addtrench, 720, 747},
   };
-  shelltest::Shell t;
+  support::NullGame t;
   t.idle();
   for (const Case& c : cases) {
     const auto drawn = t.of(c.pic);
