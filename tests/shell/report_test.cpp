@@ -126,19 +126,7 @@ TEST(Report, TheOpenReportShowsTheNewPostureInTheClicksOwnFrame) {
   }
 }
 
-TEST(Report, StandardEditionShowsThePostureOfHex00AndMarkersHigher) {
-  Shell t(Edition::Standard);
-  report_fixture(t.s);
-  t.s.itsreported = 1;
-  t.idle();
-  EXPECT_EQ(one(t.texts_at(488, 244)), "Agressive Play Enabled");
-  EXPECT_TRUE(t.texts_at(488, 256).empty());
-  EXPECT_EQ(one(t.texts_at(488, 316)), "Markers: Cavalry 1-5 control points = 1");
-  EXPECT_TRUE(t.texts_at(488, 544).empty());
-  EXPECT_TRUE(t.of(&Pictures::thexbase).empty());  // no small map
-}
-
-TEST(ReportButton, ButtonDrawnAtItsPlaceInEveryFrame) {
+TEST(ReportButton, DrawnAtItsPlaceInEveryFrame) {
   // The button's picture at (335, 724), frame 0, once a frame: report shut
   // or open, computer help on or off, in both editions.
   for (Edition ed : {Edition::Advanced, Edition::Standard})
@@ -396,27 +384,45 @@ TEST(Report, RangedFireRowsFollowTheirToggles) {
   }
 }
 
+// The standard edition's report: the posture line from hex (0, 0) alone
+// (10 aggressive, 11 defensive, anything else neither), the marker rows
+// higher up than the advanced edition's, no aggressive and defensive marker
+// rows, and no small map. The last row is a small battle after a turn, with
+// hex (0, 0) as start-up left it and one cavalry marker (ground 5) on the
+// map.
 TEST(Report, StandardEditionPostureLineAndMarkerRows) {
   struct Case {
-    int ground00;
+    bool battle;   // report_fixture's before/after pair and live map
+    int ground00;  // written to hex (0, 0); -1: as start-up left it
     const char *agressive, *defensive;
+    int markers[10];  // control points of each marker row
   };
-  const Case cases[] = {{10, "Agressive Play Enabled", ""}, {11, "", "Defensive Play Enabled"}, {12, "", ""}, {0, "", ""}};
+  const Case cases[] = {
+      {false, 10, "Agressive Play Enabled", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {false, 11, "", "Defensive Play Enabled", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {false, 12, "", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {false, 0, "", "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {true, -1, "Agressive Play Enabled", "", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+  };
+  const char* markers[] = {"skirmisher", "infantry 1-5", "infantry 5-10", "infantry 10-15", "Cavalry 1-5",
+                           "Cavalry 5-10", "Cavalry 10-15", "Artilary Hunters 1-5", "All who remain 1-5", "Obstilcles"};
+  const int ys[] = {268, 280, 292, 304, 316, 328, 340, 352, 364, 376};
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.battle ? "battle, " : "") << "ground " << c.ground00);
     Shell t(Edition::Standard);
-    t.set(0, 0, L_GROUND, c.ground00);
+    if (c.battle) report_fixture(t.s);
+    if (c.ground00 >= 0) t.set(0, 0, L_GROUND, c.ground00);
     t.s.itsreported = 1;
     t.idle();
-    EXPECT_EQ(t.texts_at(488, 244).empty() ? "" : one(t.texts_at(488, 244)), std::string(c.agressive)) << c.ground00;
-    EXPECT_EQ(t.texts_at(488, 256).empty() ? "" : one(t.texts_at(488, 256)), std::string(c.defensive)) << c.ground00;
-    const char* markers[] = {"skirmisher", "infantry 1-5", "infantry 5-10", "infantry 10-15", "Cavalry 1-5",
-                             "Cavalry 5-10", "Cavalry 10-15", "Artilary Hunters 1-5", "All who remain 1-5", "Obstilcles"};
-    const int ys[] = {268, 280, 292, 304, 316, 328, 340, 352, 364, 376};
+    EXPECT_EQ(t.texts_at(488, 244).empty() ? "" : one(t.texts_at(488, 244)), std::string(c.agressive));
+    EXPECT_EQ(t.texts_at(488, 256).empty() ? "" : one(t.texts_at(488, 256)), std::string(c.defensive));
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(one(t.texts_at(488, ys[i])), std::string("Markers: ") + markers[i] + " control points = 0") << ys[i];
+      EXPECT_EQ(one(t.texts_at(488, ys[i])),
+                std::string("Markers: ") + markers[i] + " control points = " + std::to_string(c.markers[i]))
+          << ys[i];
     EXPECT_TRUE(t.texts_at(488, 544).empty());
     EXPECT_TRUE(t.texts_at(488, 556).empty());
-    EXPECT_TRUE(t.of(&Pictures::thexbase).empty());
+    EXPECT_TRUE(t.of(&Pictures::thexbase).empty());  // no small map
   }
 }
 

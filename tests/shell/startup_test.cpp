@@ -138,7 +138,7 @@ class StartUpBoardSnapshot : public ::testing::Test {
 
 }  // namespace
 
-TEST(StartUp, StartUpCallsThePlatformInItsOrder) {
+TEST(StartUp, CallsThePlatformInItsOrder) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     LoggingPlatform p;
     auto g = make_state(ed, &p);
@@ -160,7 +160,7 @@ TEST(StartUp, StartUpCallsThePlatformInItsOrder) {
   }
 }
 
-TEST(StartUp, StartUpLeavesTheMapAndWindowForTheFirstFrame) {
+TEST(StartUp, LeavesTheMapAndWindowForTheFirstFrame) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     plat::NullPlatform p;
     auto g = make_state(ed, &p);
@@ -198,7 +198,7 @@ TEST(StartUp, StartUpLeavesTheMapAndWindowForTheFirstFrame) {
 
 // With the real pictures: the loads get handles 1..90 in table order and
 // ampz holds the board picture's area under (22, 20).
-TEST(StartUp, StartUpWithThePicturesGrabsTheBoardIntoAmpz) {
+TEST(StartUp, WithThePicturesGrabsTheBoardIntoAmpz) {
   support::InRunFolder here;
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);

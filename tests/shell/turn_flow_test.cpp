@@ -116,7 +116,7 @@ void play_out(Headless& t) {
 
 }  // namespace
 
-TEST(ComputerTurnDispatch, DispatchRunsTheWholeTurnAndStopsAtAHesitation) {
+TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
   {
     DispatchWindow f;
     GameState& g = *f.g;

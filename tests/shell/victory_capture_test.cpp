@@ -17,7 +17,7 @@ using namespace sk;
 
 // The four rules, each hex on its own, over the whole map: the corners,
 // column 50 and rows 33..35 (which no window shows) alike.
-TEST(VictoryCapture, VictoryFlagCaptureBothRuleSets) {
+TEST(VictoryCapture, BothRuleSets) {
   struct Case {
     i32 swapped, chit, ground, want;
   };
@@ -88,7 +88,7 @@ TEST(VictoryCapture, FrameCommitsBeforeItCaptures) {
   EXPECT_EQ(g->alloy2, 0);
 }
 
-TEST(VictoryCapture, VictoryFlagsAndEscape) {
+TEST(VictoryCapture, FlagsAndEscape) {
   support::NullGame f;
   GameState& g = f.g;
   g.bigstore[30][30][L_CHIT] = 5;
