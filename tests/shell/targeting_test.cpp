@@ -17,9 +17,10 @@
 #include "shell/shell.h"
 #include "state/codes.h"
 #include "tests/support/run_folder.h"
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 using plat::BUTTON_LEFT;
 
 namespace {
@@ -27,7 +28,7 @@ namespace {
 constexpr int kCavalry = 31;
 
 // Frames, from now on, in which picture `h` is drawn, until one without it.
-int frames_shown(Shell& t, std::int32_t Pictures::*h, bool first_counts) {
+int frames_shown(support::NullGame& t, std::int32_t Pictures::*h, bool first_counts) {
   int n = first_counts && !t.of(h).empty() ? 1 : 0;
   for (int i = 0; i < 400; ++i) {
     t.idle();
@@ -41,48 +42,21 @@ int frames_shown(Shell& t, std::int32_t Pictures::*h, bool first_counts) {
 // between the mouse y and x.
 int frame_draw(std::pair<int, int> at) { return std::min(at.first, at.second); }
 
-struct Shot : Shell {
-  // Friendly infantry at cell (2, 3), an enemy within 150 pixels at (10, 3).
-  Shot() {
-    set(2, 3, L_CHIT, 6);
-    set(2, 3, L_STR, 1);
-    set(10, 3, L_CHIT, 80);
-    set(10, 3, L_STR, 3);
-  }
-};
 
 
-// A shooter chosen at cell (slot, row) and everything ready for the
-// target click.
-struct Range : Shell {
-  explicit Range(int code, int slot, int row) {
-    set(slot, row, L_CHIT, code);
-    set(slot, row, L_STR, 1);
-    click(on(slot, row));
-  }
-  // Clicks cell (slot, row) as the target with a volley draw that misses.
-  void shoot(int slot, int row) {
-    const auto at = on(slot, row);
-    auto& r = script({std::min(at.first, at.second), 25});
-    r.strict = false;
-    click(at);
-  }
-  bool marked() const { return s.ontim > 0 || s.gxytim > 0; }
-  bool refused() const { return s.htim > 0; }
-};
 
 
 // Every shooter and target mark of the window and of the map.
-int marks_in_window(Shell& t) {
+int marks_in_window(support::NullGame& t) {
   int n = 0;
   for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) n += t.cell(c, r)[L_SHOOTER] != 0 || t.cell(c, r)[L_TARGET] != 0;
   return n;
 }
-int marks_in_map(Shell& t) {
+int marks_in_map(support::NullGame& t) {
   int n = 0;
   for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) n += t.s.bigstore[x][y][L_SHOOTER] != 0 || t.s.bigstore[x][y][L_TARGET] != 0;
+    for (int y = 0; y < MAPH; ++y) n += t.g.bigstore[x][y][L_SHOOTER] != 0 || t.g.bigstore[x][y][L_TARGET] != 0;
   return n;
 }
 
@@ -96,52 +70,47 @@ std::pair<int, int> place(int slot, int row) {
 }
 
 // A left click whose volley draw misses (the frame's own draw first).
-plat::ScriptedRandom& shoot_at(Shell& t, std::pair<int, int> at) {
+plat::ScriptedRandom& shoot_at(support::NullGame& t, std::pair<int, int> at) {
   auto& r = t.script({std::min(at.first, at.second), 25});
   r.strict = false;
   t.click(at);
   return r;
 }
 
-
-// The null platform whose pointer follows a path, one place per wait turn
-// (the button comes up at the first one).
-class PathPad : public plat::NullPlatform {
- public:
-  std::vector<std::pair<int, int>> path;
-  std::size_t at = 0;
-  void wait_tick() override {
-    NullPlatform::wait_tick();
-    if (at < path.size()) mx = path[at].first, my = path[at].second, ++at;
+// A shooter of `code` (strength 1) at cell (slot, row); target() puts a
+// chit to shoot at, choose() clicks the shooter, and shoot() then clicks a
+// target cell with a volley draw that misses.
+struct Aimed : support::NullGame {
+  Aimed(int code, int slot, int row) : shooter_slot(slot), shooter_row(row) {
+    set(slot, row, L_CHIT, code);
+    set(slot, row, L_STR, 1);
   }
+  Aimed& target(int code, int slot, int row, int strength) {
+    set(slot, row, L_CHIT, code);
+    set(slot, row, L_STR, strength);
+    return *this;
+  }
+  Aimed& choose() {
+    click(on(shooter_slot, shooter_row));
+    return *this;
+  }
+  void shoot(int slot, int row) { shoot_at(*this, on(slot, row)); }
+  bool marked() const { return g.ontim > 0 || g.gxytim > 0; }
+  bool refused() const { return g.htim > 0; }
+  int shooter_slot, shooter_row;
 };
 
-struct PathGame {
-  PathPad p;
-  std::unique_ptr<GameState> gp;
-  GameState& g;
-  PathGame() : gp(make_state(Edition::Advanced, &p)), g(*gp) { startup(g); }
-  void set(int slot, int row, int layer, i32 v) {
-    const int col = slot < 8 ? 2 * slot : 2 * (slot - 8) + 1;
-    g.bigstore[col][row][layer] = g.store[slot][row][layer] = v;
-  }
-  void press(int x, int y, std::vector<std::pair<int, int>> path) {
-    p.path = std::move(path);
-    p.at = 0;
-    p.mx = x, p.my = y, p.left = true;
-    frame(g);
-    p.left = false;
-  }
-};
+
 
 }  // namespace
 
 TEST(RangedFire, ShooterThenTargetMissShowsTheOnTargetTagAndResets) {
-  Shot t;
+  Aimed t(6, 2, 3);
+  t.target(80, 10, 3, 3);
   t.click(t.on(2, 3));
-  EXPECT_EQ(t.s.target, 1);
-  EXPECT_EQ(t.s.fdist, 150);
-  EXPECT_EQ(t.s.fx, t.cell(2, 3)[L_X]);
+  EXPECT_EQ(t.g.target, 1);
+  EXPECT_EQ(t.g.fdist, 150);
+  EXPECT_EQ(t.g.fx, t.cell(2, 3)[L_X]);
   EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
   EXPECT_EQ(t.cell(2, 3)[L_SHOTS], 1);
   ASSERT_EQ(t.of(&Pictures::t2).size(), 1u);  // the target cursor, already in this frame
@@ -152,25 +121,26 @@ TEST(RangedFire, ShooterThenTargetMissShowsTheOnTargetTagAndResets) {
   const auto at = t.on(10, 3);
   t.script({frame_draw(at), 25});  // the volley number: 20 or more misses
   t.click(at);
-  EXPECT_EQ(t.s.target, 0);
-  EXPECT_EQ(t.s.fdist, 0);
+  EXPECT_EQ(t.g.target, 0);
+  EXPECT_EQ(t.g.fdist, 0);
   EXPECT_EQ(t.cell(10, 3)[L_STR], 3);
   EXPECT_EQ(t.cell(10, 3)[L_TARGET], 0);
   EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 0);
-  EXPECT_EQ(t.s.tgxt, t.cell(10, 3)[L_X]);
+  EXPECT_EQ(t.g.tgxt, t.cell(10, 3)[L_X]);
   ASSERT_EQ(t.of(&Pictures::ontag).size(), 1u);
   EXPECT_EQ(t.of(&Pictures::ontag)[0].x, t.cell(10, 3)[L_X]);
   EXPECT_EQ(t.of(&Pictures::ontag)[0].y, t.cell(10, 3)[L_Y]);
   EXPECT_TRUE(t.of(&Pictures::notag).empty());
   EXPECT_TRUE(t.of(&Pictures::t2).empty());
   // The no-target place went back to 0, 0 and was moved to the panel.
-  EXPECT_EQ(t.s.gx, 535);
-  EXPECT_EQ(t.s.gy, 707);
+  EXPECT_EQ(t.g.gx, 535);
+  EXPECT_EQ(t.g.gy, 707);
   EXPECT_EQ(frames_shown(t, &Pictures::ontag, true), 49);  // hangon 1500
 }
 
 TEST(RangedFire, HitShowsTheHitTagAndCutsTheOnTargetTag) {
-  Shot t;
+  Aimed t(6, 2, 3);
+  t.target(80, 10, 3, 3);
   t.click(t.on(2, 3));
   auto at = t.on(10, 3);
   t.script({frame_draw(at), 25});
@@ -188,11 +158,12 @@ TEST(RangedFire, HitShowsTheHitTagAndCutsTheOnTargetTag) {
 }
 
 TEST(RangedFire, TargetOutOfReachShowsTheNoTargetTagAtTheClickedHex) {
-  Shot t;
+  Aimed t(6, 2, 3);
+  t.target(80, 10, 3, 3);
   t.set(7, 9, L_CHIT, 80);  // 600 pixels to the right
   t.click(t.on(2, 3));
   t.click(t.on(7, 9));
-  EXPECT_EQ(t.s.target, 0);
+  EXPECT_EQ(t.g.target, 0);
   EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 0);  // the failed click's reset clears the window's marks
   EXPECT_EQ(t.cell(7, 9)[L_TARGET], 0);
   ASSERT_EQ(t.of(&Pictures::notag).size(), 1u);
@@ -202,10 +173,11 @@ TEST(RangedFire, TargetOutOfReachShowsTheNoTargetTagAtTheClickedHex) {
 }
 
 TEST(RangedFire, ShooterWithoutReachSendsTheNoTargetTagToThePanel) {
-  Shot t;
+  Aimed t(6, 2, 3);
+  t.target(80, 10, 3, 3);
   t.set(2, 3, L_CHIT, 38);  // artillery: reach 0
   t.click(t.on(2, 3));
-  EXPECT_EQ(t.s.target, 1);
+  EXPECT_EQ(t.g.target, 1);
   EXPECT_EQ(t.cell(2, 3)[L_SHOTS], 1);
   t.click(t.on(10, 3));
   EXPECT_EQ(t.cell(10, 3)[L_STR], 3);
@@ -228,28 +200,29 @@ TEST(RangedFire, ReachByClassAndToggle) {
   };
   for (const Case& c : cases)
     for (int on : {1, 0}) {
-      Shell t;
+      support::NullGame t;
       t.set(4, 4, L_CHIT, c.code);
       t.idle();
-      if (c.toggle) t.s.*c.toggle = on;
+      if (c.toggle) t.g.*c.toggle = on;
       const auto at = t.on(4, 4);
       t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-      step_targeting(t.s);
-      EXPECT_EQ(t.s.target, 1) << c.code;
-      EXPECT_EQ(t.s.fdist, on ? c.reach : 0) << c.code << " toggle " << on;
+      step_targeting(t.g);
+      EXPECT_EQ(t.g.target, 1) << c.code;
+      EXPECT_EQ(t.g.fdist, on ? c.reach : 0) << c.code << " toggle " << on;
     }
 }
 
 TEST(RangedFire, RefusedWhileAMinimapIsShownOrTheComputerPlays) {
   for (int which : {0, 1}) {
-    Shot t;
+    Aimed t(6, 2, 3);
+    t.target(80, 10, 3, 3);
     t.idle();
-    if (which == 0) t.s.minisel = 1;
-    if (which == 1) t.s.da = 1;
+    if (which == 0) t.g.minisel = 1;
+    if (which == 1) t.g.da = 1;
     const auto at = t.on(2, 3);
     t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-    step_targeting(t.s);
-    EXPECT_EQ(t.s.target, 0);
+    step_targeting(t.g);
+    EXPECT_EQ(t.g.target, 0);
     EXPECT_TRUE(t.p.left);  // no wait: the button is left to later handlers
   }
 }
@@ -267,9 +240,9 @@ TEST(RangedFire, AShotLeavesNoMarkWhereverItsTargetStands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "target " << c.target_slot << "," << c.target_row << " volley "
                                     << c.volley);
-    Shell t;
-    skirmisher_aims(t, c.shooter_slot, c.shooter_row, c.target_slot, c.target_row);
-    ASSERT_EQ(t.s.target, 1);
+    Aimed t(2, c.shooter_slot, c.shooter_row);
+    t.target(70, c.target_slot, c.target_row, 4).choose();
+    ASSERT_EQ(t.g.target, 1);
     ASSERT_EQ(t.cell(c.shooter_slot, c.shooter_row)[L_SHOOTER], 1);
     // The last cell's hex reaches below the board's y 700: pressed above it.
     auto at = t.on(c.target_slot, c.target_row);
@@ -277,7 +250,7 @@ TEST(RangedFire, AShotLeavesNoMarkWhereverItsTargetStands) {
     auto& r = t.script({std::min(at.first, at.second), c.volley});
     r.strict = false;
     t.click(at);
-    EXPECT_EQ(t.s.target, 0);
+    EXPECT_EQ(t.g.target, 0);
     EXPECT_EQ(t.cell(c.target_slot, c.target_row)[L_STR], c.volley < 20 ? 3 : 4);
     EXPECT_EQ(marks_in_window(t), 0);
     t.idle();  // the window goes into the map
@@ -298,17 +271,18 @@ TEST(Targeting, ReachIsASquareStrictOnBothAxes) {
       {150, 149, false}, {-149, -149, true}, {-149, -150, false},
   };
   for (const Case& c : cases) {
-    Range t(6, 2, 3);  // infantry: reach 150
-    ASSERT_EQ(t.s.fdist, 150);
+    Aimed t(6, 2, 3);  // infantry: reach 150
+    t.choose();
+    ASSERT_EQ(t.g.fdist, 150);
     t.set(10, 3, L_CHIT, 80);
     t.set(10, 3, L_STR, 3);
-    t.s.fx = t.cell(10, 3)[L_X] - c.dx;
-    t.s.fy = t.cell(10, 3)[L_Y] - c.dy;
+    t.g.fx = t.cell(10, 3)[L_X] - c.dx;
+    t.g.fy = t.cell(10, 3)[L_Y] - c.dy;
     t.shoot(10, 3);
     EXPECT_EQ(t.marked(), c.in) << c.dx << "," << c.dy;
     EXPECT_EQ(t.refused(), !c.in) << c.dx << "," << c.dy;
     if (c.in) {
-      EXPECT_EQ(t.s.tgxt, t.cell(10, 3)[L_X]);
+      EXPECT_EQ(t.g.tgxt, t.cell(10, 3)[L_X]);
     }
   }
 }
@@ -322,8 +296,9 @@ TEST(Targeting, ReachDownTheShootersOwnColumn) {
   const Case cases[] = {{3, 75, 1}, {44, 100, 1}, {12, 150, 2}, {30, 200, 3}};
   for (const Case& c : cases)
     for (int k = 1; k <= c.rows + 1; ++k) {
-      Range t(c.code, 4, 0);
-      ASSERT_EQ(t.s.fdist, c.reach);
+      Aimed t(c.code, 4, 0);
+      t.choose();
+      ASSERT_EQ(t.g.fdist, c.reach);
       t.set(4, k, L_CHIT, 90);
       t.set(4, k, L_STR, 5);
       t.shoot(4, k);
@@ -346,7 +321,7 @@ TEST(Targeting, ShotsAndRefusalsTurnTheStrikeAndBulldozerModesOff) {
       {15, 9, 950, 690, 80, true},  // a shot at the very last cell of the scan: no reset after it
   };
   for (const Case& c : cases) {
-    Shell t;
+    support::NullGame t;
     t.set(c.shooter_slot, c.shooter_row, L_CHIT, 6);
     t.set(c.shooter_slot, c.shooter_row, L_STR, 1);
     const int ts = c.x < 0 ? 10 : 15, tr = c.x < 0 ? 3 : 10;
@@ -354,31 +329,31 @@ TEST(Targeting, ShotsAndRefusalsTurnTheStrikeAndBulldozerModesOff) {
     t.set(ts, tr, L_STR, 3);
     const auto first = c.x < 0 ? t.on(c.shooter_slot, c.shooter_row) : std::pair<int, int>{950, 640};
     t.click(first);
-    ASSERT_EQ(t.s.target, 1);
+    ASSERT_EQ(t.g.target, 1);
     auto& r = t.script({25});
     r.strict = false;
     const auto at = c.x < 0 ? t.on(ts, tr) : std::pair<int, int>{c.x, c.y};
-    t.s.bang = 2, t.s.bull = 2, t.s.hcbt = 3;
+    t.g.bang = 2, t.g.bull = 2, t.g.hcbt = 3;
     t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-    step_targeting(t.s);
-    EXPECT_EQ(t.s.target, 0);
-    EXPECT_EQ(t.s.bang, c.modes_kept ? 2 : 1) << ts << "," << tr << " code " << c.target_code;
-    EXPECT_EQ(t.s.bull, c.modes_kept ? 2 : 1) << ts << "," << tr << " code " << c.target_code;
+    step_targeting(t.g);
+    EXPECT_EQ(t.g.target, 0);
+    EXPECT_EQ(t.g.bang, c.modes_kept ? 2 : 1) << ts << "," << tr << " code " << c.target_code;
+    EXPECT_EQ(t.g.bull, c.modes_kept ? 2 : 1) << ts << "," << tr << " code " << c.target_code;
     if (c.modes_kept) {
-      EXPECT_EQ(t.s.tgxt, 934);
-      EXPECT_EQ(t.s.tgyt, 674);
+      EXPECT_EQ(t.g.tgxt, 934);
+      EXPECT_EQ(t.g.tgyt, 674);
     }
   }
   // A first click on an enemy chit resets too.
-  Shell t;
+  support::NullGame t;
   t.set(10, 3, L_CHIT, 80);
-  t.s.bang = 2, t.s.bull = 2, t.s.hcbt = 3;
+  t.g.bang = 2, t.g.bull = 2, t.g.hcbt = 3;
   const auto at = t.on(10, 3);
   t.p.mx = at.first, t.p.my = at.second, t.p.left = true;
-  step_targeting(t.s);
-  EXPECT_EQ(t.s.target, 0);
-  EXPECT_EQ(t.s.bang, 1);
-  EXPECT_EQ(t.s.bull, 1);
+  step_targeting(t.g);
+  EXPECT_EQ(t.g.target, 0);
+  EXPECT_EQ(t.g.bang, 1);
+  EXPECT_EQ(t.g.bull, 1);
 }
 
 TEST(Targeting, EveryTermOfTheGuard) {
@@ -386,34 +361,34 @@ TEST(Targeting, EveryTermOfTheGuard) {
   // the guard changed at a time.
   struct Case {
     const char* what;
-    std::function<void(Shell&)> set;
+    std::function<void(support::NullGame&)> set;
     int y;
     bool acts;
   };
   const Case cases[] = {
-      {"plain", [](Shell&) {}, 699, true},
-      {"y 700", [](Shell&) {}, 700, false},
-      {"chit in hand", [](Shell& t) { t.s.gotit = 1; }, 699, false},
-      {"ground in hand", [](Shell& t) { t.s.gotit2 = 1; }, 699, true},
-      {"chit palette", [](Shell& t) { t.s.chitit = 1; }, 699, false},
-      {"ground palette", [](Shell& t) { t.s.chitit2 = 1; }, 699, false},
-      {"fire off", [](Shell& t) { t.s.deq2 = 1; }, 699, false},
-      {"minimap 1", [](Shell& t) { t.s.minisel = 1; }, 699, false},
-      {"minimap 2", [](Shell& t) { t.s.minisel = 2; }, 699, false},
-      {"minimap 3", [](Shell& t) { t.s.minisel = 3; }, 699, false},
-      {"tile painter", [](Shell& t) { t.s.vdrop = 1; }, 699, false},
-      {"computer's turn", [](Shell& t) { t.s.da = 1; }, 699, false},
-      {"right button", [](Shell& t) { t.p.left = false, t.p.right = true; }, 699, false},
+      {"plain", [](support::NullGame&) {}, 699, true},
+      {"y 700", [](support::NullGame&) {}, 700, false},
+      {"chit in hand", [](support::NullGame& t) { t.g.gotit = 1; }, 699, false},
+      {"ground in hand", [](support::NullGame& t) { t.g.gotit2 = 1; }, 699, true},
+      {"chit palette", [](support::NullGame& t) { t.g.chitit = 1; }, 699, false},
+      {"ground palette", [](support::NullGame& t) { t.g.chitit2 = 1; }, 699, false},
+      {"fire off", [](support::NullGame& t) { t.g.deq2 = 1; }, 699, false},
+      {"minimap 1", [](support::NullGame& t) { t.g.minisel = 1; }, 699, false},
+      {"minimap 2", [](support::NullGame& t) { t.g.minisel = 2; }, 699, false},
+      {"minimap 3", [](support::NullGame& t) { t.g.minisel = 3; }, 699, false},
+      {"tile painter", [](support::NullGame& t) { t.g.vdrop = 1; }, 699, false},
+      {"computer's turn", [](support::NullGame& t) { t.g.da = 1; }, 699, false},
+      {"right button", [](support::NullGame& t) { t.p.left = false, t.p.right = true; }, 699, false},
   };
   for (const Case& c : cases) {
-    Shell t;
+    support::NullGame t;
     t.set(0, 10, L_CHIT, 8);  // x 34, y 643: picked with the pointer at y 699
     t.idle();
     t.p.mx = 54, t.p.my = c.y, t.p.left = true;
     c.set(t);
     const bool held = t.p.left || t.p.right;
-    step_targeting(t.s);
-    EXPECT_EQ(t.s.target, c.acts ? 1 : 0) << c.what;
+    step_targeting(t.g);
+    EXPECT_EQ(t.g.target, c.acts ? 1 : 0) << c.what;
     EXPECT_EQ(t.cell(0, 10)[L_SHOOTER], c.acts ? 1 : 0) << c.what;
     if (!c.acts) {
       EXPECT_EQ(t.p.left || t.p.right, held) << c.what << ": a refused click must not wait";
@@ -428,15 +403,15 @@ TEST(TargetingClicks, ShooterCodesAreOneToFortyNine) {
   };
   const Case cases[] = {{0, false}, {1, true}, {49, true}, {50, false}, {99, false}};
   for (const Case& c : cases) {
-    Shell t;
+    support::NullGame t;
     t.set(4, 4, L_CHIT, c.code);
     t.set(4, 4, L_SHOTS, 2);
     t.click(t.on(4, 4));
-    EXPECT_EQ(t.s.target, c.chosen ? 1 : 0) << c.code;
+    EXPECT_EQ(t.g.target, c.chosen ? 1 : 0) << c.code;
     EXPECT_EQ(t.cell(4, 4)[L_SHOOTER], c.chosen ? 1 : 0) << c.code;
     EXPECT_EQ(t.cell(4, 4)[L_SHOTS], c.chosen ? 3 : 2) << c.code;
-    EXPECT_EQ(t.s.hitit, 0) << c.code;  // taken up by the tag step in any case
-    EXPECT_EQ(t.s.htim > 0, !c.chosen) << c.code << ": only a refused first click shows the no-target tag";
+    EXPECT_EQ(t.g.hitit, 0) << c.code;  // taken up by the tag step in any case
+    EXPECT_EQ(t.g.htim > 0, !c.chosen) << c.code << ": only a refused first click shows the no-target tag";
   }
 }
 
@@ -447,20 +422,20 @@ TEST(TargetingClicks, TargetCodesAreFiftyToNinetyNine) {
   };
   const Case cases[] = {{0, false}, {1, false}, {49, false}, {50, true}, {99, true}};
   for (const Case& c : cases) {
-    Shell t;
+    support::NullGame t;
     t.set(2, 3, L_CHIT, 3);  // skirmisher, reach 75
     t.set(2, 3, L_STR, 1);
     t.set(10, 3, L_CHIT, c.code);  // its neighbour down and to the right
     t.set(10, 3, L_STR, 4);
     t.click(t.on(2, 3));
-    ASSERT_EQ(t.s.target, 1);
+    ASSERT_EQ(t.g.target, 1);
     shoot_at(t, t.on(10, 3));
-    EXPECT_EQ(t.s.target, 0) << c.code;
-    EXPECT_EQ(t.s.ontim > 0, c.marked) << c.code;
-    EXPECT_EQ(t.s.htim > 0, !c.marked) << c.code;
+    EXPECT_EQ(t.g.target, 0) << c.code;
+    EXPECT_EQ(t.g.ontim > 0, c.marked) << c.code;
+    EXPECT_EQ(t.g.htim > 0, !c.marked) << c.code;
     if (c.marked) {
-      EXPECT_EQ(t.s.tgxt, 334) << c.code;
-      EXPECT_EQ(t.s.tgyt, 240) << c.code;
+      EXPECT_EQ(t.g.tgxt, 334) << c.code;
+      EXPECT_EQ(t.g.tgyt, 240) << c.code;
     }
   }
 }
@@ -484,19 +459,19 @@ TEST(TargetingClicks, TargetsInTheFirstAndLastSlotsAndRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "target " << c.target_slot << "," << c.target_row);
-    Shell t;
+    Aimed t(2, c.shooter_slot, c.shooter_row);
     ASSERT_EQ(place(c.target_slot, c.target_row), (std::pair<int, int>{c.tag_x, c.tag_y}));
-    skirmisher_aims(t, c.shooter_slot, c.shooter_row, c.target_slot, c.target_row);
-    ASSERT_EQ(t.s.target, 1);
+    t.target(70, c.target_slot, c.target_row, 4).choose();
+    ASSERT_EQ(t.g.target, 1);
     const auto& r = shoot_at(t, t.on(c.target_slot, c.target_row));
     // One volley number for the click: the shot is resolved once, not again
     // at the cells after it.
     ASSERT_EQ(r.log().size(), 2u);
     EXPECT_EQ(r.log()[1].a, 1);
     EXPECT_EQ(r.log()[1].b, 30);
-    EXPECT_EQ(t.s.target, 0);
-    EXPECT_GT(t.s.ontim, 0);
-    EXPECT_EQ(t.s.htim, 0);
+    EXPECT_EQ(t.g.target, 0);
+    EXPECT_GT(t.g.ontim, 0);
+    EXPECT_EQ(t.g.htim, 0);
     ASSERT_EQ(t.of(&Pictures::ontag).size(), 1u);
     EXPECT_EQ(t.of(&Pictures::ontag)[0].x, c.tag_x);
     EXPECT_EQ(t.of(&Pictures::ontag)[0].y, c.tag_y);
@@ -504,7 +479,7 @@ TEST(TargetingClicks, TargetsInTheFirstAndLastSlotsAndRows) {
 }
 
 TEST(TargetingClicks, ChosenShooterSendsAShownNoTargetTagToThePanel) {
-  Shell t;
+  support::NullGame t;
   t.set(2, 3, L_CHIT, 6);
   t.set(2, 3, L_STR, 1);
   t.click(t.on(2, 3));
@@ -515,7 +490,7 @@ TEST(TargetingClicks, ChosenShooterSendsAShownNoTargetTagToThePanel) {
   // The tag is still up when the next shooter is chosen: it moves to the
   // panel.
   t.click(t.on(2, 3));
-  ASSERT_EQ(t.s.target, 1);
+  ASSERT_EQ(t.g.target, 1);
   ASSERT_EQ(t.of(&Pictures::notag).size(), 1u);
   EXPECT_EQ(t.of(&Pictures::notag)[0].x, 535);
   EXPECT_EQ(t.of(&Pictures::notag)[0].y, 707);
@@ -525,16 +500,16 @@ TEST(TargetingClicks, HexIsTakenAtThePointerAfterTheRelease) {
   // A right click on an empty hex leaves the hex pick's flag set; the next
   // ranged-fire click still picks afresh, with the board's 31-pixel offset
   // (the hover panel's own pick, 21 pixels, lands between two rows here).
-  Shell t;
+  support::NullGame t;
   t.set(2, 3, L_CHIT, 6);
   t.set(2, 3, L_STR, 1);
   t.right_click(300, 450);
-  ASSERT_EQ(t.s.gotit, 0);
+  ASSERT_EQ(t.g.gotit, 0);
   t.click(300, 268);  // y - 31 = 237, inside row 3; y - 21 = 247, between rows
-  EXPECT_EQ(t.s.target, 1);
+  EXPECT_EQ(t.g.target, 1);
   EXPECT_EQ(t.cell(2, 3)[L_SHOOTER], 1);
-  EXPECT_EQ(t.s.fx, 274);
-  EXPECT_EQ(t.s.fy, 209);
+  EXPECT_EQ(t.g.fx, 274);
+  EXPECT_EQ(t.g.fy, 209);
 }
 
 TEST(TargetingClicks, ReleaseOverTheMarginWaitsForAHex) {
@@ -549,11 +524,12 @@ TEST(TargetingClicks, ReleaseOverTheMarginWaitsForAHex) {
       {{{1010, 100}, {200, 740}, {54, 330}}, 0, 4},          // off the hexes twice, then slot 0 row 4
   };
   for (const Case& c : cases) {
-    PathGame t;
+    support::NullGame t;
     t.set(2, 3, L_CHIT, 6);
     t.set(3, 3, L_CHIT, 7);
     t.set(0, 4, L_CHIT, 8);
-    t.press(294, 245, c.path);
+    t.p.path = c.path;
+    t.press(294, 245, true);
     EXPECT_EQ(t.g.target, 1);
     for (auto [s, r] : {std::pair<int, int>{2, 3}, {3, 3}, {0, 4}})
       EXPECT_EQ(t.g.store[s][r][L_SHOOTER], s == c.slot && r == c.row ? 1 : 0) << s << "," << r;
