@@ -4,16 +4,33 @@
 // Me screen draw by draw: the backdrop, the five text rows, the picture
 // column, one line per fire setting (picture, then text) for each
 // setting's values, the cost lines, and the small map last.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 
 namespace {
+
+// Runs the frame's steps from `first` through `last`, in the frame's order.
+void run_steps(GameState& g, FrameStep first, FrameStep last) {
+  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
+  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
+  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
+  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
+}
+
+// The frame's late screens: the turn counter, the minimap, the screens over
+// the board and the return of the Save and Load buttons.
+void run_late_screens(GameState& g) { run_steps(g, step_turn_counter, step_move_for_me_screen); }
+
 
 std::string str(const DrawCall& c) {
   auto n = [](int v) { return " " + std::to_string(v); };
@@ -29,9 +46,9 @@ std::string P(int h, int f, int x, int y) { return str([&] { DrawCall c(DrawCall
 std::string T(int x, int y, const std::string& s) { return "T " + std::to_string(x) + " " + std::to_string(y) + " " + s; }
 
 // Runs the late screens alone and returns their draws as text.
-std::vector<std::string> late_screens(Shell& t) {
+std::vector<std::string> late_screens(support::NullGame& t) {
   t.p.clear_log();
-  run_late_screens(t.s);
+  run_late_screens(t.g);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws()) out.push_back(str(c));
   return out;
@@ -78,9 +95,9 @@ TEST(MoveForMeScreen, EveryDrawInItsOrderForEachSetting) {
   const Case cases[] = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {1, 0, 1, 0, 1}, {0, 1, 0, 1, 0}, {2, 2, -1, 3, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.art << c.hunt << c.inf << c.cav << c.sk);
-    Shell t;
-    t.s.aicon2 = 1;
-    t.s.oart = c.art, t.s.ohunt = c.hunt, t.s.oinf = c.inf, t.s.ocav = c.cav, t.s.osk = c.sk;
+    support::NullGame t;
+    t.g.aicon2 = 1;
+    t.g.oart = c.art, t.g.ohunt = c.hunt, t.g.oinf = c.inf, t.g.ocav = c.cav, t.g.osk = c.sk;
     const auto pic = [&](std::int32_t Pictures::*h) { return t.pic(h); };
     std::vector<std::string> want = {
         P(pic(&Pictures::cppp), 0, 22, 20),
@@ -127,8 +144,8 @@ TEST(MoveForMeScreen, EveryDrawInItsOrderForEachSetting) {
 
 TEST(MoveForMeScreen, NotShownWithoutTheComputerPlayingForThePlayer) {
   for (int v : {0, 2}) {
-    Shell t;
-    t.s.aicon2 = v;
+    support::NullGame t;
+    t.g.aicon2 = v;
     const std::vector<std::string> d = late_screens(t);
     for (const std::string& s : d) EXPECT_EQ(s.find("Moveing"), std::string::npos) << v;
     EXPECT_TRUE(t.of(&Pictures::cppp).empty()) << v;
@@ -136,8 +153,8 @@ TEST(MoveForMeScreen, NotShownWithoutTheComputerPlayingForThePlayer) {
 }
 
 TEST(MoveForMeScreen, NoticeDrawsBackdropRowsThenThePictureColumn) {
-  Shell t;
-  t.s.aicon2 = 1;
+  support::NullGame t;
+  t.g.aicon2 = 1;
   t.idle();
   const auto& d = t.draws();
   const int chits = t.pic(&Pictures::chits);
@@ -172,22 +189,22 @@ TEST(LateScreens, PointerBelowTheBoardLetsTheSaveButtonsBack) {
   // mouse y -> drawsaveload after the late screens
   const std::pair<int, int> cases[] = {{702, 1}, {703, 1}, {704, 0}, {760, 0}};
   for (const auto& [y, left] : cases) {
-    Shell t;
-    t.s.drawsaveload = 1;
+    support::NullGame t;
+    t.g.drawsaveload = 1;
     t.p.my = y;
     late_screens(t);
-    EXPECT_EQ(t.s.drawsaveload, left) << y;
+    EXPECT_EQ(t.g.drawsaveload, left) << y;
   }
 }
 
 TEST(LateScreens, ComputerTurnAndMoveForMeScreensShowWhileTheComputerPlays) {
-  Shell t;
-  t.s.da = 1;
-  t.s.aicon2 = 1;
-  t.s.viv = 3;
+  support::NullGame t;
+  t.g.da = 1;
+  t.g.aicon2 = 1;
+  t.g.viv = 3;
   t.p.mx = 512, t.p.my = 400;
   t.p.clear_log();
-  run_late_screens(t.s);
+  run_late_screens(t.g);
   const auto& d = t.p.current_draws();
   auto index_of = [&](auto pred) {
     return std::find_if(d.begin(), d.end(), pred) - d.begin();
@@ -225,18 +242,18 @@ TEST(LateScreens, LieInTheirOrder) {
   // painter and the info screen up: fire map and its marker, the
   // computer-turn screen, the painter, the info screen, the computer-play
   // picture and the Move For Me panel with its small map, then the notices.
-  Shell t;
+  support::NullGame t;
   t.set(1, 2, L_CHIT, 38);  // map hex (2,2): artillery, which never moves
   t.set(1, 2, L_STR, 3);
-  t.s.nfo = 1;
-  t.s.minisel = 2;
+  t.g.nfo = 1;
+  t.g.minisel = 2;
   t.click(680, 716);  // Move For Me
   int frames = 0;
-  while ((t.of(&Pictures::cppp).empty() || t.of(&Pictures::bdrop).empty()) && t.s.da == 1 && frames++ < 200) {
-    t.s.vdrop = 1;  // the turn's own clean-ups close the painter now and then
+  while ((t.of(&Pictures::cppp).empty() || t.of(&Pictures::bdrop).empty()) && t.g.da == 1 && frames++ < 200) {
+    t.g.vdrop = 1;  // the turn's own clean-ups close the painter now and then
     t.idle(512, 420);
   }
-  ASSERT_EQ(t.s.da, 1) << "the computer's turn ended before a frame showed its screen";
+  ASSERT_EQ(t.g.da, 1) << "the computer's turn ended before a frame showed its screen";
   const auto& d = t.draws();
   auto pic = [&](std::int32_t Pictures::*h, long from = 0) {
     return index_of(d, [&](const DrawCall& c) { return c.handle == t.pic(h) && c.kind != DrawCall::Text; }, from);
@@ -264,7 +281,7 @@ TEST(LateScreens, LieInTheirOrder) {
   // The panel's small map swaps the side markers: the player's chits,
   // which carry enemy codes while the sides are swapped, wear the blue one.
   EXPECT_EQ(t.of(&Pictures::thexbase).size(), 792u);
-  ASSERT_EQ(t.s.bigstore[2][2][L_CHIT], 52);
+  ASSERT_EQ(t.g.bigstore[2][2][L_CHIT], 52);
   ASSERT_EQ(t.of(&Pictures::bluet).size(), 1u);
   EXPECT_EQ(t.of(&Pictures::bluet)[0].x, 430);
   EXPECT_EQ(t.of(&Pictures::bluet)[0].y, 355);

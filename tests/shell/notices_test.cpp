@@ -2,16 +2,32 @@
 // place and in its order, the fire tags' places and timers, the countdown
 // of the timers, the map-button flash per edition and the report lock under
 // CPU help.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 
 namespace {
+
+// Runs the frame's steps from `first` through `last`, in the frame's order.
+void run_steps(GameState& g, FrameStep first, FrameStep last) {
+  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
+  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
+  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
+  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
+}
+
+// The frame's last steps: the notices with their timers and the report lock.
+void run_notices(GameState& g) { run_steps(g, step_notices, step_report_lock); }
+
 
 struct Placed {
   int handle, x, y;
@@ -19,7 +35,7 @@ struct Placed {
 };
 
 // The notice pictures of the last frame, in drawing order.
-std::vector<Placed> notices(const Shell& t) {
+std::vector<Placed> notices(const support::NullGame& t) {
   const int handles[] = {t.pic(&Pictures::notag),    t.pic(&Pictures::ontag),   t.pic(&Pictures::hittag),
                          t.pic(&Pictures::nnoottdd), t.pic(&Pictures::ddoonnee), t.pic(&Pictures::ngoodit),
                          t.pic(&Pictures::ngoodit2), t.pic(&Pictures::minimap2)};
@@ -37,7 +53,7 @@ long index_of(const std::vector<DrawCall>& d, const std::function<bool(const Dra
 }
 
 // Frames, from now on, in which picture `h` is drawn, until one without it.
-int frames_shown(Shell& t, std::int32_t Pictures::*h, bool first_counts) {
+int frames_shown(support::NullGame& t, std::int32_t Pictures::*h, bool first_counts) {
   int n = first_counts && !t.of(h).empty() ? 1 : 0;
   for (int i = 0; i < 400; ++i) {
     t.idle();
@@ -62,24 +78,24 @@ TEST(Notices, EachTimerShowsItsPictureAtItsPlace) {
       {&GameState::maptim, &Pictures::minimap2, 720, 707},
   };
   for (const Case& c : cases) {
-    Shell t;
-    t.s.*c.timer = 500;
+    support::NullGame t;
+    t.g.*c.timer = 500;
     t.idle();
     EXPECT_EQ(notices(t), (std::vector<Placed>{{t.pic(c.pic), c.x, c.y}})) << c.x << "," << c.y;
-    EXPECT_EQ(t.s.*c.timer, 470);
+    EXPECT_EQ(t.g.*c.timer, 470);
   }
 }
 
 TEST(Notices, TagsAndNoticesAreTheLastDrawsInTheirOrder) {
-  Shell t;
-  t.s.gx = 94, t.s.gy = 85;
-  t.s.tgxt = 154, t.s.tgyt = 209;
-  t.s.tgxt2 = 274, t.s.tgyt2 = 147;
+  support::NullGame t;
+  t.g.gx = 94, t.g.gy = 85;
+  t.g.tgxt = 154, t.g.tgyt = 209;
+  t.g.tgxt2 = 274, t.g.tgyt2 = 147;
   for (i32 GameState::*m : {&GameState::htim, &GameState::ontim, &GameState::gxytim, &GameState::stim,
                             &GameState::rtim, &GameState::btim, &GameState::ntim, &GameState::rptim,
                             &GameState::nrptim, &GameState::maptim})
-    t.s.*m = 200;
-  t.s.nfo = 1;  // the info screen lies under them all
+    t.g.*m = 200;
+  t.g.nfo = 1;  // the info screen lies under them all
   t.idle();
   const std::vector<Placed> want = {
       {t.pic(&Pictures::notag), 94, 85},       {t.pic(&Pictures::ontag), 154, 209},
@@ -109,30 +125,30 @@ TEST(Notices, CountdownStopsAtOrBelowZeroAndShowsAboveOne) {
                             &GameState::rtim, &GameState::ntim, &GameState::ontim, &GameState::maptim,
                             &GameState::rptim, &GameState::nrptim})
     for (const Case& c : cases) {
-      Shell t;
-      t.s.*m = c.start;
+      support::NullGame t;
+      t.g.*m = c.start;
       t.idle();
-      EXPECT_EQ(t.s.*m, c.after) << c.start;
+      EXPECT_EQ(t.g.*m, c.after) << c.start;
       EXPECT_EQ(notices(t).size(), c.shown ? 1u : 0u) << c.start;
     }
 }
 
 TEST(Notices, MapButtonFlashOnlyInTheAdvancedEdition) {
   {
-    Shell t(Edition::Standard);
-    t.s.maptim = 200;
+    support::NullGame t(Edition::Standard);
+    t.g.maptim = 200;
     t.idle();
     EXPECT_TRUE(t.of(&Pictures::minimap2).empty());
-    EXPECT_EQ(t.s.maptim, 170);
+    EXPECT_EQ(t.g.maptim, 170);
     // The turn dial's end of turn starts the timer there; still no flash.
     t.click(420, 730);
-    EXPECT_GT(t.s.maptim, 1);
+    EXPECT_GT(t.g.maptim, 1);
     EXPECT_TRUE(t.of(&Pictures::minimap2).empty());
     t.idle();
     EXPECT_TRUE(t.of(&Pictures::minimap2).empty());
   }
   {
-    Shell t;
+    support::NullGame t;
     t.click(740, 717);  // the MAP button
     ASSERT_EQ(t.of(&Pictures::minimap2).size(), 1u);
     EXPECT_EQ(t.of(&Pictures::minimap2)[0].x, 720);
@@ -154,33 +170,33 @@ TEST(Notices, ReportLockClosesTheReportAtTheEndOfACpuHelpFrame) {
   };
   const Case cases[] = {{0, 1, true, true}, {1, 1, true, false}, {1, 0, false, false}, {0, 0, false, false}};
   for (const Case& c : cases) {
-    Shell t;
-    t.s.aicon = c.aicon;
-    t.s.itsreported = c.open_before;
+    support::NullGame t;
+    t.g.aicon = c.aicon;
+    t.g.itsreported = c.open_before;
     t.idle();
     EXPECT_EQ(t.of(&Pictures::reports).size(), c.drawn ? 1u : 0u) << c.aicon << c.open_before;
-    EXPECT_EQ(t.s.itsreported, c.open_after ? 1 : 0) << c.aicon << c.open_before;
+    EXPECT_EQ(t.g.itsreported, c.open_after ? 1 : 0) << c.aicon << c.open_before;
     t.idle();
     EXPECT_EQ(t.of(&Pictures::reports).size(), c.open_after ? 1u : 0u) << c.aicon << c.open_before;
   }
 }
 
 TEST(Notices, MoveForMeWithTheReportOpenShowsItOnceThenRefusesIt) {
-  Shell t;
+  support::NullGame t;
   t.click(370, 737);  // open the report
-  ASSERT_EQ(t.s.itsreported, 1);
+  ASSERT_EQ(t.g.itsreported, 1);
   t.idle();
   t.click(680, 716);  // Move For Me
-  EXPECT_EQ(t.s.aicon, 1);
+  EXPECT_EQ(t.g.aicon, 1);
   EXPECT_EQ(t.of(&Pictures::reports).size(), 1u);  // still drawn in the click's frame
-  EXPECT_EQ(t.s.itsreported, 0);
+  EXPECT_EQ(t.g.itsreported, 0);
   t.idle();
   EXPECT_TRUE(t.of(&Pictures::reports).empty());
   // Let the computer finish playing for the player.
-  for (int i = 0; i < 2000 && t.s.da == 1; ++i) t.idle();
-  ASSERT_EQ(t.s.da, 2);
+  for (int i = 0; i < 2000 && t.g.da == 1; ++i) t.idle();
+  ASSERT_EQ(t.g.da, 2);
   t.click(370, 737);  // refused: the refusal notice over the button, no report
-  EXPECT_EQ(t.s.itsreported, 0);
+  EXPECT_EQ(t.g.itsreported, 0);
   EXPECT_TRUE(t.of(&Pictures::reports).empty());
   EXPECT_EQ(notices(t), (std::vector<Placed>{{t.pic(&Pictures::ngoodit), 335, 724}}));
 }
@@ -202,15 +218,15 @@ TEST(Notices, TagPlacesAtTheNeverDrawnCellOrUnsetMoveToTheirDefault) {
                         {&GameState::tgxt2, &GameState::tgyt2}};
   for (const Pair& pr : pairs)
     for (const Case& c : cases) {
-      Shell t;
-      for (const Pair& o : pairs) t.s.*o.x = 300, t.s.*o.y = 300;
-      t.s.*pr.x = c.x, t.s.*pr.y = c.y;
-      run_notices(t.s);
-      EXPECT_EQ(t.s.*pr.x, c.ax) << c.x << "," << c.y;
-      EXPECT_EQ(t.s.*pr.y, c.ay) << c.x << "," << c.y;
+      support::NullGame t;
+      for (const Pair& o : pairs) t.g.*o.x = 300, t.g.*o.y = 300;
+      t.g.*pr.x = c.x, t.g.*pr.y = c.y;
+      run_notices(t.g);
+      EXPECT_EQ(t.g.*pr.x, c.ax) << c.x << "," << c.y;
+      EXPECT_EQ(t.g.*pr.y, c.ay) << c.x << "," << c.y;
       for (const Pair& o : pairs)
         if (o.x != pr.x) {
-          EXPECT_EQ(t.s.*o.x * 1000 + t.s.*o.y, 300300);
+          EXPECT_EQ(t.g.*o.x * 1000 + t.g.*o.y, 300300);
         }
     }
 }
@@ -226,15 +242,15 @@ TEST(Notices, TagEventsStartTheirTimersFromTheDelay) {
       {1, 2, 900, 270, 0, 270}, {0, 3, 900, 0, 870, 0}, {2, 0, 0, 0, 0, 0}, {0, 0, 600, 0, 570, 0},
   };
   for (const Case& c : cases) {
-    Shell t;
-    t.s.hangon = hangon;
-    t.s.hitit = c.hitit, t.s.tggyyt = c.tggyyt, t.s.ontim = c.ontim_before;
-    run_notices(t.s);
-    EXPECT_EQ(t.s.htim, c.htim) << c.hitit << c.tggyyt;
-    EXPECT_EQ(t.s.ontim, c.ontim) << c.hitit << c.tggyyt;
-    EXPECT_EQ(t.s.gxytim, c.gxytim) << c.hitit << c.tggyyt;
-    EXPECT_EQ(t.s.hitit, c.hitit == 1 ? 0 : c.hitit);
-    EXPECT_EQ(t.s.tggyyt, c.tggyyt == 1 || c.tggyyt == 2 ? 0 : c.tggyyt);
+    support::NullGame t;
+    t.g.hangon = hangon;
+    t.g.hitit = c.hitit, t.g.tggyyt = c.tggyyt, t.g.ontim = c.ontim_before;
+    run_notices(t.g);
+    EXPECT_EQ(t.g.htim, c.htim) << c.hitit << c.tggyyt;
+    EXPECT_EQ(t.g.ontim, c.ontim) << c.hitit << c.tggyyt;
+    EXPECT_EQ(t.g.gxytim, c.gxytim) << c.hitit << c.tggyyt;
+    EXPECT_EQ(t.g.hitit, c.hitit == 1 ? 0 : c.hitit);
+    EXPECT_EQ(t.g.tggyyt, c.tggyyt == 1 || c.tggyyt == 2 ? 0 : c.tggyyt);
   }
 }
 
@@ -244,14 +260,14 @@ TEST(FireTags, PlacesThatMeanNoHexGoToThePanel) {
   };
   const Case cases[] = {{0, 0, 535, 707}, {934, 674, 535, 707}, {94, 674, 94, 674}, {274, 209, 274, 209}};
   for (const Case& c : cases) {
-    Shell t;
-    t.s.hitit = 1;
-    t.s.gx = c.x, t.s.gy = c.y;
+    support::NullGame t;
+    t.g.hitit = 1;
+    t.g.gx = c.x, t.g.gy = c.y;
     t.p.clear_log();
-    run_notices(t.s);
-    EXPECT_EQ(t.s.htim, t.s.hangon - 30);
-    EXPECT_EQ(t.s.hitit, 0);
-    EXPECT_EQ(t.s.gx, c.drawn_x);  // the rule rewrites the stored place
+    run_notices(t.g);
+    EXPECT_EQ(t.g.htim, t.g.hangon - 30);
+    EXPECT_EQ(t.g.hitit, 0);
+    EXPECT_EQ(t.g.gx, c.drawn_x);  // the rule rewrites the stored place
     ASSERT_EQ(t.p.current_draws().size(), 1u);
     EXPECT_EQ(t.p.current_draws()[0].handle, t.pic(&Pictures::notag));
     EXPECT_EQ(t.p.current_draws()[0].x, c.drawn_x);
@@ -261,29 +277,29 @@ TEST(FireTags, PlacesThatMeanNoHexGoToThePanel) {
 
 TEST(Notices, TimersOf500Show16FramesAnd200Six) {
   {
-    Shell t;
+    support::NullGame t;
     t.click(370, 737);  // report button
-    EXPECT_EQ(t.s.itsreported, 1);
+    EXPECT_EQ(t.g.itsreported, 1);
     EXPECT_EQ(frames_shown(t, &Pictures::nnoottdd, true), 16);
-    EXPECT_EQ(t.s.rptim, -10);
+    EXPECT_EQ(t.g.rptim, -10);
   }
   {
-    Shell t;
-    t.s.aicon = 1;  // the report is refused after Move For Me
+    support::NullGame t;
+    t.g.aicon = 1;  // the report is refused after Move For Me
     t.click(370, 737);
-    EXPECT_EQ(t.s.itsreported, 0);
+    EXPECT_EQ(t.g.itsreported, 0);
     EXPECT_EQ(frames_shown(t, &Pictures::ngoodit, true), 16);
   }
   {
-    Shell t;
+    support::NullGame t;
     t.click(740, 717);  // minimap button
-    EXPECT_EQ(t.s.minisel, 1);
+    EXPECT_EQ(t.g.minisel, 1);
     EXPECT_EQ(frames_shown(t, &Pictures::minimap2, true), 6);
   }
   {
-    Shell t;
-    t.s.laggy = 1;  // shortest tag time
-    t.s.hitit = 1;
+    support::NullGame t;
+    t.g.laggy = 1;  // shortest tag time
+    t.g.hitit = 1;
     EXPECT_EQ(frames_shown(t, &Pictures::notag, false), 3);
   }
 }

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_shell_fixture.h"
+#include "tests/support/game_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 
 namespace {
 
@@ -50,33 +51,33 @@ struct Line {
   const char* text;
 };
 
-void expect_lines(const Shell& t, const std::vector<Line>& lines) {
+void expect_lines(const support::NullGame& t, const std::vector<Line>& lines) {
   for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
 }
 
 // No ground anywhere, in the map or in the window.
-void bare_ground(Shell& t) {
-  for (auto& col : t.s.bigstore)
+void bare_ground(support::NullGame& t) {
+  for (auto& col : t.g.bigstore)
     for (auto& hex : col) hex[L_GROUND] = 0;
-  for (auto& col : t.s.store)
+  for (auto& col : t.g.store)
     for (auto& hex : col) hex[L_GROUND] = 0;
 }
 
 // No chit and no ground anywhere, in the map or in the window.
-void empty_map(Shell& t) {
-  for (MapArray* m : {&t.s.bigstore, &t.s.bigrestore, &t.s.restore2})
+void empty_map(support::NullGame& t) {
+  for (MapArray* m : {&t.g.bigstore, &t.g.bigrestore, &t.g.restore2})
     for (auto& col : *m)
       for (auto& hex : col) hex[L_CHIT] = hex[L_GROUND] = hex[L_STR] = hex[L_TRENCH] = 0;
-  for (auto& col : t.s.store)
+  for (auto& col : t.g.store)
     for (auto& hex : col) hex[L_CHIT] = hex[L_GROUND] = hex[L_STR] = hex[L_TRENCH] = 0;
 }
 
 }  // namespace
 
 TEST(ReportTallies, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
-  Shell t;
-  report_fixture(t.s);
-  t.s.itsreported = 1;
+  support::NullGame t;
+  report_fixture(t.g);
+  t.g.itsreported = 1;
   t.idle();
   // Strength part over the after-turn codes (a moved chit counts against
   // its new hex's empty past), plus the drop in the number of chits.
@@ -105,7 +106,7 @@ TEST(ReportTallies, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
       {28, 455, " Score Friendly = 31 Enemy = 10 Turn = 0"},
   };
   for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
-  EXPECT_EQ(t.s.ttot, 0);
+  EXPECT_EQ(t.g.ttot, 0);
   EXPECT_EQ(t.of(&Pictures::reports).size(), 1u);
 }
 
@@ -125,22 +126,22 @@ TEST(ReportTallies, EveryCategoryEdgeCode) {
       {94, 1048576, 0, 0},    {95, 2097152, 0, 0},   {99, 4194304, 1, 0},   {100, 8388608, 1, 0},
       {101, 16777216, 0, 0},  {-1, 33554432, 0, 0},
   };
-  Shell t;
+  support::NullGame t;
   bare_ground(t);
   int x = 20;
   for (const Chit& c : chits) {
-    i32* h = t.s.restore2[x++][20];
+    i32* h = t.g.restore2[x++][20];
     h[L_CHIT] = c.code, h[L_STR] = c.strength, h[L_MARK] = c.mark, h[L_TARGET] = c.target;
   }
   // The live map: trenches on chits at the sides' edge codes.
   const int trenches[][3] = {{0, 1}, {1, 1}, {49, 1}, {5, -1}, {50, 1}, {75, 3}, {99, 1}, {100, 1}, {101, 1}};
   x = 20;
   for (const auto& tr : trenches) {
-    i32* h = t.s.bigstore[x++][30];
+    i32* h = t.g.bigstore[x++][30];
     h[L_CHIT] = tr[0], h[L_STR] = 1, h[L_TRENCH] = tr[1];
   }
-  t.s.turn = 3;
-  t.s.itsreported = 1;
+  t.g.turn = 3;
+  t.g.itsreported = 1;
   t.idle();
   expect_lines(t, {
                       {28, 88, " Casualties ThisTurn = -2046"},
@@ -170,43 +171,43 @@ TEST(ReportTallies, EveryCategoryEdgeCode) {
                       {28, 390, " Enemy Victory Flags = 0"},
                       {28, 455, " Score Friendly = 2046 Enemy = 16775168 Turn = 3"},
                   });
-  EXPECT_EQ(t.s.ttot, -2046);
+  EXPECT_EQ(t.g.ttot, -2046);
 }
 
 // Chits that vanished count 1 each, also in the map's first and last
 // columns; a chit that stayed counts what it lost, and a hex whose chit
 // changed counts the strength that stood there before.
 TEST(ReportTallies, VanishedChitsAtTheMapEdgesAndRangeEdges) {
-  Shell t;
+  support::NullGame t;
   bare_ground(t);
   auto put = [](MapArray& m, int x, int y, int code, int str) {
     m[x][y][L_CHIT] = code;
     m[x][y][L_STR] = str;
   };
-  put(t.s.bigrestore, 0, 30, 1, 9);    // skirmisher gone, column 0
-  put(t.s.bigrestore, 0, 0, 40, 9);    // artillery gone, column 0, row 0
-  put(t.s.bigrestore, 50, 35, 49, 9);  // special gone, the far corner
-  put(t.s.bigrestore, 25, 25, 36, 5);  // artillery gone
-  put(t.s.bigrestore, 30, 30, 21, 7);
-  put(t.s.restore2, 30, 30, 21, 3);  // cavalry: 4 lost
-  put(t.s.bigrestore, 31, 30, 6, 8);
-  put(t.s.restore2, 31, 30, 41, 2);  // infantry gone, special in its place
-  put(t.s.bigrestore, 32, 30, 35, 2);
-  put(t.s.restore2, 32, 30, 35, 2);  // cavalry unhurt
+  put(t.g.bigrestore, 0, 30, 1, 9);    // skirmisher gone, column 0
+  put(t.g.bigrestore, 0, 0, 40, 9);    // artillery gone, column 0, row 0
+  put(t.g.bigrestore, 50, 35, 49, 9);  // special gone, the far corner
+  put(t.g.bigrestore, 25, 25, 36, 5);  // artillery gone
+  put(t.g.bigrestore, 30, 30, 21, 7);
+  put(t.g.restore2, 30, 30, 21, 3);  // cavalry: 4 lost
+  put(t.g.bigrestore, 31, 30, 6, 8);
+  put(t.g.restore2, 31, 30, 41, 2);  // infantry gone, special in its place
+  put(t.g.bigrestore, 32, 30, 35, 2);
+  put(t.g.restore2, 32, 30, 35, 2);  // cavalry unhurt
   // Markers and flags: column 0 below the window, a window hex, the far column.
-  t.s.bigstore[0][30][L_GROUND] = 5;
+  t.g.bigstore[0][30][L_GROUND] = 5;
   t.set(0, 1, L_GROUND, 7);  // the window hex of column 0, row 1
-  t.s.bigstore[50][35][L_GROUND] = 1;
-  t.s.bigstore[50][0][L_GROUND] = 9;
-  t.s.bigstore[0][35][L_GROUND] = 97;
-  t.s.bigstore[50][20][L_GROUND] = 99;
-  t.s.bigstore[0][20][L_GROUND] = 12;
+  t.g.bigstore[50][35][L_GROUND] = 1;
+  t.g.bigstore[50][0][L_GROUND] = 9;
+  t.g.bigstore[0][35][L_GROUND] = 97;
+  t.g.bigstore[50][20][L_GROUND] = 99;
+  t.g.bigstore[0][20][L_GROUND] = 12;
   t.set(1, 2, L_GROUND, 12);
   t.set(0, 1, L_CHIT, 3);  // an entrenched skirmisher in the window's first column
   t.set(0, 1, L_STR, 1);
   t.set(0, 1, L_TRENCH, 1);
-  t.s.bigstore[50][12][L_GROUND] = 13;
-  t.s.itsreported = 1;
+  t.g.bigstore[50][12][L_GROUND] = 13;
+  t.g.itsreported = 1;
   t.idle();
   expect_lines(t, {
                       {28, 88, " Casualties ThisTurn = 14"},
@@ -231,27 +232,27 @@ TEST(ReportTallies, VanishedChitsAtTheMapEdgesAndRangeEdges) {
                       {28, 390, " Enemy Victory Flags = 1"},
                       {28, 455, " Score Friendly = 57 Enemy = 25 Turn = 0"},
                   });
-  EXPECT_EQ(t.s.ttot, 14);
+  EXPECT_EQ(t.g.ttot, 14);
 }
 
 // Only a trench above 0 entrenches a chit, on either side; only ground 12
 // is a friendly flag and only 13 an enemy one.
 TEST(ReportTallies, TrenchesAboveZeroAndFlagsOfTheirOwnCodeOnly) {
-  Shell t;
+  support::NullGame t;
   empty_map(t);
   // code, trench: chits of the live map in row 30, outside the view window
   const int chits[][2] = {{1, 0},  {20, -1}, {49, 0}, {30, 1},  {50, 0}, {64, -1},
                           {75, 0}, {99, 0},  {80, 2}, {55, -3}, {60, 0}, {2, 5}};
   int x = 20;
   for (const auto& c : chits) {
-    i32* h = t.s.bigstore[x++][30];
+    i32* h = t.g.bigstore[x++][30];
     h[L_CHIT] = c[0], h[L_STR] = 1, h[L_TRENCH] = c[1];
   }
   // ground codes around the flags, in row 32
   const int grounds[] = {10, 11, 12, 13, 14, 14, 14, 15, 11, 12};
   x = 20;
-  for (int gr : grounds) t.s.bigstore[x++][32][L_GROUND] = gr;
-  t.s.itsreported = 1;
+  for (int gr : grounds) t.g.bigstore[x++][32][L_GROUND] = gr;
+  t.g.itsreported = 1;
   t.idle();
   EXPECT_EQ(one(t.texts_at(28, 276)), " Friendly Entrenched Forces = 2");
   EXPECT_EQ(one(t.texts_at(428, 184)), " Enemy Entrenched Forces = 1");

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
-#include "tests/test_shell_fixture.h"
 
-using namespace shelltest;
+using namespace sk;
+using plat::DrawCall;
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST(Report, TheOpenReportShowsTheNewPostureInTheClicksOwnFrame) {
   // The report is drawn later in the frame than the dial and reads the
   // posture hexes from the map, so the map write shows at once.
   {
-    Shell t(Edition::Standard);
-    t.s.itsreported = 1;
+    support::NullGame t(Edition::Standard);
+    t.g.itsreported = 1;
     t.idle();
     ASSERT_EQ(t.texts_at(488, 244), (std::vector<std::string>{"Agressive Play Enabled"}));
     t.click(486, 740);
@@ -118,8 +118,8 @@ TEST(Report, TheOpenReportShowsTheNewPostureInTheClicksOwnFrame) {
     EXPECT_TRUE(t.texts_at(488, 256).empty());
   }
   {
-    Shell t;
-    t.s.itsreported = 1;
+    support::NullGame t;
+    t.g.itsreported = 1;
     t.click(486, 740);
     EXPECT_EQ(t.texts_at(488, 544), (std::vector<std::string>{"Markers: Agressive control points = 0"}));
     EXPECT_EQ(t.texts_at(488, 556), (std::vector<std::string>{"Markers: Defensive control points = 21"}));
@@ -133,9 +133,9 @@ TEST(ReportButton, DrawnAtItsPlaceInEveryFrame) {
     for (int open : {0, 1})
       for (int aicon : {0, 1}) {
         SCOPED_TRACE(100 * (ed == Edition::Advanced) + 10 * open + aicon);
-        Shell t(ed);
-        t.s.itsreported = open;
-        t.s.aicon = aicon;
+        support::NullGame t(ed);
+        t.g.itsreported = open;
+        t.g.aicon = aicon;
         t.idle();
         const auto d = t.of(&Pictures::report);
         ASSERT_EQ(d.size(), 1u);
@@ -177,23 +177,23 @@ TEST(ReportButton, OnePixelInsideAndOutsideEachEdge) {
 }
 
 TEST(ReportButton, RightButtonDoesNothingAndASecondClickCloses) {
-  Shell t;
+  support::NullGame t;
   t.right_click(370, 737);
-  EXPECT_EQ(t.s.itsreported, 0);
-  EXPECT_EQ(t.s.rptim, 0);
+  EXPECT_EQ(t.g.itsreported, 0);
+  EXPECT_EQ(t.g.rptim, 0);
   t.click(370, 737);
   EXPECT_EQ(t.of(&Pictures::reports).size(), 1u);  // drawn in the frame that opens it
   t.idle();
   t.click(370, 737);
-  EXPECT_EQ(t.s.itsreported, 0);
+  EXPECT_EQ(t.g.itsreported, 0);
   EXPECT_TRUE(t.of(&Pictures::reports).empty());  // and not in the one that closes it
-  EXPECT_EQ(t.s.rptim, 470);
+  EXPECT_EQ(t.g.rptim, 470);
 }
 
 TEST(Report, CountsOverTheWholeMap) {
-  Shell t;
-  report_map(t.s);
-  t.s.itsreported = 1;
+  support::NullGame t;
+  report_map(t.g);
+  t.g.itsreported = 1;
   t.idle();
   struct Line {
     int x, y;
@@ -240,13 +240,13 @@ TEST(Report, CountsOverTheWholeMap) {
       {28, 455, " Score Friendly = 66 Enemy = 85 Turn = 7"},
   };
   for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
-  EXPECT_EQ(t.s.ttot, 0);
+  EXPECT_EQ(t.g.ttot, 0);
 }
 
 TEST(Report, LayoutInOrder) {
-  Shell t;
-  t.s.ohunt = t.s.oinf = t.s.ocav = t.s.osk = 1;
-  t.s.itsreported = 1;
+  support::NullGame t;
+  t.g.ohunt = t.g.oinf = t.g.ocav = t.g.osk = 1;
+  t.g.itsreported = 1;
   t.idle();
   // x, y of every text and picture of the report, from its backdrop to the
   // small map's first grid cell; 'P' a picture, 'T' a text.
@@ -363,9 +363,9 @@ TEST(Report, RangedFireRowsFollowTheirToggles) {
       {&GameState::osk, 650, " Skirmishers Ranged Fire is active    Range 75  pixels"},
   };
   for (int mask = 0; mask < 16; ++mask) {
-    Shell t;
-    for (int i = 0; i < 4; ++i) t.s.*rows[i].toggle = (mask >> i) & 1;
-    t.s.itsreported = 1;
+    support::NullGame t;
+    for (int i = 0; i < 4; ++i) t.g.*rows[i].toggle = (mask >> i) & 1;
+    t.g.itsreported = 1;
     t.idle();
     std::vector<int> on_ys;
     for (const DrawCall& c : t.of(&Pictures::on))
@@ -409,10 +409,10 @@ TEST(Report, StandardEditionPostureLineAndMarkerRows) {
   const int ys[] = {268, 280, 292, 304, 316, 328, 340, 352, 364, 376};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.battle ? "battle, " : "") << "ground " << c.ground00);
-    Shell t(Edition::Standard);
-    if (c.battle) report_fixture(t.s);
+    support::NullGame t(Edition::Standard);
+    if (c.battle) report_fixture(t.g);
     if (c.ground00 >= 0) t.set(0, 0, L_GROUND, c.ground00);
-    t.s.itsreported = 1;
+    t.g.itsreported = 1;
     t.idle();
     EXPECT_EQ(t.texts_at(488, 244).empty() ? "" : one(t.texts_at(488, 244)), std::string(c.agressive));
     EXPECT_EQ(t.texts_at(488, 256).empty() ? "" : one(t.texts_at(488, 256)), std::string(c.defensive));
@@ -447,8 +447,8 @@ TEST(Report, FixedLinesWhole) {
       {28, 442, " EG: (Overall Strength) + (Flags * 25)"},
   };
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
-    Shell t(ed);
-    t.s.itsreported = 1;
+    support::NullGame t(ed);
+    t.g.itsreported = 1;
     t.idle();
     for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
     const std::vector<std::string> rule = t.texts_at(28, 48);
