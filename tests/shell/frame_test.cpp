@@ -11,10 +11,9 @@
 #include "platform/headless.h"
 #include "shell/shell.h"
 #include "tests/support/run_folder.h"
-#include "tests/test_board_util.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using boardtest::Board;
 using plat::DrawCall;
 
 namespace {
@@ -45,8 +44,8 @@ void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
 }  // namespace
 
 TEST(FrameLoop, DrawingOrderOfTheBoardSteps) {
-  Board b;
-  GameState& g = *b.g;
+  support::NullGame b;
+  GameState& g = b.g;
   stripe_map(g);
   auto d = b.frame();
   ASSERT_FALSE(d.empty());

@@ -15,25 +15,54 @@
 #include "computer/computer.h"
 #include "platform/null.h"
 #include "shell/steps.h"
-#include "tests/computer_random.h"
 #include "tests/support/chit_table.h"
 #include "tests/support/game_fixture.h"
-#include "tests/test_turnflow_fixture.h"
+#include "tests/support/random_sources.h"
 
 using namespace sk;
-using namespace turnflow;
+using support::hesitate_at;
+using support::MapCopy;
+using support::per_turn;
+using support::same_map;
+using support::window_matches_map;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
 namespace {
 
+// A game after start-up on the headless back end, its random source
+// replaced first.
+struct HeadlessTurn {
+  HeadlessTurn(Edition ed, std::unique_ptr<plat::RandomSource> r) : owned(start(p, ed, std::move(r))), g(*owned) {}
+  static std::unique_ptr<GameState> start(plat::HeadlessPlatform& p, Edition ed,
+                                          std::unique_ptr<plat::RandomSource> r) {
+    p.set_random(std::move(r));
+    auto g = make_state(ed, &p);
+    startup(*g);
+    return g;
+  }
+  // Frames until the turn is the player's again at a frame's end; the
+  // count, or -1 past `limit`.
+  int finish_turn(int limit = 2000) {
+    for (int n = 1; n <= limit; ++n) {
+      frame(g);
+      if (g.da == 2) return n;
+    }
+    return -1;
+  }
+  plat::HeadlessPlatform p;
+  std::unique_ptr<GameState> owned;
+  GameState& g;
+};
+
+
 struct DispatchWindow {
   plat::NullPlatform p;
   std::unique_ptr<GameState> g;
   explicit DispatchWindow(Edition ed = Edition::Advanced) : g(make_state(ed, &p)) { initit(*g); }
-  RangeRandom& ranged() {
-    auto r = std::make_unique<RangeRandom>();
-    RangeRandom& ref = *r;
+  support::RangeRandom& ranged() {
+    auto r = std::make_unique<support::RangeRandom>();
+    support::RangeRandom& ref = *r;
     p.set_random(std::move(r));
     return ref;
   }
@@ -103,15 +132,15 @@ int count_on_map(const GameState& g, int code) {
   return n;
 }
 
-std::unique_ptr<Headless> new_game(Edition ed) {
-  return std::make_unique<Headless>(ed, std::make_unique<TwentyRandom>());
+std::unique_ptr<HeadlessTurn> new_game(Edition ed) {
+  return std::make_unique<HeadlessTurn>(ed, support::twenty_source());
 }
 
 // Frames until the script is used up and the turn is the player's again.
-void play_out(Headless& t) {
-  for (int i = 0; i < 50 && !(t.p.script_done() && t.g->da == 2); ++i) frame(*t.g);
+void play_out(HeadlessTurn& t) {
+  for (int i = 0; i < 50 && !(t.p.script_done() && t.g.da == 2); ++i) frame(t.g);
   ASSERT_TRUE(t.p.script_done());
-  ASSERT_EQ(t.g->da, 2);
+  ASSERT_EQ(t.g.da, 2);
 }
 
 }  // namespace
@@ -120,7 +149,7 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
   {
     DispatchWindow f;
     GameState& g = *f.g;
-    RangeRandom& rr = f.ranged();
+    support::RangeRandom& rr = f.ranged();
     g.da = 1;
     step_computer_turn(g);
     EXPECT_EQ(g.da, 2);
@@ -132,7 +161,7 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
   // A hesitation in window 13 of pass 2 ends the frame there.
   DispatchWindow f;
   GameState& g = *f.g;
-  RangeRandom& rr = f.ranged();
+  support::RangeRandom& rr = f.ranged();
   rr.q[{1, 20}].assign(2 * (2 * 21 + 13), 1);
   rr.q[{1, 20}].push_back(16);
   g.da = 1;
@@ -153,8 +182,8 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
 TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
-    Headless t(ed, std::make_unique<plat::RecordingRandom>(7));
-    GameState& g = *t.g;
+    HeadlessTurn t(ed, std::make_unique<plat::RecordingRandom>(7));
+    GameState& g = t.g;
     small_battle(g);
     mark_far_hex(g);
     g.turn = 4;
@@ -214,32 +243,32 @@ TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
 }
 
 TEST(TurnFlow, StandardEditionEndsInTheClickFrameWhateverItDraws) {
-  Null t(Edition::Standard, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  rnd.twenty.assign(100, 20);  // hesitation and fire skip on every draw
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Standard, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  rnd.q[{1, 20}].assign(100, 20);  // hesitation and fire skip on every draw
+  GameState& g = t.g;
   g.deq2 = 1;
   frame(g);
   click(t.p, kDialX, kDialY);
-  rnd.n20 = 0;
+  rnd.log.clear();
   frame(g);
   EXPECT_EQ(g.da, 2);
-  EXPECT_EQ(rnd.n20, 16);  // eight passes of the one window
+  EXPECT_EQ(rnd.count(1, 20), 16);  // eight passes of the one window
   EXPECT_EQ(g.switch_, 9);
   EXPECT_EQ(g.viv, 1);
 }
 
 TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
-  Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  GameState& g = t.g;
   g.deq2 = 1;  // no fire: the 1..20 draws are the hesitations and skips
   support::put_chit(g, 34, 3, 12);
   support::put_chit(g, 38, 3, 85);
-  rnd.twenty = hesitate_at(2, 5);  // compute2m, origin (0,16), third pass
+  rnd.q[{1, 20}] = hesitate_at(2, 5);  // compute2m, origin (0,16), third pass
   frame(g);
   click(t.p, kDialX, kDialY);
-  rnd.n20 = 0;
+  rnd.log.clear();
   frame(g);
 
   EXPECT_EQ(g.da, 1);
@@ -256,7 +285,7 @@ TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
 
   frame(g);
   EXPECT_EQ(g.da, 2);
-  EXPECT_EQ(rnd.n20, 2 * 168 + 1);  // every window once, the hesitating one twice
+  EXPECT_EQ(rnd.count(1, 20), 2 * 168 + 1);  // every window once, the hesitating one twice
   for (int c = 0; c < VIEWCOLS; ++c)
     for (int r = 0; r < VIEWROWS; ++r) {
       EXPECT_EQ(g.bigstore[slot_col(c)][16 + r][L_ACTED], c % 2 == 0 ? 1 : 0) << c << "," << r;
@@ -265,11 +294,11 @@ TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
 }
 
 TEST(TurnFlow, PauseInTheFirstPassClearsEveryActedFlagOnce) {
-  Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  GameState& g = t.g;
   g.deq2 = 1;
-  rnd.twenty = hesitate_at(0, 3, 3);  // compute2, origin (0,11), three tries
+  rnd.q[{1, 20}] = hesitate_at(0, 3, 3);  // compute2, origin (0,11), three tries
   frame(g);
   click(t.p, kDialX, kDialY);
   frame(g);
@@ -298,11 +327,11 @@ TEST(TurnFlow, PauseInTheFirstPassClearsEveryActedFlagOnce) {
 }
 
 TEST(TurnFlow, PauseInTheSecondPassClearsThePerTurnLayersEveryFrame) {
-  Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  GameState& g = t.g;
   g.deq2 = 1;
-  rnd.twenty = hesitate_at(1, 2, 3);  // computem of the second pass
+  rnd.q[{1, 20}] = hesitate_at(1, 2, 3);  // computem of the second pass
   frame(g);
   click(t.p, kDialX, kDialY);
   frame(g);
@@ -330,14 +359,14 @@ TEST(TurnFlow, PauseInTheSecondPassClearsThePerTurnLayersEveryFrame) {
 }
 
 TEST(TurnFlow, TakeBackOfAPausedTurn) {
-  Null t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  GameState& g = *t.g;
+  support::NullGame t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  GameState& g = t.g;
   g.deq2 = 1;
   small_battle(g);
   g.mapleft = 16, g.maptop = 5;
   refresh(g);
-  rnd.twenty = hesitate_at(0, 1);  // computesi, origin (8,0)
+  rnd.q[{1, 20}] = hesitate_at(0, 1);  // computesi, origin (8,0)
   frame(g);
   click(t.p, kDialX, kDialY);
   frame(g);
@@ -347,14 +376,14 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
   g.restore2[kFarX][kFarY][L_CHIT] = 77;
   const int tarnumb = g.tarnumb;
 
-  const int draws = rnd.n20;
+  const int draws = rnd.count(1, 20);
   click(t.p, 444, 754);  // the dial's corner
   frame(g);
   EXPECT_FALSE(t.p.left);  // it waited for the release
   EXPECT_EQ(g.da, 2);
   EXPECT_EQ(g.alloy2, 0);
   EXPECT_EQ(g.alloy, 1);
-  EXPECT_EQ(rnd.n20, draws);  // no window pass ran
+  EXPECT_EQ(rnd.count(1, 20), draws);  // no window pass ran
   EXPECT_EQ(g.turn, 2);       // the same click did not end the new turn
   EXPECT_EQ(g.switch_, 2);    // and no clean-up acted
   EXPECT_EQ(g.bigstore[8][0][L_ACTED], 1);
@@ -372,9 +401,9 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
 
   // The next turn starts afresh from the first window.
   click(t.p, kDialX, kDialY);
-  rnd.n20 = 0;
+  rnd.log.clear();
   EXPECT_EQ(t.finish_turn(), 1);
-  EXPECT_EQ(rnd.n20, 2 * 168);
+  EXPECT_EQ(rnd.count(1, 20), 2 * 168);
   EXPECT_EQ(g.turn, 4);
   EXPECT_EQ(g.restore2[kFarX][kFarY][L_CHIT], 0);
   EXPECT_EQ(g.mapleft, 8);
@@ -382,9 +411,9 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
 }
 
 TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
-  Headless t(Edition::Advanced, std::make_unique<TwentyRandom>());
-  auto& rnd = static_cast<TwentyRandom&>(t.p.random());
-  GameState& g = *t.g;
+  HeadlessTurn t(Edition::Advanced, support::twenty_source());
+  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
+  GameState& g = t.g;
   g.deq2 = 1;
   small_battle(g);
   // Every code 1..99 where no window reaches (columns 48..50).
@@ -406,7 +435,7 @@ TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
   g.turn = 3;
   g.mapleft = 8, g.maptop = 4;
   refresh(g);
-  rnd.twenty = hesitate_at(0, 1);
+  rnd.q[{1, 20}] = hesitate_at(0, 1);
   frame(g);
   t.p.click(kMoveX, kMoveY, plat::BUTTON_LEFT, t.p.frames());
   frame(g);
@@ -457,8 +486,8 @@ TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
 TEST(TurnFlow, CavalryOnFastGroundIsReleasedEveryFrame) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
-    Null t(ed);
-    GameState& g = *t.g;
+    support::NullGame t(ed);
+    GameState& g = t.g;
     struct Case {
       int x, y, code, ground;
       bool adv, std_;  // released in each edition
@@ -493,8 +522,8 @@ TEST(TurnFlow, CavalryOnFastGroundMovesAgainInEveryPass) {
   // ground; on other ground, or as infantry, once per turn.
   for (int ground : {96, 95}) {
     SCOPED_TRACE(ground);
-    Null t(Edition::Standard, std::make_unique<TwentyRandom>());
-    GameState& g = *t.g;
+    support::NullGame t(Edition::Standard, support::twenty_source());
+    GameState& g = t.g;
     g.deq2 = 1;
     for (int x = 0; x < 16; ++x)
       for (int y = 1; y < 11; ++y) g.bigstore[x][y][L_GROUND] = ground;
@@ -527,7 +556,7 @@ TEST(WindowCommit, PickUpWhileTheLeftButtonHoldsTheTurnButton) {
       SCOPED_TRACE(b.name);
       SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
       auto t = new_game(ed);
-      GameState& g = *t->g;
+      GameState& g = t->g;
       support::put_chit(g, b.hex_x, b.hex_y, kCavalry);
       refresh(g);
       const int f = t->p.frames() + 1;
@@ -561,7 +590,7 @@ TEST(WindowCommit, PaletteDropThenTurnButtonInTheSameFrame) {
       SCOPED_TRACE(b.name);
       SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
       auto t = new_game(ed);
-      GameState& g = *t->g;
+      GameState& g = t->g;
       plat::HeadlessPlatform& p = t->p;
       int f = p.frames() + 1;
       p.click(40, 720, BUTTON_LEFT, f++);  // chit palette button
@@ -632,12 +661,12 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
     for (const auto& [x, y] : r.corners) probes.push_back({x, y, true});
     for (const support::Probe& pr : probes) {
       SCOPED_TRACE(::testing::Message() << r.name << " at " << pr.x << "," << pr.y);
-      Null t(r.ed, r.paused ? std::make_unique<TwentyRandom>() : nullptr);
-      GameState& g = *t.g;
+      support::NullGame t(r.ed, r.paused ? support::twenty_source() : nullptr);
+      GameState& g = t.g;
       if (r.paused) {
-        auto& rnd = static_cast<TwentyRandom&>(t.p.random());
+        auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
         g.deq2 = 1;
-        rnd.twenty = hesitate_at(0, 1, 50);
+        rnd.q[{1, 20}] = hesitate_at(0, 1, 50);
         frame(g);
         click(t.p, kDialX, kDialY);
         frame(g);
