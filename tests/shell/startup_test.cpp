@@ -1,21 +1,25 @@
-// Start-up, the frame opening and the loop's end: the platform calls of
-// start-up in their order, the state the first frame finds, the random
-// draws that start-up and every frame spend, the victory-flag capture over
-// the whole map, and the loop ending on Escape or on a closed window.
+// Start-up: the platform calls of start-up in their order, the state the
+// first frame finds, the random draws that start-up and every frame spend,
+// the board snapshot, and the pictures followed from their files to the
+// screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/image.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "shell/steps.h"
-#include "tests/test_picture_list.h"
-#include "tests/run_dir.h"
-#include "tests/test_posture_spots.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/picture_list.h"
+#include "tests/support/posture_spots.h"
+#include "tests/support/run_folder.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -78,7 +82,7 @@ class LoggingPlatform : public plat::NullPlatform {
 
 // The load line start-up should make for picture i of the load order.
 std::string load_line(int i) {
-  const picture_list::Picture& e = picture_list::kPictures[i];
+  const support::Picture& e = support::kPictures[i];
   if (e.count > 0)
     return "strip " + std::string(e.path) + " " + std::to_string(e.cw) + " " + std::to_string(e.ch) + " 0 " +
            std::to_string(e.count) + " 1";
@@ -86,7 +90,7 @@ std::string load_line(int i) {
 }
 
 // The posture hexes as the advanced edition marks them, in order.
-const auto& kAdvancedPostures = posturetest::kPostureSpots;
+const auto& kAdvancedPostures = support::kPostureSpots;
 
 bool is_posture(Edition ed, int x, int y) {
   if (ed == Edition::Standard) return x == 0 && y == 0;
@@ -110,9 +114,31 @@ plat::RecordingRandom& record_draws(plat::Platform& p) {
   return *raw;
 }
 
+class FilePlatform : public plat::NullPlatform {
+ public:
+  std::map<std::string, int> handle_of;  // path -> handle
+  int next = 100;
+  int load_picture(const std::string& path, int) override { return handle_of[path] = ++next; }
+  int load_strip(const std::string& path, int, int, int, int, int) override { return handle_of[path] = ++next; }
+  int create_picture(int, int, int) override { return ++next; }
+};
+
+std::vector<plat::DrawCall> at(const std::vector<plat::DrawCall>& v, int x, int y) {
+  std::vector<plat::DrawCall> out;
+  for (const auto& c : v)
+    if (c.kind == plat::DrawCall::Picture && c.x == x && c.y == y) out.push_back(c);
+  return out;
+}
+
+
+class StartUpBoardSnapshot : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+};
+
 }  // namespace
 
-TEST(Foundation, StartUpCallsThePlatformInItsOrder) {
+TEST(StartUp, CallsThePlatformInItsOrder) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     LoggingPlatform p;
     auto g = make_state(ed, &p);
@@ -128,13 +154,13 @@ TEST(Foundation, StartUpCallsThePlatformInItsOrder) {
     want.push_back("timer 1000");
     EXPECT_EQ(p.log.lines, want);
     // Each handle holds what its own load returned, ampz the 67th.
-    for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(picture_list::kPictures[i].handle), i + 1) << "picture " << i + 1;
+    for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(support::kPictures[i].handle), i + 1) << "picture " << i + 1;
     EXPECT_EQ(g->pic.bd, 26);
     EXPECT_EQ(g->pic.ampz, 67);
   }
 }
 
-TEST(Foundation, StartUpLeavesTheMapAndWindowForTheFirstFrame) {
+TEST(StartUp, LeavesTheMapAndWindowForTheFirstFrame) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     plat::NullPlatform p;
     auto g = make_state(ed, &p);
@@ -172,12 +198,12 @@ TEST(Foundation, StartUpLeavesTheMapAndWindowForTheFirstFrame) {
 
 // With the real pictures: the loads get handles 1..90 in table order and
 // ampz holds the board picture's area under (22, 20).
-TEST(Foundation, StartUpWithThePicturesGrabsTheBoardIntoAmpz) {
-  InRunDir here;
+TEST(StartUp, WithThePicturesGrabsTheBoardIntoAmpz) {
+  support::InRunFolder here;
   plat::HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
-  for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(picture_list::kPictures[i].handle), i + 1) << "picture " << i + 1;
+  for (int i = 0; i < 90; ++i) EXPECT_EQ(g->pic.*(support::kPictures[i].handle), i + 1) << "picture " << i + 1;
   ASSERT_EQ(p.pic_width(g->pic.ampz), 980);
   ASSERT_EQ(p.pic_height(g->pic.ampz), 682);
   ASSERT_EQ(p.pic_frames(g->pic.ampz), 1);
@@ -205,8 +231,8 @@ TEST(Foundation, StartUpWithThePicturesGrabsTheBoardIntoAmpz) {
 // Start-up spends two draws from 0..1; each frame then spends one between
 // the mouse x and the mouse y, so the first frame's is the third of the
 // sequence.
-TEST(Foundation, RandomDrawsOfStartUpAndOfEveryFrame) {
-  InRunDir here;
+TEST(StartUp, RandomDrawsOfStartUpAndOfEveryFrame) {
+  support::InRunFolder here;
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     plat::HeadlessPlatform p;
     plat::RecordingRandom& rec = record_draws(p);
@@ -228,147 +254,132 @@ TEST(Foundation, RandomDrawsOfStartUpAndOfEveryFrame) {
   }
 }
 
-// The four rules, each hex on its own, over the whole map: the corners,
-// column 50 and rows 33..35 (which no window shows) alike.
-TEST(Foundation, VictoryFlagCaptureBothRuleSets) {
-  struct Case {
-    i32 swapped, chit, ground, want;
-  };
-  const Case cases[] = {
-      // sides as they are
-      {0, 5, 13, 12}, {0, 1, 13, 12}, {0, 49, 13, 12}, {0, 50, 12, 13}, {0, 99, 12, 13}, {0, 75, 12, 13},
-      {0, 5, 12, 12}, {0, 60, 13, 13}, {0, 0, 12, 12}, {0, 0, 13, 13}, {0, 100, 12, 12}, {0, -1, 13, 13},
-      {0, 5, 10, 10}, {0, 60, 11, 11}, {0, 5, 0, 0}, {0, 60, 96, 96},
-      {0, 50, 13, 13}, {0, 49, 12, 12},
-      // sides swapped (Move For Me): the codes stand for the other side
-      {1, 5, 12, 13}, {1, 49, 12, 13}, {1, 50, 13, 12}, {1, 99, 13, 12}, {2, 7, 12, 13}, {2, 88, 13, 12},
-      {1, 5, 13, 13}, {1, 60, 12, 12}, {1, 0, 12, 12}, {1, 100, 13, 13}, {1, -7, 12, 12}, {1, 5, 11, 11},
-      {1, 1, 12, 13}, {1, 50, 12, 12}, {1, 49, 13, 13},
-  };
-  std::vector<std::pair<int, int>> hexes = {{0, 0},   {50, 35}, {50, 0},  {0, 35},  {50, 17}, {10, 33},
-                                            {20, 34}, {30, 35}, {48, 33}, {49, 34}, {50, 33}, {47, 32}};
-  for (int x = 1; hexes.size() < 40; x += 3) hexes.push_back({x, (x * 7) % MAPH});
-  for (i32 swapped : {0, 1, 2}) {
-    plat::NullPlatform p;
-    auto g = make_state(Edition::Advanced, &p);
-    g->aicon2 = swapped;
-    size_t n = 0;
-    for (const Case& c : cases) {
-      if (c.swapped != swapped) continue;
-      i32* h = g->bigstore[hexes[n].first][hexes[n].second];
-      h[L_CHIT] = c.chit, h[L_GROUND] = c.ground, h[L_STR] = 4, h[L_TRENCH] = 1, h[L_TILE] = 9;
-      ++n;
+TEST(StartUp, PostureHexesPerEdition) {
+  support::NullGame adv(Edition::Advanced), std_(Edition::Standard);
+  int na = 0, ns = 0;
+  for (int x = 0; x < MAPW; ++x)
+    for (int y = 0; y < MAPH; ++y) {
+      na += adv.g.bigstore[x][y][L_GROUND] == 10;
+      ns += std_.g.bigstore[x][y][L_GROUND] == 10;
     }
-    for (int pass = 0; pass < 2; ++pass) {  // a flag once turned is not turned back
-      victory_capture(*g);
-      n = 0;
-      for (const Case& c : cases) {
-        if (c.swapped != swapped) continue;
-        const auto [x, y] = hexes[n++];
-        const i32* h = g->bigstore[x][y];
-        EXPECT_EQ(h[L_GROUND], c.want) << "aicon2 " << swapped << " chit " << c.chit << " ground " << c.ground
-                                       << " at " << x << "," << y;
-        EXPECT_EQ(h[L_CHIT], c.chit);
-        EXPECT_EQ(h[L_STR], 4);
-        EXPECT_EQ(h[L_TRENCH], 1);
-        EXPECT_EQ(h[L_TILE], 9);
-      }
-    }
-    EXPECT_EQ(g->store[0][0][L_GROUND], 0);  // only the map is written
-  }
+  EXPECT_EQ(na, 21);
+  EXPECT_EQ(ns, 1);
+  EXPECT_EQ(adv.g.store[0][0][L_GROUND], 10);
+  EXPECT_EQ(adv.g.store[4][0][L_GROUND], 10);  // map (8,0)
+  EXPECT_EQ(adv.g.store[0][6][L_GROUND], 10);  // map (0,6)
+  EXPECT_EQ(std_.g.store[4][0][L_GROUND], 0);
+  EXPECT_EQ(adv.g.store[9][3][L_X], 94 + 120);
+  EXPECT_EQ(adv.g.store[9][3][L_Y], 54 + 62 * 3);
 }
 
-// The frame commits the window before it captures: a chit dropped on an
-// enemy flag in the window takes the flag in the map in the next frame,
-// and a frame remembers the origin it opened with.
-TEST(Foundation, FrameCommitsBeforeItCaptures) {
-  InRunDir here;
-  plat::HeadlessPlatform p;
-  auto g = make_state(Edition::Advanced, &p);
-  startup(*g);
-  g->store[slot(3)][4][L_CHIT] = 12;
-  g->store[slot(3)][4][L_GROUND] = 13;
-  g->bigstore[40][34][L_CHIT] = 70;  // outside every window
-  g->bigstore[40][34][L_GROUND] = 12;
-  g->zml = 9, g->zmt = 9;
-  EXPECT_EQ(run_loop(*g, 1), 1);
-  EXPECT_EQ(g->bigstore[3][4][L_CHIT], 12);
-  EXPECT_EQ(g->bigstore[3][4][L_GROUND], 12);
-  EXPECT_EQ(g->bigstore[40][34][L_GROUND], 13);
-  EXPECT_EQ(g->zml, 0);
-  EXPECT_EQ(g->zmt, 0);
-  EXPECT_EQ(g->alloy, 0);
-  EXPECT_EQ(g->alloy2, 0);
-}
-
-TEST(Foundation, LoopEndsOnEscapeAfterTheFrameRunning) {
-  InRunDir here;
-  struct Case {
-    const char* what;
-    int escape_frame;  // Escape hit once this many frames were presented
-    bool hold_swt;     // Escape comes while the swt spot's wait holds the frame
-    long frames;
-  };
-  const Case cases[] = {
-      {"before the first frame", 0, false, 0},
-      {"after five frames", 5, false, 5},
-      {"during a held button in frame 2", 2, true, 3},
-  };
-  for (Edition ed : {Edition::Advanced, Edition::Standard})
-    for (const Case& c : cases) {
-      plat::HeadlessPlatform p;
-      p.set_wait_budget(200);
-      auto g = make_state(ed, &p);
-      startup(*g);
-      if (c.hold_swt) {
-        p.move(580, 715, c.escape_frame);
-        p.press(plat::BUTTON_LEFT, c.escape_frame);
-        plat::ScriptEvent k{plat::ScriptEvent::Key};
-        k.key = plat::KEY_ESCAPE, k.frame = c.escape_frame, k.pumps = 3, k.at_wait = true;
-        p.push(k);
-        plat::ScriptEvent up{plat::ScriptEvent::Up};
-        up.button = plat::BUTTON_LEFT, up.frame = c.escape_frame, up.pumps = 5, up.at_wait = true;
-        p.push(up);
-      } else {
-        p.key(plat::KEY_ESCAPE, c.escape_frame);
-      }
-      EXPECT_EQ(run_loop(*g), c.frames) << c.what;
-      EXPECT_EQ(p.frames(), c.frames) << c.what;
-      EXPECT_TRUE(p.script_done()) << c.what;
-      EXPECT_EQ(g->swt, c.hold_swt ? 0 : 1) << c.what;
+// A 600 x 400 board in four bands of 100 columns: opaque colour, pure black,
+// colour at alpha 128 and colour at alpha 127. Drawn over white at (22, 20),
+// the snapshot shows the board's own colours, opaque, and white wherever the
+// board was black, was skipped or does not reach.
+TEST_F(StartUpBoardSnapshot, BlackSkippedAndUncoveredPixelsAreTransparent) {
+  std::vector<std::uint32_t> board(600 * 400);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 600; ++x) {
+      const std::uint32_t band[4] = {0xFF336699u, 0xFF000000u, 0x80CC8844u, 0x7F44CC88u};
+      board[static_cast<size_t>(y) * 600 + x] = x < 400 ? band[x / 100] : 0xFF112233u;
     }
-}
-
-// Closing the window while a click holds the frame in a wait lets that
-// frame finish and ends the loop; nothing waits on a button that is never
-// released.
-TEST(Foundation, ClosingTheWindowInAButtonWaitEndsTheLoop) {
-  InRunDir here;
+  ASSERT_TRUE(plat::write_png("userstuff/board.PNG", 600, 400, board, true));
+  ASSERT_TRUE(plat::write_png("white.png", 980, 682, std::vector<std::uint32_t>(980 * 682, 0xFFFFFFFFu),
+                              false));
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     plat::HeadlessPlatform p;
-    p.set_wait_budget(200);  // a wait that ignored the close would throw
     auto g = make_state(ed, &p);
     startup(*g);
-    p.move(580, 715, 2);
-    p.press(plat::BUTTON_LEFT, 2);
-    plat::ScriptEvent e{plat::ScriptEvent::Close};
-    e.frame = 2, e.pumps = 4, e.at_wait = true;
-    p.push(e);
-    long n = -1;
-    EXPECT_NO_THROW(n = run_loop(*g));
-    EXPECT_EQ(n, 3);
-    EXPECT_EQ(p.frames(), 3);
-    EXPECT_TRUE(p.quit_requested());
-    EXPECT_TRUE(p.mouse_down(plat::BUTTON_LEFT));  // never released
+    ASSERT_GT(g->pic.bd, 0);
+    ASSERT_GT(g->pic.ampz, 0);
+    const int white = p.load_picture("white.png", 1);
+    p.clear();
+    p.draw(white, 22, 20, 0);
+    p.draw(g->pic.ampz, 22, 20, 0);
+    const struct {
+      int x, y;  // screen = board pixel
+      std::uint32_t want;
+      const char* what;
+    } kCases[] = {
+        {22, 20, 0x336699, "the snapshot's first pixel, opaque colour"},
+        {99, 399, 0x336699, "last row of the board"},
+        {150, 50, 0xFFFFFF, "pure black"},
+        {250, 50, 0xCC8844, "alpha 128: drawn, then fully opaque"},
+        {350, 50, 0xFFFFFF, "alpha 127: skipped, so black underneath"},
+        {599, 50, 0x112233, "last column of the board"},
+        {600, 50, 0xFFFFFF, "right of the board"},
+        {50, 400, 0xFFFFFF, "below the board"},
+        {1001, 701, 0xFFFFFF, "the snapshot's last pixel"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(p.pixel(c.x, c.y), c.want) << c.what;
   }
 }
 
-TEST(Foundation, WholeGameReturnsZeroOnEscape) {
-  InRunDir here;
-  plat::HeadlessPlatform p;
-  p.key(plat::KEY_ESCAPE, 3);
-  auto g = make_state(Edition::Standard, &p);
-  EXPECT_EQ(run_game(*g), 0);
-  EXPECT_EQ(p.frames(), 3);
-  EXPECT_NE(g->pic.screened, 0);
+// The grid's right edge: basehex2.PNG ten times down x 920, the top corner
+// from basehex4.PNG at (922, -10), the bottom corner from basehex3.PNG at
+// (920, 671); the board picture at (0, 0) first of all. Both editions.
+TEST(StartUpPictures, GridEdgePiecesShowTheirFiles) {
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
+    FilePlatform p;
+    auto g = make_state(ed, &p);
+    startup(*g);
+    const int b4 = p.handle_of.at(".\\grafix\\basehex4.PNG");
+    const int b3 = p.handle_of.at(".\\grafix\\basehex3.PNG");
+    const int b2 = p.handle_of.at(".\\grafix\\basehex2.PNG");
+    const int bd = p.handle_of.at(".\\userstuff\\board.PNG");
+    ASSERT_NE(b3, b4);
+    frame(*g);  // the first frame's log also holds start-up's draw
+    frame(*g);
+    const auto& d = p.frame_draws();
+    const auto top = at(d, 922, -10);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].handle, b4);
+    EXPECT_EQ(top[0].frame, 0);
+    const auto bottom = at(d, 920, 671);
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_EQ(bottom[0].handle, b3);
+    EXPECT_EQ(bottom[0].frame, 0);
+    for (int k = 0; k < 10; ++k) {
+      const auto edge = at(d, 920, 51 + 62 * k);
+      ASSERT_EQ(edge.size(), 1u) << k;
+      EXPECT_EQ(edge[0].handle, b2) << k;
+    }
+    // The frame opens with the clear and the board picture.
+    ASSERT_GE(d.size(), 2u);
+    EXPECT_EQ(d[0].kind, plat::DrawCall::Clear);
+    EXPECT_EQ(d[1].kind, plat::DrawCall::Picture);
+    EXPECT_EQ(d[1].handle, bd);
+    EXPECT_EQ(d[1].x, 0);
+    EXPECT_EQ(d[1].y, 0);
+  }
+}
+
+// A chit, its ground and its hex tile come from the three strips of the
+// battle module, framed by their codes at the hex's place.
+TEST(StartUpPictures, WindowHexDrawsFromTheModuleStrips) {
+  FilePlatform p;
+  auto g = make_state(Edition::Advanced, &p);
+  startup(*g);
+  const int chits = p.handle_of.at(".\\userstuff\\55x55chits.PNG");
+  const int ground = p.handle_of.at(".\\userstuff\\55x55ground.PNG");
+  const int tiles = p.handle_of.at(".\\userstuff\\hextiles.PNG");
+  const int trench = p.handle_of.at(".\\userstuff\\trench.PNG");
+  i32* h = g->bigstore[5][3];  // window column 5, row 3: x 334, y 240
+  h[L_CHIT] = 42;
+  h[L_GROUND] = 17;
+  h[L_TILE] = 33;
+  h[L_TRENCH] = 1;
+  refresh(*g);
+  frame(*g);
+  const auto& d = p.frame_draws();
+  auto find = [&](int handle, int x, int y) {
+    for (const auto& c : at(d, x, y))
+      if (c.handle == handle) return c.frame;
+    return -1;
+  };
+  EXPECT_EQ(find(chits, 334, 240), 42);
+  EXPECT_EQ(find(ground, 334, 240), 17);
+  EXPECT_EQ(find(tiles, 322, 236), 33);
+  EXPECT_EQ(find(trench, 334, 240), 0);
 }

@@ -16,13 +16,16 @@
 #include <system_error>
 #include <thread>
 
+#include "tests/support/run_folder.h"
+
 namespace fs = std::filesystem;
 
 TEST(MainExit, NoDisplayIsReportedAndFails) {
   for (const char* name : {"skirmora_adv", "skirmora"}) {
     const fs::path bin = fs::path(SKIRMORA_RUN_DIR) / name;
     if (!fs::exists(bin)) GTEST_SKIP() << "no program at " << bin;
-    const fs::path err = fs::temp_directory_path() / ("skirmora_main_" + std::to_string(::getpid()) + ".txt");
+    const support::ScratchDir scratch;
+    const fs::path err = scratch.path("stderr.txt");
     const std::string cmd = "cd / && SDL_VIDEODRIVER=no_such_driver timeout 30 \"" + bin.string() + "\" > /dev/null 2> \"" +
                             err.string() + "\"";
     const int rc = std::system(cmd.c_str());
@@ -31,7 +34,6 @@ TEST(MainExit, NoDisplayIsReportedAndFails) {
     std::ifstream in(err);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "skirmora: no display could be opened\n") << name;
-    fs::remove(err);
   }
 }
 

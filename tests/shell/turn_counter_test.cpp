@@ -1,0 +1,47 @@
+// The turn counter in the panel strip, the first of the late screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "tests/support/game_fixture.h"
+
+using namespace sk;
+using plat::DrawCall;
+
+namespace {
+
+// Runs the frame's steps from `first` through `last`, in the frame's order.
+void run_steps(GameState& g, FrameStep first, FrameStep last) {
+  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
+  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
+  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
+  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
+}
+
+// The frame's late screens: the turn counter, the minimap, the screens over
+// the board and the return of the Save and Load buttons.
+void run_late_screens(GameState& g) { run_steps(g, step_turn_counter, step_move_for_me_screen); }
+
+}  // namespace
+
+TEST(TurnCounter, OpensTheLateScreens) {
+  for (int turn : {0, 7, 123}) {
+    support::NullGame t;
+    t.g.turn = turn;
+    t.p.clear_log();
+    run_late_screens(t.g);
+    const std::vector<DrawCall>& d = t.p.current_draws();
+    ASSERT_GE(d.size(), 2u);
+    EXPECT_EQ(d[0].kind, DrawCall::Picture);
+    EXPECT_EQ(d[0].handle, t.pic(&Pictures::tblack));
+    EXPECT_EQ(d[0].frame, 0);
+    EXPECT_EQ(d[0].x, 640);
+    EXPECT_EQ(d[0].y, 747);
+    EXPECT_EQ(d[1].kind, DrawCall::Text);
+    EXPECT_EQ(d[1].x, 644);
+    EXPECT_EQ(d[1].y, 749);
+    EXPECT_EQ(d[1].text, "Turn " + std::to_string(turn));
+  }
+}
