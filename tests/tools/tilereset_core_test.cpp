@@ -1,25 +1,38 @@
+// The tile-reset tool: it sets the tile layer of map columns 0..47 of the
+// saved battle to 13 (making the blank map when there is none), leaves a
+// file it cannot read whole alone, keeps the old file when the rewrite
+// fails, and shows its notice only once the file is done.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/null.h"
-#include "test_saveload_tmpdir.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/saved_battle.h"
 #include "tools/tilereset/tilereset_core.h"
 
 namespace fs = std::filesystem;
+using support::bytes_of;
+using support::int_at;
+using support::le;
+using support::put_bytes;
 
 namespace {
 
-const char* const kMap = "userstuff/saved.mrk";
-const char* const kOpt = "userstuff/savedonoff.mrk";
+const char* const kMap = support::kMapFile;
+const char* const kOpt = support::kOptionFile;
 constexpr std::size_t kMapBytes = 198288;
 
 std::size_t offset(int x, int y, int k) { return 4 * (972 * x + 27 * y + k); }
 
-}  // namespace
-
-class TileReset : public RunFolder {
+// Each test in a scratch working folder holding an empty userstuff/.
+class TileReset : public ::testing::Test {
  protected:
+  support::ScratchFolder folder;
   // What the tool must make of `in`: tile 13 in columns 0..47, all else kept.
   std::vector<std::int32_t> expected(std::vector<std::int32_t> in) {
     for (int x = 0; x < 48; ++x)
@@ -144,3 +157,5 @@ TEST_F(TileReset, NoticeLoopDrawsBothLinesUntilEscape) {
   EXPECT_EQ(d[2].y, 150);
   EXPECT_EQ(d[3].kind, plat::DrawCall::Present);
 }
+
+}  // namespace
