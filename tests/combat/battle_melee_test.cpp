@@ -1,12 +1,15 @@
 // Melee between neighbouring hexes (battleline, and the second phase of
 // battleit), and the neighbour table it shares with the movement code.
 #include "board/neighbours.h"
-#include "test_combat_fixture.h"
+#include "combat/combat.h"
+#include "tests/support/window_fixture.h"
 
 using namespace sk;
-using namespace combat_test;
+using namespace support;
 
 namespace {
+
+using Window = BareWindow::Window;
 
 struct Nb {
   int layer, s, r;  // flag layer of the direction, neighbour hex
@@ -41,7 +44,7 @@ TEST(Melee, DirectionsAtEdgesCornersAndBothParities) {
     // k draws before it are 2 (only the enemy strikes), it and the rest 7.
     for (std::size_t k = 0; k < c.nbs.size(); ++k) {
       SCOPED_TRACE("source " + std::to_string(c.s) + "," + std::to_string(c.r) + " blow " + std::to_string(k));
-      Fixture f;
+      BareWindow f;
       // Enemies everywhere, also in the unused slot 16 and row 11.
       for (int s = 0; s < WINW; ++s)
         for (int r = 0; r < WINH; ++r) f.put(s, r, 80, 10);
@@ -52,7 +55,7 @@ TEST(Melee, DirectionsAtEdgesCornersAndBothParities) {
       f.script(s);
       battleline(*f.g);
       ASSERT_EQ(f.draws(), c.nbs.size());
-      for (const auto& d : f.rnd->log()) EXPECT_TRUE(d.a == 1 && d.b == 10);
+      for (const auto& d : f.scripted->log()) EXPECT_TRUE(d.a == 1 && d.b == 10);
       Window want = before;
       i32* src = want.v[c.s][c.r];
       for (std::size_t i = 0; i < c.nbs.size(); ++i) {
@@ -115,7 +118,7 @@ TEST(Melee, ExchangeOfOnePair) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Fixture f;
+    BareWindow f;
     i32* S = f.hex(5, 5);
     i32* N = f.hex(13, 5);  // direction 1, flag layer 6
     f.put(5, 5, c.fc, c.fs);
@@ -141,7 +144,7 @@ TEST(Melee, ExchangeOfOnePair) {
 TEST(Melee, KillsClearTheirShortListAndKeepTheRest) {
   for (bool enemy_dies : {true, false}) {
     SCOPED_TRACE(enemy_dies ? "enemy" : "friendly");
-    Fixture f;
+    BareWindow f;
     i32* S = f.hex(2, 6);
     i32* N = f.hex(2, 7);  // direction 6, flag layer 11
     fill_layers(S);
@@ -166,7 +169,7 @@ TEST(Melee, SweepOrderAndEngagementFlags) {
   // An enemy at slot 9 (window column 3) between friendly chits at slot 1
   // (column 2, its direction 1) and slot 2 (column 4, its direction 3).
   {
-    Fixture f;
+    BareWindow f;
     f.put(1, 5, 10, 5);
     f.put(2, 5, 10, 5);
     f.put(9, 5, 80, 5);
@@ -183,7 +186,7 @@ TEST(Melee, SweepOrderAndEngagementFlags) {
   }
   // The same enemy, killed by the first, is not engaged by the second.
   {
-    Fixture f;
+    BareWindow f;
     f.put(1, 5, 10, 5);
     f.put(2, 5, 10, 5);
     f.put(9, 5, 80, 1);
@@ -196,7 +199,7 @@ TEST(Melee, SweepOrderAndEngagementFlags) {
   // An enemy flag already set for a direction is skipped without a draw;
   // the friendly hex's own flag does not matter.
   {
-    Fixture f;
+    BareWindow f;
     f.put(1, 5, 10, 5);
     f.put(2, 5, 10, 5);
     f.put(9, 5, 80, 5);
@@ -211,7 +214,7 @@ TEST(Melee, SweepOrderAndEngagementFlags) {
   }
   // Odd columns come after every even column: slot 8 draws last.
   {
-    Fixture f;
+    BareWindow f;
     f.put(8, 0, 10, 5);   // window column 1, engages slot 0 row 0 (dir 3)
     f.put(0, 0, 80, 5);
     f.put(7, 10, 10, 5);  // window column 14, engages slot 15 row 10 (dir 1)
@@ -225,7 +228,7 @@ TEST(Melee, SweepOrderAndEngagementFlags) {
 }
 
 TEST(Melee, ADeadSourceHexFightsOnInItsRemainingDirections) {
-  Fixture f;
+  BareWindow f;
   f.put(5, 5, 10, 1);
   f.put(13, 5, 85, 5);  // direction 1
   f.put(5, 4, 85, 1);   // direction 5
@@ -250,7 +253,7 @@ TEST(Melee, ADeadSourceHexFightsOnInItsRemainingDirections) {
 }
 
 TEST(Melee, SecondRunAndQuietWindowsDrawNothing) {
-  Fixture f;
+  BareWindow f;
   f.put(3, 3, 10, 9);
   f.put(11, 3, 80, 9);
   f.put(3, 4, 90, 9);
@@ -268,11 +271,11 @@ TEST(Melee, SecondRunAndQuietWindowsDrawNothing) {
 }
 
 TEST(Melee, BattleitRunsTheSameMeleeAfterItsBarrage) {
-  auto setup = [](Fixture& f) {
+  auto setup = [](BareWindow& f) {
     for (int s = 0; s < VIEWCOLS; ++s)
       for (int r = 0; r < VIEWROWS; ++r) f.put(s, r, s < 8 ? 1 + (s * 11 + r) % 49 : 50 + (s + r) % 50, 1 + (s + r) % 4);
   };
-  Fixture a, b;
+  BareWindow a, b;
   setup(a);
   setup(b);
   b.g->oart = 0;
@@ -289,4 +292,43 @@ TEST(Melee, BattleitRunsTheSameMeleeAfterItsBarrage) {
   EXPECT_EQ(b.draws(), n + 1);
   EXPECT_TRUE(b.script_used_up());
   EXPECT_TRUE(diff(a.snap(), b.snap()).empty());
+}
+
+// What a melee kill leaves in its hex: the chit and its flags and strength
+// go, every other layer (the trench flag included) stays, and the dead hex
+// takes crossbones (an enemy) or the stone (a friendly chit). Every layer
+// starts nonzero, so a kill that clears too much or too little shows.
+TEST(Melee, MeleeKillClearsOnlyTheChitAndItsFlags) {
+  // Slot 4 (window column 8) and slot 12 (column 9) are neighbours in a row.
+  struct Case {
+    const char* what;
+    int friendly_str, enemy_str, draw;
+    bool enemy_dies;
+  } const cases[] = {
+      {"enemy killed: crossbones", 5, 1, 4, true},
+      {"friendly killed: stone", 1, 5, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BareWindow f;
+    i32* S = f.hex(4, 4);
+    i32* N = f.hex(12, 4);
+    fill_layers(S);
+    fill_layers(N);
+    S[L_CHIT] = 8, S[L_STR] = c.friendly_str, S[L_STRUCK] = 0, S[L_TRENCH] = 1;
+    N[L_CHIT] = 85, N[L_STR] = c.enemy_str, N[L_STRUCK] = 0, N[L_TRENCH] = 1;
+    for (int k = 6; k <= 11; ++k) N[k] = 0;  // not yet engaged
+    f.script({c.draw});
+    battleline(*f.g);
+    EXPECT_TRUE(f.script_used_up());
+    const i32* dead = c.enemy_dies ? N : S;
+    const i32* alive = c.enemy_dies ? S : N;
+    expect_cleared_exactly(dead, kMeleeKillLayers, {L_MARK, L_TRENCH});
+    EXPECT_EQ(dead[L_MARK], c.enemy_dies ? 2 : 3);
+    EXPECT_EQ(dead[L_TRENCH], 1);
+    EXPECT_EQ(alive[L_CHIT], c.enemy_dies ? 8 : 85);
+    EXPECT_EQ(alive[L_STRUCK], 1);
+    EXPECT_EQ(alive[L_MARK], 117);
+    EXPECT_EQ(alive[L_SHOTS], 122);
+  }
 }

@@ -13,6 +13,7 @@
 #include "platform/null.h"
 
 // Reference: the pass routine as first written, kept unchanged.
+namespace {
 namespace ref {
 
 using namespace sk;
@@ -143,6 +144,7 @@ void run_mover(GameState& g, Mover m) {
 
 
 }  // namespace ref
+}  // namespace
 
 using namespace sk;
 
@@ -190,7 +192,7 @@ constexpr Mover kAllMovers[kMoverCount] = {
     Mover::qinfantry2,   Mover::qinfantry3, Mover::qcav1,         Mover::qcav2,
     Mover::qcav3,        Mover::qart1,      Mover::qhunt1,        Mover::qrand1};
 
-TEST(MovementEquiv, SameWindowAndDrawsAsTheReference) {
+TEST(MovementReference, SameWindowAndDrawsAsTheReference) {
   std::mt19937 rng(20261215);
   auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   int changed = 0, drawn = 0, runs = 0;

@@ -13,7 +13,10 @@
 #include <string_view>
 
 #include "tests/frame_session.h"
-#include "tests/test_turnflow_fixture.h"
+#include "platform/null.h"
+#include "shell/shell.h"
+#include "state/state.h"
+#include "tests/support/game_fixture.h"
 
 // ---- counting allocator: every operator new of this thread ----
 namespace {
@@ -82,13 +85,13 @@ struct Battle {
     Lcg r{7};
     if (dense) {
       for (int x = 0; x < MAPW; ++x)
-        for (int y = 0; y < MAPH; ++y) turnflow::put(*g, x, y, r.next(2) ? 1 + r.next(49) : 50 + r.next(50));
+        for (int y = 0; y < MAPH; ++y) support::put_chit(*g, x, y, r.next(2) ? 1 + r.next(49) : 50 + r.next(50));
     } else {
       for (int side = 0; side < 2; ++side)
         for (int n = 0; n < 40;) {
           const int x = r.next(48), y = r.next(33);
           if (g->bigstore[x][y][L_CHIT] != 0) continue;
-          turnflow::put(*g, x, y, side ? 50 + r.next(50) : 1 + r.next(49));
+          support::put_chit(*g, x, y, side ? 50 + r.next(50) : 1 + r.next(49));
           ++n;
         }
     }

@@ -1,10 +1,15 @@
-// The computer's artillery barrage (first phase of battleit).
-#include "test_combat_fixture.h"
+// The computer's artillery barrage (first phase of battleit): its scan
+// orders and reach, its shot budget and cap of marked hexes, the trench
+// saves and what a kill leaves in its hex.
+#include "combat/combat.h"
+#include "tests/support/window_fixture.h"
 
 using namespace sk;
-using namespace combat_test;
+using namespace support;
 
 namespace {
+
+using Window = BareWindow::Window;
 
 struct At {
   int s, r;
@@ -19,7 +24,7 @@ struct ScanCase {
 
 void run_scan_case(At a, At b, const ScanCase& c) {
   SCOPED_TRACE("hv " + std::to_string(c.hv));
-  Fixture f;
+  BareWindow f;
   f.put(a.s, a.r, 10, 3);
   f.put(b.s, b.r, 25, 3);
   f.g->cbt = 1;
@@ -30,11 +35,11 @@ void run_scan_case(At a, At b, const ScanCase& c) {
   battleit(*f.g);
   ASSERT_EQ(f.draws(), s.size());
   EXPECT_TRUE(f.script_used_up());
-  EXPECT_EQ(f.rnd->log()[0].a, 1);
-  EXPECT_EQ(f.rnd->log()[0].b, 8);
+  EXPECT_EQ(f.scripted->log()[0].a, 1);
+  EXPECT_EQ(f.scripted->log()[0].b, 8);
   for (std::size_t i = 1; i < s.size(); ++i) {
-    EXPECT_EQ(f.rnd->log()[i].a, 1);
-    EXPECT_EQ(f.rnd->log()[i].b, 3);
+    EXPECT_EQ(f.scripted->log()[i].a, 1);
+    EXPECT_EQ(f.scripted->log()[i].b, 3);
   }
   EXPECT_EQ(f.g->cbt, c.cbt_after);
   EXPECT_EQ(f.g->hv, c.hv);
@@ -86,7 +91,7 @@ TEST(Barrage, ShotBudgetSwitchAndTargetCodes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Fixture f;
+    BareWindow f;
     for (std::size_t i = 0; i < c.codes.size(); ++i) f.put(2, int(i), c.codes[i], 5);
     f.g->cbt = c.cbt;
     f.g->oart = c.oart;
@@ -118,7 +123,7 @@ TEST(Barrage, MarkCapCountsEveryMarkedHexOfTheWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Fixture f;
+    BareWindow f;
     int m = 1;
     for (At a : c.marked) f.hex(a.s, a.r)[L_MARK] = m++ % 3 + 1;  // marks 2, 3, 1, 2
     for (At t : c.targets) f.put(t.s, t.r, 7, 5);
@@ -138,7 +143,7 @@ TEST(Barrage, MarkCapCountsEveryMarkedHexOfTheWindow) {
 }
 
 TEST(Barrage, AHitOnAMarkedHexDoesNotRaiseTheCount) {
-  Fixture f;
+  BareWindow f;
   f.hex(0, 0)[L_MARK] = 3;
   f.hex(3, 3)[L_MARK] = 2;
   f.put(1, 1, 7, 5);
@@ -167,7 +172,7 @@ TEST(Barrage, TrenchSaves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("trench " + std::to_string(c.trench) + " draws " + std::to_string(c.draws.size()));
-    Fixture f;
+    BareWindow f;
     f.put(6, 7, 12, 4);
     f.hex(6, 7)[L_TRENCH] = c.trench;
     f.g->cbt = 1;
@@ -177,8 +182,8 @@ TEST(Barrage, TrenchSaves) {
     battleit(*f.g);
     ASSERT_EQ(f.draws(), s.size());
     if (c.draws.size() == 2) {
-      EXPECT_EQ(f.rnd->log()[2].a, 1);
-      EXPECT_EQ(f.rnd->log()[2].b, 13);
+      EXPECT_EQ(f.scripted->log()[2].a, 1);
+      EXPECT_EQ(f.scripted->log()[2].b, 13);
       EXPECT_EQ(f.g->tjk, c.draws[1]);
     }
     EXPECT_EQ(f.g->dg, c.dg_after);
@@ -189,31 +194,49 @@ TEST(Barrage, TrenchSaves) {
   }
 }
 
+// What a barrage kill leaves: strength 1 and 0 (and below) die on one hit,
+// there is no floor; an entrenched chit dies when its save number fails; a
+// hidden hex is a target like any. The hex keeps its trench, ground, tile
+// and screen place and takes the artillery mark whatever it held.
 TEST(Barrage, KillKeepsTheArtilleryMarkAndTheHexItself) {
-  // Strength 1 and 0 die on one hit (no floor); a hidden hex is a target.
-  for (int str : {1, 0, -3}) {
+  struct Case {
+    int str, trench, mark_before;
+    std::vector<int> draws;  // scan order 1, a hit (, the trench's save number)
+  };
+  const std::vector<Case> cases = {
+      {1, 0, 2, {1, 1}},
+      {0, 0, 2, {1, 1}},
+      {-3, 0, 2, {1, 1}},
+      {1, 1, 100 + L_MARK, {1, 1, 4}},  // the trench fails to save
+  };
+  for (const Case& c : cases) {
     for (At a : {At{4, 4}, At{12, 10}}) {
-      SCOPED_TRACE("strength " + std::to_string(str) + " at " + std::to_string(a.s));
-      Fixture f;
+      SCOPED_TRACE(::testing::Message() << "strength " << c.str << " trench " << c.trench << " at slot " << a.s
+                                        << " row " << a.r);
+      BareWindow f;
       i32* h = f.hex(a.s, a.r);
       fill_layers(h);
       h[L_CHIT] = 38;
-      h[L_STR] = str;
-      h[L_MARK] = 2;
-      h[L_TRENCH] = 0;
+      h[L_STR] = c.str;
+      h[L_MARK] = c.mark_before;
+      h[L_TRENCH] = c.trench;
+      const i32 x = h[L_X], y = h[L_Y];
       f.g->cbt = 1;
-      f.script({1, 1});
+      f.script(c.draws);
       battleit(*f.g);
+      EXPECT_TRUE(f.script_used_up());
       EXPECT_EQ(h[L_MARK], 1);
       expect_cleared_exactly(h, kFireKillLayers, {L_MARK, L_TRENCH});
-      EXPECT_EQ(h[L_TRENCH], 0);
+      EXPECT_EQ(h[L_TRENCH], c.trench);
       EXPECT_EQ(h[L_X], f.g->store[a.s][a.r][L_X]);
+      EXPECT_EQ(h[L_X], x);
+      EXPECT_EQ(h[L_Y], y);
     }
   }
 }
 
 TEST(Barrage, AWoundLowersStrengthAndMarksOnly) {
-  Fixture f;
+  BareWindow f;
   i32* h = f.hex(9, 2);
   fill_layers(h);
   h[L_CHIT] = 3, h[L_STR] = 4, h[L_MARK] = 3, h[L_TRENCH] = 0;
@@ -231,7 +254,7 @@ TEST(Barrage, MeleeFollowsWithTheBarragesResults) {
   // A friendly chit killed by the barrage does not fight; a wounded one
   // fights with its lowered strength; the melee runs with the switch off.
   {
-    Fixture f;
+    BareWindow f;
     f.put(2, 3, 10, 1);
     f.put(10, 3, 85, 5);  // its direction-1 neighbour
     f.g->cbt = 1;
@@ -241,7 +264,7 @@ TEST(Barrage, MeleeFollowsWithTheBarragesResults) {
     EXPECT_EQ(f.hex(10, 3)[L_ENG0], 0);
   }
   {
-    Fixture f;
+    BareWindow f;
     f.put(2, 3, 10, 2);
     f.put(10, 3, 85, 5);
     f.g->cbt = 1;
@@ -252,14 +275,14 @@ TEST(Barrage, MeleeFollowsWithTheBarragesResults) {
     EXPECT_EQ(f.hex(2, 3)[L_CHIT], 0);
   }
   {
-    Fixture f;
+    BareWindow f;
     f.put(2, 3, 10, 2);
     f.put(10, 3, 85, 5);
     f.g->oart = 0;
     f.g->cbt = 4;
     f.script({5, 8});
     battleit(*f.g);
-    EXPECT_EQ(f.rnd->log()[1].b, 10);
+    EXPECT_EQ(f.scripted->log()[1].b, 10);
     EXPECT_EQ(f.hex(10, 3)[L_STR], 4);
     EXPECT_EQ(f.g->cbt, 4);
   }
@@ -276,7 +299,7 @@ TEST(Barrage, EveryScanOrderWithBudgetCapAndTrench) {
   };
   for (const auto& [hv, fired] : orders) {
     SCOPED_TRACE("hv " + std::to_string(hv));
-    Fixture f;
+    BareWindow f;
     for (At m : {At{5, 5}, At{6, 6}, At{12, 10}}) f.hex(m.s, m.r)[L_MARK] = 2;
     for (At t : {trench, t2, t3, t4}) f.put(t.s, t.r, 30, 6);
     f.hex(trench.s, trench.r)[L_TRENCH] = 1;
@@ -303,5 +326,66 @@ TEST(Barrage, EveryScanOrderWithBudgetCapAndTrench) {
       EXPECT_EQ(f.hex(t.s, t.r)[L_STR], lands ? 5 : 6) << t.s << "," << t.r;
       EXPECT_EQ(f.hex(t.s, t.r)[L_MARK], lands ? 1 : 0) << t.s << "," << t.r;
     }
+  }
+}
+
+// Every scan order of the barrage reaches every hex of the window, the four
+// corners included (row 10's hidden slots too), and nothing beyond it: the
+// map's own column 50, never in the window, stays out of the fire even when
+// a loaded map put friendly chits there.
+TEST(Barrage, EveryScanOrderFiresAtEachCornerOfTheWindowAndNothingElse) {
+  const struct { int s, r; } corners[] = {{0, 0}, {15, 0}, {0, 10}, {15, 10}, {7, 10}, {8, 0}};
+  for (int hv = 1; hv <= 8; ++hv)
+    for (const auto& c : corners) {
+      SCOPED_TRACE(::testing::Message() << "scan order " << hv << ", slot " << c.s << " row " << c.r);
+      BareWindow f;
+      for (int y = 0; y < MAPH; ++y) {
+        f.g->bigstore[50][y][L_CHIT] = 10;
+        f.g->bigstore[50][y][L_STR] = 5;
+      }
+      f.put(c.s, c.r, 10, 5);
+      f.g->cbt = 3;
+      f.script({hv, 1});  // the scan order, then a hit on the one target
+      battleit(*f.g);
+      EXPECT_TRUE(f.script_used_up());
+      EXPECT_EQ(f.draws(), 2u);
+      EXPECT_EQ(f.hex(c.s, c.r)[L_STR], 4);
+      EXPECT_EQ(f.hex(c.s, c.r)[L_MARK], 1);
+      // order 1 spends nothing, the others one shot per hex fired at
+      EXPECT_EQ(f.g->cbt, hv == 1 ? 3 : 2);
+      for (int y = 0; y < MAPH; ++y) {
+        EXPECT_EQ(f.g->bigstore[50][y][L_STR], 5) << "column 50 row " << y;
+        EXPECT_EQ(f.g->bigstore[50][y][L_MARK], 0) << "column 50 row " << y;
+      }
+    }
+}
+
+// The barrage's cap of four marked hexes counts hexes, not hits: a hex that
+// already carries a battle mark takes its new hit without using up another
+// place under the cap, whichever mark it carried.
+TEST(Barrage, AHexMarkedBeforeTakesItsHitWithoutRaisingTheCount) {
+  // Two marked hexes elsewhere and three targets of strength 5 hit in turn.
+  // With the first target marked before, the window holds three marks and
+  // its hit adds none: the second hit makes four and the third is refused.
+  // Unmarked, its hit makes the third mark: the same outcome.
+  for (i32 first_mark : {1, 2, 3, 0}) {
+    SCOPED_TRACE(::testing::Message() << "first target's mark " << first_mark);
+    BareWindow f;
+    f.hex(0, 0)[L_MARK] = 2;
+    f.hex(5, 7)[L_MARK] = 1;
+    f.put(1, 1, 7, 5);
+    f.hex(1, 1)[L_MARK] = first_mark;
+    f.put(2, 2, 7, 5);
+    f.put(3, 3, 7, 5);
+    f.g->cbt = 5;
+    f.script({2, 1, 1, 1});  // scan order 2 (slot by slot, rising), each drawn a hit
+    battleit(*f.g);
+    EXPECT_TRUE(f.script_used_up());
+    const struct { int s, r; i32 str, mark; } want[] = {{1, 1, 4, 1}, {2, 2, 4, 1}, {3, 3, 5, 0}};
+    for (const auto& w : want) {
+      EXPECT_EQ(f.hex(w.s, w.r)[L_STR], w.str) << w.s << "," << w.r;
+      EXPECT_EQ(f.hex(w.s, w.r)[L_MARK], w.mark) << w.s << "," << w.r;
+    }
+    EXPECT_EQ(f.g->cbt, 2);
   }
 }

@@ -1,12 +1,105 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
-#include "test_movement_fixture.h"
+#include "movement/movement.h"
+#include "platform/headless.h"
+#include "platform/null.h"
 
 using namespace sk;
-using namespace movement_test;
+
+// A view window for the movement tests, addressed by window column, and a
+// table of who each routine moves toward what.
+namespace {
+
+// A view window with its screen positions, addressed by window column.
+struct Win {
+  plat::NullPlatform p;
+  plat::ScriptedRandom* rnd = nullptr;
+  std::unique_ptr<GameState> g;
+
+  explicit Win(Edition ed = Edition::Advanced) : g(make_state(ed, &p)) { script({}); }
+
+  void script(std::vector<int> draws) {
+    auto r = std::make_unique<plat::ScriptedRandom>(std::move(draws));
+    rnd = r.get();
+    p.set_random(std::move(r));
+  }
+  void clear() {
+    for (auto& col : g->store)
+      for (auto& cell : col)
+        for (int k = 2; k < LAYERS; ++k) cell[k] = 0;
+    for (int j = 0; j < 16; ++j)
+      for (int r = 0; r < 11; ++r) {
+        at(j, r, L_X) = 34 + 60 * j;
+        at(j, r, L_Y) = 23 + 62 * r + (j % 2 ? 31 : 0);
+      }
+  }
+  i32& at(int j, int r, int k) { return g->store[slot(j)][r][k]; }
+  int chit(int j, int r) { return at(j, r, L_CHIT); }
+  void put(int j, int r, int code, int str = 3) {
+    at(j, r, L_CHIT) = code;
+    at(j, r, L_STR) = str;
+  }
+  void run(Mover m) { run_mover(*g, m); }
+  // Window column and row of the one hex holding `code`, or {-1,-1}.
+  std::pair<int, int> find(int code) {
+    std::pair<int, int> at_ = {-1, -1};
+    for (int j = 0; j < 16; ++j)
+      for (int r = 0; r < 11; ++r)
+        if (chit(j, r) == code) at_ = {j, r};
+    return at_;
+  }
+};
+
+inline std::vector<int> many(int v, int n = 64) { return std::vector<int>(n, v); }
+
+constexpr Mover kAll[kMoverCount] = {
+    Mover::skirmishers1, Mover::infantry1,  Mover::infantry2,  Mover::infantry3,
+    Mover::cav1,         Mover::cav2,       Mover::cav3,       Mover::art1,
+    Mover::hunt1,        Mover::rand1,      Mover::qskirmishers1, Mover::qinfantry1,
+    Mover::qinfantry2,   Mover::qinfantry3, Mover::qcav1,      Mover::qcav2,
+    Mover::qcav3,        Mover::qart1,      Mover::qhunt1,     Mover::qrand1};
+
+// Who each routine moves toward what, in kAll's order: the chits it moves
+// (random: any code above 54 below its draw), and its goal, friendly chit
+// codes or one ground marker.
+struct Who {
+  bool random;
+  int mover_lo, mover_hi;
+  bool marker;
+  int goal_lo, goal_hi;
+};
+constexpr Who kWho[kMoverCount] = {
+    {false, 95, 99, false, 1, 5},   {false, 90, 94, false, 6, 10},  {false, 85, 89, false, 11, 15},
+    {false, 80, 84, false, 16, 20}, {false, 75, 79, false, 21, 25}, {false, 70, 74, false, 26, 30},
+    {false, 65, 69, false, 31, 35}, {false, 60, 64, false, 36, 40}, {false, 55, 59, false, 1, 49},
+    {true, 55, 98, false, 1, 49},   {false, 95, 99, true, 1, 1},    {false, 90, 94, true, 2, 2},
+    {false, 85, 89, true, 3, 3},    {false, 80, 84, true, 4, 4},    {false, 75, 79, true, 5, 5},
+    {false, 70, 74, true, 6, 6},    {false, 65, 69, true, 7, 7},    {false, 60, 64, true, 8, 8},
+    {false, 55, 59, true, 9, 9},    {true, 55, 98, true, 10, 10},
+};
+inline const Who& who(Mover m) {
+  for (int i = 0; i < kMoverCount; ++i)
+    if (kAll[i] == m) return kWho[i];
+  return kWho[0];
+}
+
+// Puts the goal of `m` at (j, r): a friendly chit of its goal codes or its marker.
+inline void put_goal(Win& w, Mover m, int j, int r) {
+  const Who& row = who(m);
+  if (row.marker)
+    w.at(j, r, L_GROUND) = row.goal_lo;
+  else
+    w.put(j, r, row.goal_lo);
+}
+inline int a_mover(Mover m) { return who(m).random ? 60 : who(m).mover_lo; }
+inline bool is_random(Mover m) { return who(m).random; }
+
+}  // namespace
 
 TEST(Movement, TableNamesAndOrders) {
   const char* names[kMoverCount] = {
@@ -428,4 +521,131 @@ TEST(Movement, AtMostFourStepsPerPass) {
   EXPECT_EQ(chits, 10);
   for (auto [j, r] : {std::pair{3, 8}, {3, 2}, {6, 3}, {8, 7}}) EXPECT_EQ(w.chit(j, r), 57) << j << "," << r;
   for (auto [j, r] : {std::pair{1, 5}, {14, 5}, {14, 0}, {0, 10}}) EXPECT_EQ(w.at(j, r, L_CLAIM), 1);
+}
+
+// Only friendly chits 1..49 are goals: an enemy chit of any code 50..99, and
+// an empty hex, are no goal for any routine, so a lone mover stays put.
+TEST(MovementGoalsAndEdges, EnemyChitsAndEmptyHexesAreNoGoal) {
+  Win w;
+  for (Mover m : kAll) {
+    if (who(m).marker) continue;
+    for (int code = 50; code <= 99; ++code) {
+      w.clear();
+      w.script(many(99));
+      w.put(8, 5, a_mover(m));
+      w.put(14, 5, code);
+      w.g->counter = 0;
+      w.run(m);
+      ASSERT_EQ(w.chit(8, 5), a_mover(m)) << mover_name(m) << " toward " << code;
+      ASSERT_EQ(w.at(14, 5, L_CLAIM), 0) << mover_name(m) << " toward " << code;
+    }
+  }
+}
+
+// Row 10 of the odd columns: in the standard edition no routine steps
+// sideways into it, the two without the downward refusal included; the
+// advanced edition lets every routine. Mover at column 2 (or 6) row 10, goal
+// further along row 10; the step would land in column 3 (or 5).
+TEST(MovementGoalsAndEdges, StandardEditionKeepsEveryRoutineOutOfTheHiddenRow) {
+  struct Case {
+    int mj, gj, to;
+  };
+  const Case cases[] = {{2, 9, 3}, {6, 1, 5}};
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    Win w(ed);
+    for (Mover m : kAll)
+      for (const Case& c : cases) {
+        w.clear();
+        w.script(many(99));
+        w.put(c.mj, 10, a_mover(m));
+        put_goal(w, m, c.gj, 10);
+        w.g->counter = 0;
+        w.run(m);
+        const bool may = ed == Edition::Advanced;
+        EXPECT_EQ(w.chit(c.to, 10) == a_mover(m), may)
+            << mover_name(m) << " from column " << c.mj << (may ? " advanced" : " standard");
+        EXPECT_EQ(w.chit(c.mj, 10) == a_mover(m), !may) << mover_name(m);
+      }
+  }
+}
+
+// A goal in the window's very first hex (column 0, row 0) is chased and
+// claimed like any other, by the fixed and the random routines.
+TEST(MovementGoalsAndEdges, GoalInTheFirstHexIsChased) {
+  Win w;
+  for (Mover m : kAll) {
+    w.clear();
+    w.script(many(99));
+    w.g->counter = 0;
+    w.put(4, 0, a_mover(m));
+    put_goal(w, m, 0, 0);
+    w.run(m);
+    EXPECT_EQ(w.chit(3, 0), a_mover(m)) << mover_name(m);
+    EXPECT_EQ(w.chit(4, 0), 0) << mover_name(m);
+    EXPECT_EQ(w.at(0, 0, L_CLAIM), 1) << mover_name(m);
+  }
+}
+
+// Upward steps into row 1 and out of window column 2 are allowed; the
+// refusals are only for row 0 and column 0. Where the mover ends, by edition
+// alike (infantry1: 90 toward friendly 6).
+TEST(MovementGoalsAndEdges, UpwardStepsNextToTheRefusedEdges) {
+  struct Case {
+    int mj, mr, gj, gr, ej, er;
+  };
+  const Case cases[] = {
+      {4, 2, 4, 0, 4, 1},  // even column into row 1
+      {3, 2, 3, 0, 3, 1},  // odd column into row 1
+      {2, 5, 2, 1, 2, 4},  // window column 2
+      {1, 5, 1, 1, 1, 4},  // window column 1
+  };
+  for (Edition ed : {Edition::Advanced, Edition::Standard}) {
+    Win w(ed);
+    for (const Case& c : cases) {
+      w.clear();
+      w.put(c.mj, c.mr, 90);
+      w.put(c.gj, c.gr, 6);
+      w.run(Mover::infantry1);
+      EXPECT_EQ(w.find(90), std::make_pair(c.ej, c.er)) << c.mj << "," << c.mr;
+      EXPECT_EQ(w.at(c.gj, c.gr, L_CLAIM), 1) << c.mj << "," << c.mr;
+    }
+  }
+}
+
+// A chit in the hex ahead, friendly or enemy artillery (which no routine
+// moves), stops the step: both chits keep their hexes and the goal stays
+// unclaimed. A random mover that has already
+// acted draws but stays.
+TEST(MovementGoalsAndEdges, OccupiedHexesAndActedRandomMoversStay) {
+  Win w;
+  for (Mover m : kAll) {
+    for (int blocker : {1, 49, 50, 54}) {
+      w.clear();
+      w.g->counter = 0;
+      w.script(many(99));
+      w.put(8, 5, a_mover(m), 4);
+      w.put(9, 5, blocker, 2);
+      put_goal(w, m, 14, 5);
+      w.run(m);
+      ASSERT_EQ(w.chit(8, 5), a_mover(m)) << mover_name(m) << " blocked by " << blocker;
+      ASSERT_EQ(w.at(8, 5, L_STR), 4);
+      ASSERT_EQ(w.chit(9, 5), blocker) << mover_name(m);
+      ASSERT_EQ(w.at(9, 5, L_STR), 2);
+      ASSERT_EQ(w.at(14, 5, L_CLAIM), 0) << mover_name(m) << " blocked by " << blocker;
+    }
+  }
+  for (Mover m : {Mover::rand1, Mover::qrand1})
+    for (int acted : {1, 2}) {
+      w.clear();
+      w.g->counter = 0;
+      w.script(many(99));
+      w.put(8, 5, 60);
+      w.at(8, 5, L_ACTED) = acted;
+      put_goal(w, m, 14, 5);
+      w.run(m);
+      EXPECT_EQ(w.chit(8, 5), 60) << mover_name(m);
+      EXPECT_EQ(w.at(8, 5, L_ACTED), acted);
+      EXPECT_EQ(w.at(14, 5, L_CLAIM), 0);
+      EXPECT_EQ(w.rnd->log().size(), 4u) << mover_name(m);
+    }
 }
