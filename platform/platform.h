@@ -47,8 +47,22 @@ class RandomSource {
 class DefaultRandom : public RandomSource {
  public:
   int draw(int a, int b) override { return step(a, b); }
+  // The same values as n calls of step. The remainder by the span is taken
+  // by a multiply with the span's inverse, worked out once for the batch
+  // (exact for every 64-bit value and span), not by a division per draw.
   void draw_n(int a, int b, int* out, int n) override {
-    for (int i = 0; i < n; ++i) out[i] = step(a, b);
+    using u128 = unsigned __int128;
+    const long long lo = a < b ? a : b, hi = a < b ? b : a;
+    const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1u;
+    const u128 inverse = ~u128{0} / span + 1;  // 0 for a span of 1
+    for (int i = 0; i < n; ++i) {
+      const std::uint64_t s = state_ = next_state(state_);
+      const std::uint64_t x = (s * kMultiplier) >> 11;
+      const u128 frac = inverse * x;
+      const u128 low = (static_cast<u128>(static_cast<std::uint64_t>(frac)) * span) >> 64;
+      const u128 high = static_cast<u128>(static_cast<std::uint64_t>(frac >> 64)) * span;
+      out[i] = static_cast<int>(lo + static_cast<long long>(static_cast<std::uint64_t>((low + high) >> 64)));
+    }
   }
   // xorshift64*: one step per draw, whatever the bounds.
   // The state's move by one step.
@@ -60,12 +74,13 @@ class DefaultRandom : public RandomSource {
   }
   int step(int a, int b) {
     const std::uint64_t s = state_ = next_state(state_);
-    const std::uint64_t r = s * 0x2545F4914F6CDD1DULL;
+    const std::uint64_t r = s * kMultiplier;
     const long long lo = a < b ? a : b, hi = a < b ? b : a;
     const unsigned long long span = static_cast<unsigned long long>(hi - lo) + 1ULL;
     return static_cast<int>(lo + static_cast<long long>((r >> 11) % span));
   }
-  std::uint64_t state_ = 0x2545F4914F6CDD1DULL;
+  static constexpr std::uint64_t kMultiplier = 0x2545F4914F6CDD1DULL;
+  std::uint64_t state_ = kMultiplier;
 };
 
 // One draw as a test saw it: the bounds as asked and the value returned.
