@@ -380,7 +380,6 @@ class RecordingPlatform : public Platform {
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
   DrawCall& push();
-  void copy_call(const DrawCall& o);
   const std::vector<DrawCall>& with_kept(const std::vector<DrawCall>& calls, std::vector<DrawCall>& out) const;
   // A kept drawing: its calls, the tag they were made under, and its
   // generation, a new one whenever the calls change. The calls of an older

@@ -32,18 +32,6 @@ DrawCall& RecordingPlatform::push() {
   return current_.back();
 }
 
-// A text that needs a buffer of its own takes one of the spare ones.
-void RecordingPlatform::copy_call(const DrawCall& o) {
-  DrawCall& c = push();
-  c.kind = o.kind, c.handle = o.handle, c.frame = o.frame, c.x = o.x, c.y = o.y, c.w = o.w, c.h = o.h;
-  if (o.text.size() > kInline && !spare_text_.empty()) {
-    c.text = std::move(spare_text_.back());
-    spare_text_.pop_back();
-  }
-  c.text.assign(o.text);
-  if (c.text.capacity() > kInline) ++long_texts_;
-}
-
 void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h) {
   DrawCall& c = open_ >= 0 ? making_.emplace_back() : push();
   c.kind = k, c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;

@@ -290,6 +290,39 @@ TEST(DrawLog, ASlotMadeTwiceInAFrame) {
   EXPECT_EQ(p.frame_draws(), (Frame{pic(5, 0, 5, 5), text(6, 6, kLong), present()})) << show(p.frame_draws());
 }
 
+// A drawing made anew in every frame, twice in some: the back end keeps
+// the calls of only those drawings the last frame and this one hold, however
+// long the session.
+TEST(DrawLog, OnlyTheDrawingsFramesHoldAreKept) {
+  struct Probe : plat::NullPlatform {
+    // The slot's drawings whose calls are kept, of the first n generations.
+    int kept(int slot, int n) const {
+      int k = 0;
+      for (int g = 1; g <= n; ++g) {
+        DrawCall c(K::Kept);
+        c.handle = slot, c.frame = g;
+        k += kept_calls(c) != nullptr;
+      }
+      return k;
+    }
+  } p;
+  for (int f = 0; f < 60; ++f) {
+    p.clear();
+    p.begin_kept(3, static_cast<std::uint64_t>(f));
+    p.draw(1, f, 0);
+    p.end_kept();
+    if (f % 2 == 0) {
+      p.begin_kept(3, static_cast<std::uint64_t>(f) + 100);
+      p.draw(2, f, 0);
+      p.end_kept();
+    }
+    // The last frame's (one or two) and this frame's (one or two).
+    EXPECT_LE(p.kept(3, 200), 4) << "frame " << f;
+    p.present();
+    EXPECT_EQ(p.kept(3, 200), f % 2 == 0 ? 2 : 1) << "frame " << f;
+  }
+}
+
 // A kept drawing still open when the frame is presented does not swallow
 // the next frame's calls.
 TEST(DrawLog, AKeptDrawingLeftOpenEndsWithTheFrame) {
