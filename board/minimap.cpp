@@ -32,8 +32,9 @@ void minimap_header(GameState& g) {
               "Map Button !USE CURSOR KEYS!");
 }
 
-// The whole-map drawings, each one layer. Two screens that draw the same
-// map at the same place with the same passes share one.
+// The whole-map drawings, each kept by the back end in the slot of its
+// number. Two screens that draw the same map at the same place with the
+// same passes share one.
 enum MapDrawing {
   D_MINIMAP,
   D_OVERVIEW,
@@ -46,7 +47,7 @@ enum MapDrawing {
   D_REPORT_BOTTOM,
   D_COUNT
 };
-static_assert(D_COUNT <= MapDrawings::kDrawings);
+static_assert(D_COUNT <= plat::kKeptSlots);
 
 // The version of the map layers the drawings show (columns 0..49, rows
 // 0..32), moved on when any of them changed since the last look.
@@ -68,15 +69,9 @@ std::uint64_t shown_version(GameState& g) {
   return d.version;
 }
 
-// True when the drawing was last made from this version of the map and the
-// back end could draw that layer again as it was.
-bool redrawn(GameState& g, MapDrawing which, std::uint64_t version) {
-  const MapDrawings::Drawn& d = g.maps.drawn[which];
-  return d.version == version && g.pf->repeat_layer(d.mark);
-}
-void drawn(GameState& g, MapDrawing which, std::uint64_t version) {
-  g.maps.drawn[which] = {version, g.pf->end_layer()};
-}
+// True when the back end still has the drawing as made from this version
+// of the map, and has drawn it again as it was.
+bool redrawn(GameState& g, MapDrawing which, std::uint64_t version) { return g.pf->draw_kept(which, version); }
 
 // The passes of a whole-map drawing.
 enum MapPass { M_TILES, M_GROUND, M_TRENCHES, M_CHITS, M_ENEMY_SIDE, M_FRIENDLY_SIDE, M_CHITS_AND_MARKS };
@@ -94,15 +89,15 @@ constexpr MapScale kOverview = {&Pictures::mhexbase, 20, 10, 3, 0, 1, 0, 20, 20,
 constexpr MapScale kQuadrant = {&Pictures::thexbase, 10, 5, 2, 0, 1, 1, 10, 10, 12, 9};
 
 // One map with its grid at (X0, Y0): 33 rows of 24 grid pictures, each
-// two columns wide, then each pass over the whole map in turn. It is one
-// layer: while the map stays as it is, the back end draws it as one picture,
-// and the calls are not made again.
+// two columns wide, then each pass over the whole map in turn. It is a kept
+// drawing: while the map stays as it is, the back end draws it as one
+// picture, and the calls are not made again.
 void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer_list<MapPass> passes,
                MapDrawing which, std::uint64_t version) {
   if (redrawn(g, which, version)) return;
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
-  p.begin_layer();
+  p.begin_kept(which, version);
   for (int r = 0; r <= 32; ++r)
     for (int k = 0; k < 24; ++k) p.draw(pic.*m.grid, X0 + 2 * m.step * k, Y0 + m.step * r);
   for (MapPass pass : passes)
@@ -138,7 +133,7 @@ void whole_map(GameState& g, const MapScale& m, int X0, int Y0, std::initializer
           break;
       }
     });
-  drawn(g, which, version);
+  p.end_kept();
 }
 
 void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> passes, MapDrawing which,
@@ -146,14 +141,14 @@ void quadrant_map(GameState& g, int X0, int Y0, std::initializer_list<MapPass> p
   whole_map(g, kQuadrant, X0, Y0, passes, which, version);
 }
 
-// Small report map with its top edge at T, one layer; `swapped` gives the
+// Small report map with its top edge at T, a kept drawing; `swapped` gives the
 // side markers to the opposite code ranges.
 void small_map(GameState& g, int T, bool swapped, MapDrawing which) {
   const std::uint64_t version = shown_version(g);
   if (redrawn(g, which, version)) return;
   plat::Platform& p = *g.pf;
   const Pictures& pic = g.pic;
-  p.begin_layer();
+  p.begin_kept(which, version);
   for (int r = 0; r <= 32; ++r)
     for (int c = 0; c < 24; ++c) p.draw(pic.thexbase, 409 + 20 * c, T + 10 * r);
   auto o = [](int x) { return x % 2 ? 5 : 0; };
@@ -175,7 +170,7 @@ void small_map(GameState& g, int T, bool swapped, MapDrawing which) {
   pass(1, fflag, pic.by1, 2);
   pass(0, eflag, pic.ry1, 2);
   pass(1, eflag, pic.ry1, 2);
-  drawn(g, which, version);
+  p.end_kept();
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ void ComposingPlatform::grab(int handle, int x, int y, int frame) {
 }
 
 void ComposingPlatform::flush() {
-  if (calls_so_far() == done_) return;
-  write_out();
+  if (current_.size() == done_) return;
   compose(done_, current_.size());
   done_ = current_.size();
 }
@@ -50,18 +49,23 @@ void ComposingPlatform::catch_up(const TileMask& skip) {
   });
 }
 
+namespace {
+constexpr Rect kScreenRect{0, 0, kScreenW, kScreenH};
+}
+
 bool ComposingPlatform::compose_frame() {
-  const std::vector<DrawCall>& calls = frame_calls();
+  const std::vector<DrawCall>& calls = current_;
+  const std::size_t n = calls.size();
   damage_.clear();
   if (done_ != 0 || !valid_) {
     // The back buffer is not the last frame's: all of the frame is drawn.
     if (done_ != 0) {
-      compose(done_, calls.size());
+      compose(done_, n);
     } else {
       composed_with_ = canvas_.changes();
       measure(calls);
-      catch_up(screen_covered_ ? stale_ : TileMask());
-      compose_rect(Rect{0, 0, kScreenW, kScreenH}, calls);
+      catch_up(last_cover(0, n, kScreenRect) < n ? stale_ : TileMask());
+      compose_rect(kScreenRect, calls);
     }
     done_ = 0;
     valid_ = true;
@@ -69,31 +73,32 @@ bool ComposingPlatform::compose_frame() {
     ++composed_;
     return true;
   }
-  if (frame_repeats() && composed_with_ == canvas_.changes()) {
+  if (!find_damage(calls)) damage_.fill();
+  composed_with_ = canvas_.changes();
+  if (!damage_.any()) {
     ++repeated_;
     return false;
   }
   ++composed_;
-  if (!find_damage(calls)) damage_.fill();
-  composed_with_ = canvas_.changes();
-  if (!damage_.any()) return false;
   measure(calls);
-  catch_up(screen_covered_ ? damage_ : TileMask());
+  catch_up(last_cover(0, n, kScreenRect) < n ? damage_ : TileMask());
   damage_.each_rect([&](const Rect& r) { compose_rect(r, calls); });
   return true;
 }
 
-void ComposingPlatform::measure(const std::vector<DrawCall>& calls) {
-  const std::size_t n = calls.size();
-  boxes_.resize(n);
-  screen_covered_ = false;
-  const Rect screen{0, 0, kScreenW, kScreenH};
-  for (std::size_t i = 0; i < n; ++i) {
+void ComposingPlatform::measure(const std::vector<DrawCall>& calls, std::size_t from) {
+  boxes_.resize(calls.size());
+  for (std::size_t i = from; i < calls.size(); ++i) {
     Box& b = boxes_[i];
     b.drawn = box_of(calls[i], b.r, b.solid);
     b.solid = b.drawn && b.solid;
-    if (b.solid && b.r.contains(screen)) screen_covered_ = true;
   }
+}
+
+std::size_t ComposingPlatform::last_cover(std::size_t from, std::size_t to, const Rect& r) const {
+  for (std::size_t i = to; i-- > from;)
+    if (boxes_[i].solid && boxes_[i].r.contains(r)) return i;
+  return to;
 }
 
 bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
@@ -114,7 +119,6 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
   auto gone = [&](std::size_t i) { mark(was[i]); };
   auto added = [&](std::size_t j) { mark(calls[j]); };
   std::size_t i = 0, j = 0, ie = was.size(), je = calls.size();
-  if (!pictures_changed) i = j = std::min({same_prefix(), ie, je});
   while (i < ie && j < je && same(i, j)) ++i, ++j;
   while (ie > i && je > j && same(ie - 1, je - 1)) --ie, --je;
   // Between the common head and tail: matched greedily, each mismatch
@@ -155,14 +159,8 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
 void ComposingPlatform::compose_rect(const Rect& r, const std::vector<DrawCall>& calls) {
   const std::size_t n = calls.size();
   const Target t{back_ + static_cast<std::ptrdiff_t>(r.y0) * kScreenW + r.x0, kScreenW, r.x0, r.y0, r.x1, r.y1};
-  // Nothing drawn before a call that paints the whole rectangle shows.
-  std::size_t start = 0;
-  for (std::size_t i = n; i-- > 0;)
-    if (boxes_[i].solid && boxes_[i].r.contains(r)) {
-      start = i;
-      break;
-    }
-  for (std::size_t i = start; i < n; ++i)
+  const std::size_t cover = last_cover(0, n, r);
+  for (std::size_t i = cover < n ? cover : 0; i < n; ++i)
     if (boxes_[i].drawn && boxes_[i].r.meets(r)) draw_call(t, calls[i]);
 }
 
@@ -171,81 +169,88 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
   // The pictures as this frame's composing finds them: a frame that repeats
   // this one later is the same only if none has changed since.
   if (from == 0) composed_with_ = canvas_.changes();
-  // Nothing drawn before a call that covers the whole screen shows.
-  std::size_t start = from;
-  bool covered = false;
-  for (std::size_t i = to; i-- > from;)
-    if (canvas_.covers_screen(current_[i])) {
-      start = i, covered = true;
-      break;
-    }
-  catch_up(covered ? stale_ : TileMask());
+  measure(current_, from);
+  const std::size_t cover = last_cover(from, to, kScreenRect);
+  catch_up(cover < to ? stale_ : TileMask());
   const Target screen{back_, kScreenW, 0, 0, kScreenW, kScreenH};
-  for (std::size_t i = start; i < to; ++i) draw_call(screen, current_[i]);
+  for (std::size_t i = cover < to ? cover : from; i < to; ++i)
+    if (boxes_[i].drawn) draw_call(screen, current_[i]);
 }
 
 bool ComposingPlatform::box_of(const DrawCall& c, Rect& r, bool& solid) {
-  if (c.kind != DrawCall::Layer) return canvas_.box(c, r, solid);
+  if (c.kind != DrawCall::Kept) return canvas_.box(c, r, solid);
   solid = false;
-  const Kept* k = kept_for(c.handle);
-  if (!k || k->blank) return false;
-  r = Rect{k->x, k->y, k->x + k->pic.cw, k->y + k->pic.ch};
-  return true;
+  if (const SlotPicture* k = picture_for(c)) {
+    if (k->blank) return false;
+    r = Rect{k->x, k->y, k->x + k->pic.cw, k->y + k->pic.ch};
+    return true;
+  }
+  // An older drawing of the slot (the last frame's, or this frame's before
+  // the slot was made again): its box from its calls.
+  const std::vector<DrawCall>* calls = kept_calls(c);
+  return calls && bounds(*calls, r);
 }
 
 void ComposingPlatform::draw_call(const Target& t, const DrawCall& c) {
-  if (c.kind != DrawCall::Layer) return canvas_.draw(t, c);
-  const Kept* k = kept_for(c.handle);
-  if (k && !k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
+  if (c.kind != DrawCall::Kept) return canvas_.draw(t, c);
+  if (const SlotPicture* k = picture_for(c)) {
+    if (!k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
+  } else if (const std::vector<DrawCall>* calls = kept_calls(c)) {
+    // An older drawing of the slot this frame holds too (the slot was made
+    // again after it): drawn call by call.
+    for (const DrawCall& d : *calls) canvas_.draw(t, d);
+  }
 }
 
 bool ComposingPlatform::changed_after(const DrawCall& c, std::uint64_t since) {
-  if (c.kind != DrawCall::Layer) return canvas_.changed_after(c, since);
-  const std::vector<DrawCall>* calls = layer_calls(c.handle);
+  if (c.kind != DrawCall::Kept) return canvas_.changed_after(c, since);
+  const std::vector<DrawCall>* calls = kept_calls(c);
   return calls && std::any_of(calls->begin(), calls->end(),
                               [&](const DrawCall& d) { return canvas_.changed_after(d, since); });
 }
 
-const ComposingPlatform::Kept* ComposingPlatform::kept_for(int mark) {
-  const std::vector<DrawCall>* calls = layer_calls(mark);
+const ComposingPlatform::SlotPicture* ComposingPlatform::picture_for(const DrawCall& c) {
+  if (c.kind != DrawCall::Kept || c.handle < 0 || c.handle >= kKeptSlots || c.frame != kept_generation(c.handle))
+    return nullptr;
+  const std::vector<DrawCall>* calls = kept_calls(c);
   if (!calls) return nullptr;
-  Kept* hit = nullptr;
-  for (Kept& k : kept_)
-    if (k.mark == mark) hit = &k;
-  // A picture the layer draws changed since it was built: the kept pixels are old.
-  if (hit && hit->built != canvas_.changes() &&
-      std::any_of(calls->begin(), calls->end(), [&](const DrawCall& c) { return canvas_.changed_after(c, hit->built); }))
-    build(*hit, *calls);
-  if (!hit) {
-    hit = &*std::min_element(kept_.begin(), kept_.end(),
-                             [](const Kept& a, const Kept& b) { return a.used < b.used; });
-    hit->mark = mark;
-    build(*hit, *calls);
-  }
-  hit->used = ++uses_;
-  return hit;
+  SlotPicture& k = pictures_[static_cast<std::size_t>(c.handle)];
+  // Made for another drawing, or a picture the drawing draws changed since
+  // it was made: the kept pixels are old.
+  if (k.generation != c.frame ||
+      (k.built != canvas_.changes() &&
+       std::any_of(calls->begin(), calls->end(), [&](const DrawCall& d) { return canvas_.changed_after(d, k.built); })))
+    build(k, c.frame, *calls);
+  return &k;
 }
 
-void ComposingPlatform::build(Kept& k, const std::vector<DrawCall>& calls) {
-  k.built = canvas_.changes();
-  int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
+bool ComposingPlatform::bounds(const std::vector<DrawCall>& calls, Rect& out) {
+  Rect u{kScreenW, kScreenH, 0, 0};
   for (const DrawCall& c : calls) {
     Rect r;
     bool solid;
     if (!canvas_.box(c, r, solid)) continue;
-    x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+    u = Rect{std::min(u.x0, r.x0), std::min(u.y0, r.y0), std::max(u.x1, r.x1), std::max(u.y1, r.y1)};
   }
-  k.blank = x0 >= x1 || y0 >= y1;
+  out = u;
+  return !u.empty();
+}
+
+void ComposingPlatform::build(SlotPicture& k, int generation, const std::vector<DrawCall>& calls) {
+  k.generation = generation;
+  k.built = canvas_.changes();
+  Rect r;
+  k.blank = !bounds(calls, r);
   if (k.blank) return;
-  const int w = x1 - x0, h = y1 - y0;
+  const int w = r.x1 - r.x0, h = r.y1 - r.y0;
   Picture& p = k.pic;
   p.img.w = p.cw = w, p.img.h = p.ch = h, p.img.has_alpha = true;
   p.first = 0, p.count = 1, p.per_row = 1;
   p.img.px.assign(static_cast<std::size_t>(w) * h, 0u);
-  const Target t{p.img.px.data(), w, x0, y0, x1, y1};
+  const Target t{p.img.px.data(), w, r.x0, r.y0, r.x1, r.y1};
   for (const DrawCall& c : calls) canvas_.draw(t, c);
   make_spans(p);
-  k.x = x0, k.y = y0;
+  k.x = r.x0, k.y = r.y0;
 }
 
 }  // namespace plat

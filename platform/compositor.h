@@ -1,8 +1,8 @@
 // What both drawing back ends share: the pictures, and the frame's recorded
 // calls composed into the back buffer when the frame is read or presented.
-// A frame whose calls repeat the last frame's is not composed again; one
-// that differs is composed again only where its calls differ; and a layer
-// (begin_layer .. end_layer) is drawn as the one picture its calls made.
+// A frame is composed again only where its calls differ from the last
+// frame's, and not at all when none does; a kept drawing is drawn as the one
+// picture its calls made.
 #pragma once
 
 #include <array>
@@ -29,7 +29,8 @@ class ComposingPlatform : public RecordingPlatform {
   int pic_height(int handle) const override { return canvas_.pic_height(handle); }
   int pic_frames(int handle) const override { return canvas_.pic_frames(handle); }
 
-  // Frames composed and frames that repeated the last one (not composed).
+  // Frames composed, and frames whose calls changed no pixel of the last
+  // one (not composed).
   long long composed_frames() const { return composed_; }
   long long repeated_frames() const { return repeated_; }
 
@@ -67,32 +68,40 @@ class ComposingPlatform : public RecordingPlatform {
   // Copies the stale tiles but those of `skip` from the shown frame.
   void catch_up(const TileMask& skip);
   void compose(std::size_t from, std::size_t to);
-  // Where and whether each call of the frame draws.
-  void measure(const std::vector<DrawCall>& calls);
+  // Where and whether each call of calls[from ..] draws, into boxes_.
+  void measure(const std::vector<DrawCall>& calls, std::size_t from = 0);
+  // The last of the measured calls [from, to) that paints all of r with
+  // opaque pixels, so that nothing drawn before it shows there; `to` when
+  // none does.
+  std::size_t last_cover(std::size_t from, std::size_t to, const Rect& r) const;
   // The tiles where `calls` and the last frame's calls give other pixels;
   // false when that is most of the screen.
   bool find_damage(const std::vector<DrawCall>& calls);
   void compose_rect(const Rect& r, const std::vector<DrawCall>& calls);
-  // A call as the canvas draws it, or a kept layer as its one picture.
+  // A call as the canvas draws it, or a kept drawing as its one picture.
   bool box_of(const DrawCall& c, Rect& r, bool& solid);
   void draw_call(const Target& t, const DrawCall& c);
   bool changed_after(const DrawCall& c, std::uint64_t since);
 
-  // A layer composed once: what its calls drew, as one picture
-  // (transparent where no call drew) at (x, y).
-  struct Kept {
-    int mark = 0;
+  // A kept drawing composed once: what its calls drew, as one picture
+  // (transparent where no call drew) at (x, y), for one generation of its
+  // slot.
+  struct SlotPicture {
+    int generation = 0;  // 0: none made
     Picture pic;
     int x = 0, y = 0;
     bool blank = true;
-    std::uint64_t built = 0, used = 0;
+    std::uint64_t built = 0;
   };
-  // The layer's picture, made again when a picture it draws changed; null
-  // for a mark with no layer.
-  const Kept* kept_for(int mark);
-  void build(Kept& k, const std::vector<DrawCall>& calls);
-  std::array<Kept, 8> kept_;
-  std::uint64_t uses_ = 0;
+  // The picture of a Kept call of this frame, made again when the slot's
+  // drawing or a picture it draws changed; null for any other call.
+  const SlotPicture* picture_for(const DrawCall& c);
+  void build(SlotPicture& k, int generation, const std::vector<DrawCall>& calls);
+  // The screen rectangle the calls can change; false when they change
+  // nothing.
+  bool bounds(const std::vector<DrawCall>& calls, Rect& out);
+  // One for each slot of kept drawings.
+  std::array<SlotPicture, kKeptSlots> pictures_;
 
   // The frame's calls as measured: the screen rectangle each can change,
   // and whether it paints all of it with opaque pixels.
@@ -101,7 +110,6 @@ class ComposingPlatform : public RecordingPlatform {
     bool drawn = false, solid = false;
   };
   std::vector<Box> boxes_;
-  bool screen_covered_ = false;    // a call paints the whole screen
   TileMask damage_;
 
   std::size_t done_ = 0;  // calls of this frame composed so far

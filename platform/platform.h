@@ -183,9 +183,9 @@ struct PictureLoad {
 };
 
 struct DrawCall {
-  // Layer: the calls of a kept layer (handle: its mark), in the back end's
-  // own list only; the logs a caller reads hold the calls themselves.
-  enum Kind { Picture, Scaled, Text, Clear, Present, Layer };
+  // Kept: a kept drawing (handle: its slot, frame: its generation), in the
+  // back end's own list only; the logs a caller reads hold its calls.
+  enum Kind { Picture, Scaled, Text, Clear, Present, Kept };
   DrawCall() = default;
   explicit DrawCall(Kind k) : kind(k) {}
   Kind kind = Picture;
@@ -221,6 +221,9 @@ class Line {
   char buf_[160];
   std::size_t n_ = 0;
 };
+
+// The slots of kept drawings (see Platform::draw_kept).
+constexpr int kKeptSlots = 10;
 
 // ---------------------------------------------------------------- platform
 // Thrown by a modal wait once the window has been closed: the step that was
@@ -288,15 +291,20 @@ class Platform {
     end_wait_if_closed();
   }
 
-  // The draws between these two calls make a layer (the minimaps, the
-  // overview): a back end may keep it composed while its draws stay the
-  // same. They are drawn and logged like any others. end_layer gives the
-  // layer a mark (0: none); while the last presented frame holds the layer
-  // with that mark, repeat_layer(mark) draws and logs its calls again as
-  // they were and returns true, and the caller need not make them.
-  virtual void begin_layer() {}
-  virtual std::uint64_t end_layer() { return 0; }
-  virtual bool repeat_layer(std::uint64_t) { return false; }
+  // Kept drawings: a drawing made over and over from the same things (a
+  // minimap, the overview) has a slot of its own, 0 .. kKeptSlots - 1, and
+  // a tag saying what it was made from. The draws between begin_kept and
+  // end_kept make the slot's drawing; they are drawn and logged like any
+  // others. While the slot holds a drawing made under the same tag,
+  // draw_kept draws and logs its calls again as they were and returns
+  // true, and the caller need not make them. A back end may keep the
+  // drawing composed.
+  virtual bool draw_kept(int slot, std::uint64_t tag) {
+    (void)slot, (void)tag;
+    return false;
+  }
+  virtual void begin_kept(int slot, std::uint64_t tag) { (void)slot, (void)tag; }
+  virtual void end_kept() {}
 
   // random
   int rand_range(int a, int b) { return random_->draw(a, b); }
@@ -309,29 +317,19 @@ class Platform {
   virtual int create_timer(int hz) { return hz > 0 ? 1 : 0; }
 
   // draw log: the last presented frame's calls, and this frame's so far
-  virtual const std::vector<DrawCall>& frame_draws() const { return last_frame_; }
-  virtual const std::vector<DrawCall>& current_draws() const {
-    if (repeating_) const_cast<Platform*>(this)->write_out();
-    return current_;
-  }
+  virtual const std::vector<DrawCall>& frame_draws() const = 0;
+  virtual const std::vector<DrawCall>& current_draws() const = 0;
 
  protected:
-  virtual void draw_line(int x, int y, std::string_view s) { draw_text(x, y, std::string(s)); }
-  // While `repeating_`, this frame's calls so far are the last frame's
-  // first `same_` calls and are not written into current_ (a frame like the
-  // last one writes nothing); write_out puts them there.
-  virtual void write_out() {}
-  std::vector<DrawCall> current_, last_frame_;
-  bool repeating_ = false;
-  std::size_t same_ = 0;
+  virtual void draw_line(int x, int y, std::string_view s) = 0;
 
  private:
   std::unique_ptr<RandomSource> random_ = std::make_unique<DefaultRandom>();
 };
 
 // The draw log every back end keeps: each clear, draw and text of the frame
-// as a call, the frame's whole list kept at present. What the calls look
-// like is up to show().
+// as a call, the frame's whole list kept at present, and the kept drawings.
+// What the calls look like is up to show().
 class RecordingPlatform : public Platform {
  public:
   RecordingPlatform();
@@ -341,57 +339,55 @@ class RecordingPlatform : public Platform {
   void draw_scaled(int handle, int frame, int x, int y, int w, int h) override;
   void draw_text(int x, int y, const std::string& s) override;
   using Platform::draw_text;
-  void begin_layer() override;
-  std::uint64_t end_layer() override;
-  bool repeat_layer(std::uint64_t mark) override;
+  bool draw_kept(int slot, std::uint64_t tag) override;
+  void begin_kept(int slot, std::uint64_t tag) override;
+  void end_kept() override;
   const std::vector<DrawCall>& frame_draws() const override;
   const std::vector<DrawCall>& current_draws() const override;
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
-  void write_out() override;
-  // At present, before the frame's list becomes the last frame's. When
-  // `frame_repeats()` the frame's calls are those of the last frame and
-  // `frame_calls()` is last_frame_.
+  // At present, before the frame's list becomes the last frame's.
   virtual void show() {}
-  bool frame_repeats() const { return repeating_ && same_ == last_frame_.size(); }
-  const std::vector<DrawCall>& frame_calls() const { return frame_repeats() ? last_frame_ : current_; }
-  // This frame's calls before the first that differs from the last frame's.
-  std::size_t same_prefix() const { return repeating_ ? same_ : differs_at_; }
-  std::size_t calls_so_far() const { return repeating_ ? same_ : current_.size(); }
   // Forgets this frame's calls so far.
   void restart_log();
-  // The calls of the kept layer with this mark (a Layer call of the last
-  // frame or this one); null for any other.
-  const std::vector<DrawCall>* layer_calls(int mark) const;
+  // The calls of a Kept call of the last frame or this one; null for any
+  // other.
+  const std::vector<DrawCall>* kept_calls(const DrawCall& c) const;
+  // The generation the slot's drawing has now (0: none made yet).
+  int kept_generation(int slot) const { return slots_[static_cast<std::size_t>(slot)].generation; }
+
+  // This frame's calls so far and the last presented frame's, each kept
+  // drawing in them as one Kept call.
+  std::vector<DrawCall> current_, last_frame_;
 
  private:
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
   DrawCall& push();
-  void copy_call(const DrawCall& o);
-  const std::vector<DrawCall>& with_layers(const std::vector<DrawCall>& calls,
-                                           std::vector<DrawCall>& out) const;
-  // A layer is logged as one Layer call; its calls are kept here, always
-  // while the last frame or this one has it, and after that while there is
-  // room. A layer drawn again with the same calls as a kept one takes its
-  // mark, so that a frame like the last is still the same.
-  struct KeptLayer {
-    int mark = 0;  // 0: free
-    bool shown = false;  // the last frame or this one has it
-    std::uint64_t used = 0;
+  const std::vector<DrawCall>& with_kept(const std::vector<DrawCall>& calls, std::vector<DrawCall>& out) const;
+  // A kept drawing: its calls, the tag they were made under, and its
+  // generation, a new one whenever the calls change. The calls of an older
+  // generation are kept while the last presented frame or this one holds
+  // it; made again, it is taken back with its generation.
+  struct Older {
+    int generation = 0;
+    bool in_last = false, in_this = false;  // the last frame, this one holds it
     std::vector<DrawCall> calls;
   };
-  static constexpr std::size_t kKeptLayers = 12;
-  KeptLayer* kept_layer(int mark);  // null for 0 or a mark not kept
-  void show(KeptLayer& l);
-  std::uint64_t layer_uses_ = 0;
-  std::vector<KeptLayer> kept_layers_;
-  std::vector<DrawCall> layer_;  // the open layer's calls
-  std::vector<int> marks_now_;   // the layers this frame has
-  int marks_ = 0;                // the last mark given
+  struct KeptSlot {
+    bool made = false;
+    std::uint64_t tag = 0;
+    int generation = 0, generations = 0;  // this one's, and the last given
+    std::vector<DrawCall> calls;
+    bool in_last = false, in_this = false;  // the last frame, this one holds `generation`
+    std::vector<Older> older;  // older[0 .. live) are kept; the rest keep only their room
+    std::size_t live = 0;
+  };
+  KeptSlot slots_[kKeptSlots];
+  int open_ = -1;  // the slot being made
+  std::uint64_t open_tag_ = 0;
+  std::vector<DrawCall> making_;  // its calls so far
   mutable std::vector<DrawCall> shown_log_, current_log_;
-  std::size_t differs_at_ = 0;
-  bool in_layer_ = false;
   // Calls of current_ and of last_frame_ whose text has a buffer of its own.
   std::size_t long_texts_ = 0, last_long_texts_ = 0;
   // Text buffers of past calls, kept for the next texts so that a frame

@@ -1,8 +1,6 @@
-// The draw log shared by every back end. A frame that draws what the last
-// one drew is only compared, call by call, with the last frame's list; its
-// calls are written out from the first one that differs.
+// The draw log shared by every back end: each frame's calls written out as
+// they are made, and the kept drawings, each in its slot.
 #include <algorithm>
-#include <climits>
 #include <string>
 #include <utility>
 
@@ -14,11 +12,6 @@ namespace {
 // What a string holds without a buffer of its own.
 const std::size_t kInline = std::string().capacity();
 
-bool same_call(const DrawCall& c, DrawCall::Kind k, int handle, int frame, int x, int y, int w,
-               int h) {
-  return c.kind == k && c.handle == handle && c.frame == frame && c.x == x && c.y == y && c.w == w &&
-         c.h == h;
-}
 // The busiest frames (a whole map of chits and marks) make some thousands
 // of calls. Both lists are given room for that many from the start, their
 // memory already touched, so that no frame waits while a list grows.
@@ -30,7 +23,6 @@ void make_room(std::vector<DrawCall>& v) {
 }  // namespace
 
 RecordingPlatform::RecordingPlatform() {
-  repeating_ = true;
   make_room(current_);
   make_room(last_frame_);
 }
@@ -40,40 +32,8 @@ DrawCall& RecordingPlatform::push() {
   return current_.back();
 }
 
-void RecordingPlatform::copy_call(const DrawCall& o) {
-  DrawCall& c = push();
-  c.kind = o.kind, c.handle = o.handle, c.frame = o.frame, c.x = o.x, c.y = o.y, c.w = o.w, c.h = o.h;
-  if (o.text.size() > kInline && !spare_text_.empty()) {
-    c.text = std::move(spare_text_.back());
-    spare_text_.pop_back();
-  }
-  c.text.assign(o.text);
-  if (c.text.capacity() > kInline) ++long_texts_;
-}
-
-void RecordingPlatform::write_out() {
-  if (!repeating_) return;
-  repeating_ = false;
-  differs_at_ = same_;
-  for (std::size_t i = 0; i < same_; ++i) copy_call(last_frame_[i]);
-}
-
 void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h) {
-  if (in_layer_) {
-    DrawCall& c = layer_.emplace_back(k);
-    c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
-    return;
-  }
-  if (k == DrawCall::Layer) marks_now_.push_back(handle);
-  if (repeating_) {
-    if (same_ < last_frame_.size() && last_frame_[same_].text.empty() &&
-        same_call(last_frame_[same_], k, handle, frame, x, y, w, h)) {
-      ++same_;
-      return;
-    }
-    write_out();
-  }
-  DrawCall& c = push();
+  DrawCall& c = open_ >= 0 ? making_.emplace_back() : push();
   c.kind = k, c.handle = handle, c.frame = frame, c.x = x, c.y = y, c.w = w, c.h = h;
 }
 
@@ -90,18 +50,10 @@ void RecordingPlatform::draw_scaled(int handle, int frame, int x, int y, int w, 
 void RecordingPlatform::draw_text(int x, int y, const std::string& s) { draw_line(x, y, s); }
 
 void RecordingPlatform::draw_line(int x, int y, std::string_view s) {
-  if (in_layer_) {
+  if (open_ >= 0) {
     add(DrawCall::Text, 0, 0, x, y, 0, 0);
-    layer_.back().text.assign(s);
+    making_.back().text.assign(s);
     return;
-  }
-  if (repeating_) {
-    if (same_ < last_frame_.size() && last_frame_[same_].text == s &&
-        same_call(last_frame_[same_], DrawCall::Text, 0, 0, x, y, 0, 0)) {
-      ++same_;
-      return;
-    }
-    write_out();
   }
   add(DrawCall::Text, 0, 0, x, y, 0, 0);
   std::string& t = current_.back().text;
@@ -113,81 +65,88 @@ void RecordingPlatform::draw_line(int x, int y, std::string_view s) {
   if (t.capacity() > kInline) ++long_texts_;
 }
 
-void RecordingPlatform::begin_layer() {
-  layer_.clear();
-  in_layer_ = true;
+bool RecordingPlatform::draw_kept(int slot, std::uint64_t tag) {
+  if (open_ >= 0 || slot < 0 || slot >= kKeptSlots) return false;
+  KeptSlot& s = slots_[slot];
+  if (!s.made || s.tag != tag) return false;
+  s.in_this = true;
+  add(DrawCall::Kept, slot, s.generation, 0, 0, 0, 0);
+  return true;
 }
 
-std::uint64_t RecordingPlatform::end_layer() {
-  if (!in_layer_) return 0;
-  in_layer_ = false;
-  if (layer_.empty()) return 0;
-  KeptLayer* k = nullptr;
-  for (KeptLayer& l : kept_layers_)
-    if (l.mark != 0 && l.calls == layer_) k = &l;
-  if (!k) {
-    // A free place, else the one not shown that was used longest ago.
-    for (KeptLayer& l : kept_layers_)
-      if (!l.shown && (!k || l.mark == 0 || (k->mark != 0 && l.used < k->used))) k = &l;
-    if (!k || (k->mark != 0 && kept_layers_.size() < kKeptLayers)) k = &kept_layers_.emplace_back();
-    do marks_ = marks_ == INT_MAX ? 1 : marks_ + 1;
-    while (kept_layer(marks_));
-    k->mark = marks_;
-    k->calls.swap(layer_);
+void RecordingPlatform::begin_kept(int slot, std::uint64_t tag) {
+  end_kept();
+  if (slot < 0 || slot >= kKeptSlots) return;
+  making_.clear();
+  open_ = slot;
+  open_tag_ = tag;
+}
+
+void RecordingPlatform::end_kept() {
+  if (open_ < 0) return;
+  const int slot = open_;
+  KeptSlot& s = slots_[slot];
+  open_ = -1;
+  if (!s.made || s.calls != making_) {
+    const bool held = s.in_last || s.in_this;
+    std::size_t same = 0;
+    while (same < s.live && s.older[same].calls != making_) ++same;
+    if (same < s.live) {
+      // The slot's drawing of a frame that still holds it: the two trade
+      // places, and the drawing keeps its generation.
+      Older& o = s.older[same];
+      std::swap(o.generation, s.generation);
+      std::swap(o.in_last, s.in_last);
+      std::swap(o.in_this, s.in_this);
+      o.calls.swap(s.calls);
+      if (!held) std::swap(o, s.older[--s.live]);
+    } else {
+      // The drawing as it was stays while a frame holds it.
+      if (held) {
+        if (s.live == s.older.size()) s.older.emplace_back();
+        Older& o = s.older[s.live++];
+        o.generation = s.generation;
+        o.in_last = s.in_last, o.in_this = s.in_this;
+        o.calls.swap(s.calls);
+      }
+      s.calls.swap(making_);
+      s.generation = ++s.generations;
+      s.in_last = false;
+    }
+    s.made = true;
   }
-  show(*k);
-  return static_cast<std::uint64_t>(k->mark);
+  s.tag = open_tag_;
+  s.in_this = true;
+  add(DrawCall::Kept, slot, s.generation, 0, 0, 0, 0);
 }
 
-// The kept layer goes into this frame as one Layer call.
-void RecordingPlatform::show(KeptLayer& l) {
-  l.shown = true;
-  l.used = ++layer_uses_;
-  add(DrawCall::Layer, l.mark, 0, 0, 0, 0, 0);
-}
-
-bool RecordingPlatform::repeat_layer(std::uint64_t mark) {
-  if (in_layer_ || mark > INT_MAX) return false;
-  KeptLayer* l = kept_layer(static_cast<int>(mark));
-  if (l) show(*l);
-  return l != nullptr;
-}
-
-RecordingPlatform::KeptLayer* RecordingPlatform::kept_layer(int mark) {
-  if (mark != 0)
-    for (KeptLayer& l : kept_layers_)
-      if (l.mark == mark) return &l;
+const std::vector<DrawCall>* RecordingPlatform::kept_calls(const DrawCall& c) const {
+  if (c.kind != DrawCall::Kept || c.handle < 0 || c.handle >= kKeptSlots) return nullptr;
+  const KeptSlot& s = slots_[c.handle];
+  if (s.made && c.frame == s.generation) return &s.calls;
+  for (std::size_t i = 0; i < s.live; ++i)
+    if (s.older[i].generation == c.frame) return &s.older[i].calls;
   return nullptr;
 }
 
-const std::vector<DrawCall>* RecordingPlatform::layer_calls(int mark) const {
-  const KeptLayer* l = const_cast<RecordingPlatform*>(this)->kept_layer(mark);
-  return l ? &l->calls : nullptr;
-}
-
-const std::vector<DrawCall>& RecordingPlatform::with_layers(const std::vector<DrawCall>& calls,
-                                                            std::vector<DrawCall>& out) const {
-  if (std::none_of(calls.begin(), calls.end(), [](const DrawCall& c) { return c.kind == DrawCall::Layer; }))
+const std::vector<DrawCall>& RecordingPlatform::with_kept(const std::vector<DrawCall>& calls,
+                                                          std::vector<DrawCall>& out) const {
+  if (std::none_of(calls.begin(), calls.end(), [](const DrawCall& c) { return c.kind == DrawCall::Kept; }))
     return calls;
   out.clear();
   for (const DrawCall& c : calls) {
-    const std::vector<DrawCall>* l = c.kind == DrawCall::Layer ? layer_calls(c.handle) : nullptr;
-    if (l)
-      out.insert(out.end(), l->begin(), l->end());
-    else if (c.kind != DrawCall::Layer)
+    const std::vector<DrawCall>* k = kept_calls(c);
+    if (k)
+      out.insert(out.end(), k->begin(), k->end());
+    else if (c.kind != DrawCall::Kept)
       out.push_back(c);
   }
   return out;
 }
 
-const std::vector<DrawCall>& RecordingPlatform::frame_draws() const {
-  return with_layers(last_frame_, shown_log_);
-}
+const std::vector<DrawCall>& RecordingPlatform::frame_draws() const { return with_kept(last_frame_, shown_log_); }
 
-const std::vector<DrawCall>& RecordingPlatform::current_draws() const {
-  if (repeating_) const_cast<RecordingPlatform*>(this)->write_out();
-  return with_layers(current_, current_log_);
-}
+const std::vector<DrawCall>& RecordingPlatform::current_draws() const { return with_kept(current_, current_log_); }
 
 void RecordingPlatform::restart_log() {
   if (long_texts_ != 0)
@@ -195,26 +154,32 @@ void RecordingPlatform::restart_log() {
       if (c.text.capacity() > kInline) spare_text_.push_back(std::move(c.text));
   long_texts_ = 0;
   current_.clear();
-  layer_.clear();
-  in_layer_ = false;
-  repeating_ = true;
-  same_ = 0;
-  differs_at_ = 0;
+  making_.clear();
+  open_ = -1;
+  for (KeptSlot& s : slots_) {
+    s.in_this = false;
+    for (std::size_t i = 0; i < s.live; ++i) s.older[i].in_this = false;
+  }
 }
 
 void RecordingPlatform::present() {
+  open_ = -1;  // a drawing left open ends unmade with the frame
   add(DrawCall::Present, 0, 0, 0, 0, 0, 0);
   show();
-  // A frame that repeats the last one leaves the last frame's list as it is.
-  if (!frame_repeats()) {
-    write_out();
-    last_frame_.swap(current_);
-    std::swap(long_texts_, last_long_texts_);
+  // What this frame holds becomes what the last frame holds; an older
+  // drawing neither holds is let go.
+  for (KeptSlot& s : slots_) {
+    s.in_last = s.in_this;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.live; ++i) {
+      Older& o = s.older[i];
+      o.in_last = o.in_this;
+      if (o.in_last) std::swap(o, s.older[kept++]);
+    }
+    s.live = kept;
   }
-  // The layers this frame has are the ones shown now.
-  for (KeptLayer& l : kept_layers_)
-    l.shown = l.mark != 0 && std::find(marks_now_.begin(), marks_now_.end(), l.mark) != marks_now_.end();
-  marks_now_.clear();
+  last_frame_.swap(current_);
+  std::swap(long_texts_, last_long_texts_);
   restart_log();
 }
 

@@ -323,7 +323,7 @@ void Canvas::draw(const Target& t, const DrawCall& c) {
       fill(t, kBlack);
       break;
     case DrawCall::Present:
-    case DrawCall::Layer:
+    case DrawCall::Kept:
       break;
   }
 }
@@ -354,19 +354,13 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
       solid = true;
       return true;
     case DrawCall::Present:
-    case DrawCall::Layer:  // drawn by the back end that keeps it
+    case DrawCall::Kept:  // drawn by the back end that keeps it
       return false;
   }
   Clip k;
   if (!clip(kScreen, c.x, c.y, w, h, k)) return solid = false;
   r = Rect{k.x0, k.y0, k.x1, k.y1};
   return true;
-}
-
-bool Canvas::covers_screen(const DrawCall& c) {
-  Rect r;
-  bool solid;
-  return box(c, r, solid) && solid && r.contains(Rect{0, 0, kScreenW, kScreenH});
 }
 
 bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {

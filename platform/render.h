@@ -94,8 +94,6 @@ class Canvas {
   // whether it paints every pixel of it with opaque pixels; false when it
   // changes nothing.
   bool box(const DrawCall& c, Rect& r, bool& solid);
-  // The call paints every pixel of the screen with opaque pixels.
-  bool covers_screen(const DrawCall& c);
 
   // Counts every change of any picture's pixels.
   std::uint64_t changes() const { return changes_; }

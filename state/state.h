@@ -3,6 +3,7 @@
 // Routines take it explicitly; tests make a fresh one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -57,17 +58,19 @@ constexpr int slot_col(int c) { return c < 8 ? 2 * c : 2 * (c - 8) + 1; }
 constexpr bool hidden_cell(int c, int r) { return r == 10 && c >= 8 && c <= 15; }
 
 // What the whole-map drawings (minimaps, overview, report maps) last drew
-// from: the map layers they show as last seen, a version that moves on
-// whenever those change, and for each drawing the version it was drawn
-// from and the back end's mark of the layer it made.
+// from: the map layers they show as last seen, and a version that moves on
+// whenever those change. The back end keeps each drawing in a slot of its
+// own, tagged with the version it was made from. Each game's versions
+// start past those of any game made before it, so that a back end two
+// games share never takes one game's drawing for the other's.
 struct MapDrawings {
-  static constexpr int kShown = 7;     // layers the drawings read
-  static constexpr int kDrawings = 10;
+  static constexpr int kShown = 7;  // layers the drawings read
+  static std::uint64_t first_version() {
+    static std::atomic<std::uint64_t> games{0};
+    return (games.fetch_add(1, std::memory_order_relaxed) + 1) << 32;
+  }
   i32 seen[50][33][kShown] = {};
-  std::uint64_t version = 1;
-  struct Drawn {
-    std::uint64_t version = 0, mark = 0;
-  } drawn[kDrawings];
+  std::uint64_t version = first_version();
 };
 
 struct GameState {

@@ -1,6 +1,6 @@
 // The composed frame at the places a sequence of frames leaves: frames the
 // headless back end does not paint, frames read back half-way, grabs,
-// layers, and frames that repeat the last one, each checked at named
+// kept drawings, and frames that repeat the last one, each checked at named
 // pixels; and many edited frames against the same frames drawn whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -38,7 +38,8 @@ constexpr std::uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu,
 
 // One call or action of a frame: C clear, P picture `pic` at (x, y), X a
 // pixel read back (the frame so far is composed), G a grab of the screen at
-// (x, y) into picture `pic`, B and E a layer's begin and end.
+// (x, y) into picture `pic`, B and E a kept drawing's begin and end (the
+// frame's first in slot 0, the next in slot 1, and so on).
 struct Op {
   char what = 'C';
   int pic = 0, x = 0, y = 0;
@@ -81,13 +82,14 @@ struct Fixture {
   Fixture() { load_pictures(p); }
   void frame(const Step& s) {
     p.set_painting(s.paint);
+    int slot = 0;  // the frame's drawings go to slots 0, 1, ... in turn
     for (const Op& o : s.ops) switch (o.what) {
         case 'C': p.clear(); break;
         case 'P': p.draw(o.pic, o.x, o.y, 0); break;
         case 'X': (void)p.pixel(1, 1); break;
         case 'G': p.grab(o.pic, o.x, o.y, 0); break;
-        case 'B': p.begin_layer(); break;
-        case 'E': p.end_layer(); break;
+        case 'B': p.begin_kept(slot++, 0); break;
+        case 'E': p.end_kept(); break;
       }
     p.present();
   }
@@ -155,7 +157,7 @@ const Sequence kGrabs[] = {
      {{true, {{'C'}, {'P', 1, 20, 10}, {'G', 3, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, 1},
       {true, {{'C'}, {'P', 1, 20, 10}}, {{21, 11, kRed}, {101, 101, kNone}}, -1},
       {true, {{'C'}, {'P', 1, 20, 10}, {'P', 3, 100, 100}}, {{21, 11, kRed}, {101, 101, kRed}}, 1}}},
-    {"a grab into a picture a kept layer draws",
+    {"a grab into a picture a kept drawing draws",
      {{true, {{'C'}, {'B'}, {'P', 3, 100, 100}, {'E'}}, {{110, 110, kNone}}, 1},
       {true, {{'C'}, {'P', 1, 0, 0}, {'G', 3, 0, 0}, {'B'}, {'P', 3, 100, 100}, {'E'}},
        {{10, 10, kRed}, {110, 110, kRed}}, 1},
@@ -208,11 +210,11 @@ TEST(Mut6Compositor, SolidPicturesAlmostCoveringTheScreen) {
   for (const Sequence& q : kAlmostCovered) run(q);
 }
 
-// A layer's box takes in tiles it leaves clear in part: what is drawn
+// A kept drawing's box takes in tiles it leaves clear in part: what is drawn
 // before it shows there when such a tile is composed again (also where
-// the frame before had a solid picture in the layer's place in the list).
+// the frame before had a solid picture in the drawing's place in the list).
 const Sequence kUnderLayers[] = {
-    {"a picture under a layer's clear part moves",
+    {"a picture under a kept drawing's clear part moves",
      {{true, {{'C'}, {'P', 1, 40, 0}, {'P', 1, 600, 600}}, {{50, 10, kRed}, {610, 610, kRed}}, 1},
       {true, {{'C'}, {'P', 1, 40, 0}, {'B'}, {'P', 2, 0, 0}, {'P', 2, 200, 200}, {'E'}},
        {{50, 10, kRed}, {10, 10, kGreen}, {210, 210, kGreen}, {10, 50, kNone}, {610, 610, kNone}}, 1},
@@ -222,20 +224,20 @@ const Sequence kUnderLayers[] = {
        -1}}},
 };
 
-TEST(Mut6Compositor, LayersOverOtherCalls) {
+TEST(Mut6Compositor, KeptDrawingsOverOtherCalls) {
   for (const Sequence& q : kUnderLayers) run(q);
 }
 
-// More layers than are kept, then one with nothing on the screen, read
-// back half-way: it shows nothing, not the layer kept before it.
+// Eight kept drawings, then one with nothing on the screen in the first
+// one's slot, read back half-way: it shows nothing, not what the slot held.
 const Sequence kEvicted[] = {
-    {"eight layers, then one off the screen",
+    {"eight kept drawings, then one off the screen",
      {{true, {{'C'}, {'B'}, {'P', 1, 0, 0}, {'E'}, {'B'}, {'P', 1, 100, 0}, {'E'}, {'B'}, {'P', 1, 200, 0}, {'E'}, {'B'}, {'P', 1, 300, 0}, {'E'}, {'B'}, {'P', 1, 400, 0}, {'E'}, {'B'}, {'P', 1, 500, 0}, {'E'}, {'B'}, {'P', 1, 600, 0}, {'E'}, {'B'}, {'P', 1, 700, 0}, {'E'}}, {{10, 10, kRed}, {710, 10, kRed}}, 1},
       {true, {{'C'}, {'B'}, {'P', 1, 2000, 2000}, {'E'}, {'X'}}, {{10, 10, kNone}, {710, 10, kNone}}, 1},
       {true, {{'C'}, {'B'}, {'P', 1, 2000, 2000}, {'E'}, {'P', 2, 500, 500}}, {{10, 10, kNone}, {510, 510, kGreen}}, 1}}},
 };
 
-TEST(Mut6Compositor, LayerWithNothingOnTheScreen) {
+TEST(Mut6Compositor, KeptDrawingWithNothingOnTheScreen) {
   for (const Sequence& q : kEvicted) run(q);
 }
 
@@ -243,10 +245,11 @@ TEST(Mut6Compositor, LayerWithNothingOnTheScreen) {
 // Each frame made from the last by a few edits (a call put in, taken out,
 // moved or swapped with the next), now and then a new frame or one that
 // repeats; against the same frames composed whole, call by call, with no
-// kept layers. Kept layers: layer k draws kLayer[k] calls.
+// kept drawings. The kept drawing in slot k draws kLayer[k] calls.
 struct WholeEveryFrame : plat::HeadlessPlatform {
-  void begin_layer() override {}
-  std::uint64_t end_layer() override { return 0; }
+  bool draw_kept(int, std::uint64_t) override { return false; }
+  void begin_kept(int, std::uint64_t) override {}
+  void end_kept() override {}
   void present() override {
     (void)pixel(0, 0);
     HeadlessPlatform::present();
@@ -271,7 +274,7 @@ const Op kLayer[][3] = {
 };
 constexpr int kLayers = 6;
 
-void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops, std::uint64_t* marks) {
+void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops) {
   for (const Op& o : ops) switch (o.what) {
       case 'C': p.clear(); break;
       case 'P': p.draw(o.pic, o.x, o.y, 0); break;
@@ -279,11 +282,11 @@ void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops, std::uint64_t* 
       case 'X': (void)p.pixel(o.x & 1023, o.y & 511); break;
       case 'G': p.grab(3, o.x, o.y, 0); break;
       case 'L':
-        if (p.repeat_layer(marks[o.pic])) break;
-        p.begin_layer();
+        if (p.draw_kept(o.pic, 1)) break;
+        p.begin_kept(o.pic, 1);
         for (const Op& c : kLayer[o.pic])
           if (c.what == 'P') p.draw(c.pic, c.x, c.y, 0);
-        marks[o.pic] = p.end_layer();
+        p.end_kept();
         break;
     }
   p.present();
@@ -350,7 +353,6 @@ TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
     load_pictures(a);
     WholeEveryFrame whole;
     load_pictures(whole);
-    std::uint64_t ma[kLayers] = {}, mb[kLayers] = {};
     std::vector<Op> f;
     for (int n = 0; n < 64; ++n) {
       const int r = m.pick(16);
@@ -365,8 +367,8 @@ TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
       }
       const bool paint = m.pick(30) != 0;
       a.set_painting(paint), whole.set_painting(paint);
-      play(a, g, ma);
-      play(whole, g, mb);
+      play(a, g);
+      play(whole, g);
       ASSERT_EQ(a.frame_draws(), whole.frame_draws()) << "frame " << n;
       const std::string d = first_difference(a, whole);
       ASSERT_EQ(d, "") << "frame " << n << " differs at " << d;

@@ -113,15 +113,16 @@ TEST(MinimapLowCodes, EachOverviewShowsAHexOfOnesAndForgetsItWhenCleared) {
 
 namespace {
 
-// Counts the layers the game opens and those it has the back end draw again.
+// Counts the kept drawings the game makes and those it has the back end
+// draw again.
 struct CountingPlatform : plat::NullPlatform {
   int begun = 0, repeated = 0;
-  void begin_layer() override {
+  void begin_kept(int slot, std::uint64_t tag) override {
     ++begun;
-    NullPlatform::begin_layer();
+    NullPlatform::begin_kept(slot, tag);
   }
-  bool repeat_layer(std::uint64_t mark) override {
-    const bool r = NullPlatform::repeat_layer(mark);
+  bool draw_kept(int slot, std::uint64_t tag) override {
+    const bool r = NullPlatform::draw_kept(slot, tag);
     repeated += r;
     return r;
   }
@@ -132,7 +133,7 @@ struct CountingPlatform : plat::NullPlatform {
 // The minimaps are slow to draw hex by hex: while the map stays as it is,
 // each of a screen's map drawings is taken whole from the back end, and
 // only a change to a shown layer has it drawn again.
-TEST(MinimapKeptLayers, AnUnchangedMapIsTakenWholeAndAChangedOneDrawnAgain) {
+TEST(MinimapKeptDrawings, AnUnchangedMapIsTakenWholeAndAChangedOneDrawnAgain) {
   CountingPlatform p;
   std::unique_ptr<GameState> g = make_state(Edition::Advanced, &p);
   startup(*g);

@@ -359,7 +359,7 @@ TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
 
 // Pictures on the screen's first column and first row, one pixel wide or
 // mostly off the screen, show in the presented frame and go with it, drawn
-// on their own or in a kept layer.
+// on their own or in a kept drawing.
 TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
   const int dot = picture("dot.png", {"G"});
   const int sq = picture("sq.png", {"RRRR", "RRRR", "RRRR", "RRRR"});
@@ -379,21 +379,18 @@ TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
     p.clear();
     p.present();
     EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), 0u) << what << ", then not";
-    // In a kept layer, and the layer drawn again.
+    // In a kept drawing, and the drawing drawn again.
+    const std::uint64_t tag = 1 + static_cast<std::uint64_t>(&pl - places);
     p.clear();
-    p.begin_layer();
+    p.begin_kept(0, tag);
     p.draw(pl.pic, pl.x, pl.y);
-    const std::uint64_t mark = p.end_layer();
+    p.end_kept();
     p.present();
-    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a layer";
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a kept drawing";
     p.clear();
-    if (!p.repeat_layer(mark)) {
-      p.begin_layer();
-      p.draw(pl.pic, pl.x, pl.y);
-      p.end_layer();
-    }
+    EXPECT_TRUE(p.draw_kept(0, tag)) << what;
     p.present();
-    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a layer drawn again";
+    EXPECT_EQ(p.presented_pixel(pl.sx, pl.sy), c) << what << " in a kept drawing drawn again";
   }
 }
 

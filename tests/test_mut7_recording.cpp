@@ -1,13 +1,18 @@
 // The draw log across frames: a frame that repeats the last one's calls in
-// part or whole still reads back exactly as it was drawn, texts and layers
-// included, however the calls before it went.
+// part or whole still reads back exactly as it was drawn, texts and kept
+// drawings included, however the calls before it went; and a frame whose
+// calls repeat the last frame's is not composed again.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/image.h"
 #include "platform/null.h"
 
 namespace {
@@ -46,62 +51,76 @@ std::string show(const Frame& f) {
 }
 
 // Makes the calls of `f` (a Present among them presents).
-void play(plat::NullPlatform& p, const Frame& f) {
+void play(plat::Platform& p, const Frame& f) {
   for (const DrawCall& c : f) switch (c.kind) {
       case K::Picture: p.draw(c.handle, c.x, c.y, c.frame); break;
       case K::Scaled: p.draw_scaled(c.handle, c.frame, c.x, c.y, c.w, c.h); break;
       case K::Text: p.draw_text(c.x, c.y, c.text); break;
       case K::Clear: p.clear(); break;
       case K::Present: p.present(); break;
-      case K::Layer: break;
+      case K::Kept: break;
     }
 }
 
 const std::string kLong = "a text too long for the string itself, on the heap";
 
-// Each second frame differs from the first in one thing, after `same`
-// calls like the first frame's.
+// Each second frame differs from the first in one thing.
 struct Pair {
   const char* what;
   Frame first, second;
-  std::size_t same;
 };
 
-// What the back end is told at each present: whether the frame repeats the
-// last one whole, and how many of its calls from the start do.
-struct Peek : plat::NullPlatform {
-  struct Seen {
-    bool repeats;
-    std::size_t same;
-    bool operator==(const Seen&) const = default;
-    friend void PrintTo(const Seen& s, std::ostream* os) { *os << "{" << s.repeats << ", " << s.same << "}"; }
-  };
-  std::vector<Seen> seen;
-  void show() override { seen.push_back({frame_repeats(), same_prefix()}); }
+// A picture file of 3 frames of 8 x 8, one colour each; removed again at
+// the end.
+struct StripPng {
+  StripPng() {
+    path = (std::filesystem::temp_directory_path() / ("skirmora_drawlog_" + std::to_string(::getpid()) + ".png"))
+               .string();
+    std::vector<std::uint32_t> px(24 * 8);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = 0xFF000000u | (0x402010u << (i % 24 / 8));
+    EXPECT_TRUE(plat::write_png(path, 24, 8, px, true));
+  }
+  ~StripPng() { std::filesystem::remove(path); }
+  std::string path;
+};
+
+// The headless back end with pictures 1 .. 9 loaded (3 frames each),
+// telling at each present whether the frame was left as the last one.
+struct Peek : plat::HeadlessPlatform {
+  Peek() {
+    static const StripPng strip;
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(load_strip(strip.path, 8, 8, 0, 3, 1), k);
+  }
+  std::vector<bool> unchanged;
+  void present() override {
+    const long long before = repeated_frames();
+    HeadlessPlatform::present();
+    unchanged.push_back(repeated_frames() > before);
+  }
 };
 
 const Frame kBase = {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()};
 
 TEST(DrawLog, ChangedCallsReadBackAsDrawn) {
   const std::vector<Pair> pairs = {
-      {"same", kBase, kBase, 5},
-      {"handle", kBase, {clear(), pic(3, 0, 10, 20), scaled(5, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
-      {"frame", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 2, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
-      {"x", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 6, 6, 7, 8), text(1, 2, "ab"), present()}, 2},
-      {"y", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 7, 7, 8), text(1, 2, "ab"), present()}, 2},
-      {"w", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 8, 8), text(1, 2, "ab"), present()}, 2},
-      {"h", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 9), text(1, 2, "ab"), present()}, 2},
-      {"kind", {clear(), pic(3, 2, 10, 20), present()}, {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, 1},
-      {"kind back", {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, {clear(), pic(3, 2, 10, 20), present()}, 1},
-      {"text", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ac"), present()}, 3},
-      {"text place", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 3, "ab"), present()}, 3},
+      {"same", kBase, kBase},
+      {"handle", kBase, {clear(), pic(3, 0, 10, 20), scaled(5, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"frame", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 2, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"x", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 6, 6, 7, 8), text(1, 2, "ab"), present()}},
+      {"y", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 7, 7, 8), text(1, 2, "ab"), present()}},
+      {"w", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 8, 8), text(1, 2, "ab"), present()}},
+      {"h", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 9), text(1, 2, "ab"), present()}},
+      {"kind", {clear(), pic(3, 2, 10, 20), present()}, {clear(), scaled(3, 2, 10, 20, 0, 0), present()}},
+      {"kind back", {clear(), scaled(3, 2, 10, 20, 0, 0), present()}, {clear(), pic(3, 2, 10, 20), present()}},
+      {"text", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ac"), present()}},
+      {"text place", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 3, "ab"), present()}},
       {"long text", {clear(), text(0, 0, kLong), text(0, 16, kLong), present()},
-       {clear(), text(0, 0, kLong), text(0, 16, kLong + "!"), present()}, 2},
-      {"first call", kBase, {pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}, 0},
+       {clear(), text(0, 0, kLong), text(0, 16, kLong + "!"), present()}},
+      {"first call", kBase, {pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), present()}},
       {"one more", kBase,
-       {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), pic(9, 0, 0, 0), present()}, 4},
-      {"one fewer", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), present()}, 3},
-      {"empty", kBase, {present()}, 0},
+       {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), text(1, 2, "ab"), pic(9, 0, 0, 0), present()}},
+      {"one fewer", kBase, {clear(), pic(3, 0, 10, 20), scaled(4, 1, 5, 6, 7, 8), present()}},
+      {"empty", kBase, {present()}},
   };
   for (const Pair& c : pairs) {
     Peek p;
@@ -110,13 +129,9 @@ TEST(DrawLog, ChangedCallsReadBackAsDrawn) {
       play(p, *f);
       EXPECT_EQ(p.frame_draws(), *f) << c.what << ": " << show(p.frame_draws()) << "not " << show(*f);
     }
+    // Only a frame like the last is left as it was.
     const bool alike = c.first == c.second;
-    const std::vector<Peek::Seen> want = {{false, 0},
-                                          {alike, c.same},
-                                          {true, c.second.size()},
-                                          {alike, c.same},
-                                          {true, c.first.size()}};
-    EXPECT_EQ(p.seen, want) << c.what;
+    EXPECT_EQ(p.unchanged, (std::vector<bool>{false, alike, true, alike, true})) << c.what;
   }
 }
 
@@ -158,73 +173,81 @@ TEST(DrawLog, LongTextsOverManyFrames) {
   }
 }
 
-TEST(DrawLog, LayersReadBackInPlace) {
-  plat::NullPlatform p;
-  auto with_layer = [&](bool again, std::uint64_t mark) {
+TEST(DrawLog, KeptDrawingsReadBackInPlace) {
+  Peek p;
+  auto with_kept = [&](bool again) {
     p.clear();
     p.draw(1, 0, 0);
     if (again) {
-      EXPECT_TRUE(p.repeat_layer(mark));
+      EXPECT_TRUE(p.draw_kept(0, 7));
     } else {
-      p.begin_layer();
+      p.begin_kept(0, 7);
       p.draw(2, 3, 4, 1);
       p.draw_text(5, 6, kLong);
       p.draw_text(7, 8, "in");
       p.draw_scaled(3, 0, 1, 2, 3, 4);
-      mark = p.end_layer();
+      p.end_kept();
     }
     p.draw_text(9, 9, "after");
     p.present();
-    return mark;
   };
   const Frame want = {clear(),           pic(1, 0, 0, 0),         pic(2, 1, 3, 4), text(5, 6, kLong),
                       text(7, 8, "in"), scaled(3, 0, 1, 2, 3, 4), text(9, 9, "after"), present()};
-  const std::uint64_t mark = with_layer(false, 0);
-  EXPECT_NE(mark, 0u);
+  with_kept(false);
   EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
-  EXPECT_EQ(with_layer(false, 0), mark);  // the same calls keep their mark
+  with_kept(false);  // the same calls made again: the frame is as it was
   EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
-  EXPECT_EQ(with_layer(true, mark), mark);
+  EXPECT_TRUE(p.unchanged.back());
+  with_kept(true);
   EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+  EXPECT_TRUE(p.unchanged.back());
+  EXPECT_FALSE(p.draw_kept(0, 8));  // not under another tag
+  EXPECT_FALSE(p.draw_kept(1, 7));  // nor from another slot
   // A frame without it, then one with it again.
   play(p, {clear(), pic(1, 0, 0, 0), present()});
   EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 0, 0), present()}));
-  EXPECT_EQ(with_layer(true, mark), mark);
+  EXPECT_FALSE(p.unchanged.back());
+  with_kept(true);
+  EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
+  EXPECT_FALSE(p.unchanged.back());
+}
+
+// Two kept drawings in one frame, both kept from the frame before: the
+// second holds only its own calls.
+TEST(DrawLog, TwoKeptDrawingsInAFrame) {
+  plat::NullPlatform p;
+  const Frame want = {clear(), pic(1, 0, 1, 1), pic(2, 0, 2, 2), text(3, 3, "b"), present()};
+  for (int f = 0; f < 3; ++f) {
+    p.clear();
+    p.begin_kept(0, 1);
+    p.draw(1, 1, 1);
+    p.end_kept();
+    p.begin_kept(1, 1);
+    p.draw(2, 2, 2);
+    p.draw_text(3, 3, "b");
+    p.end_kept();
+    p.present();
+    EXPECT_EQ(p.frame_draws(), want) << "frame " << f << ": " << show(p.frame_draws());
+  }
+  p.clear();
+  EXPECT_TRUE(p.draw_kept(0, 1));
+  EXPECT_TRUE(p.draw_kept(1, 1));
+  p.present();
   EXPECT_EQ(p.frame_draws(), want) << show(p.frame_draws());
 }
 
-// Two layers in one frame, both kept from the frame before: the second
-// holds only its own calls.
-TEST(DrawLog, TwoLayersInAFrame) {
-  plat::NullPlatform p;
-  for (int f = 0; f < 3; ++f) {
-    p.clear();
-    p.begin_layer();
-    p.draw(1, 1, 1);
-    const std::uint64_t a = p.end_layer();
-    p.begin_layer();
-    p.draw(2, 2, 2);
-    p.draw_text(3, 3, "b");
-    const std::uint64_t b = p.end_layer();
-    p.present();
-    EXPECT_NE(a, b);
-    EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 1, 1), pic(2, 0, 2, 2), text(3, 3, "b"), present()}))
-        << "frame " << f << ": " << show(p.frame_draws());
-  }
-}
-
-// A frame of a dozen layers, then frames of a dozen new ones each: while
-// a frame is drawn, the last frame still reads back whole, every layer of
-// it in place.
-TEST(DrawLog, TheLastFramesLayersOutliveNewOnes) {
+// A frame of ten kept drawings, then frames that make all ten anew: while
+// a frame is drawn, the last frame still reads back whole, every drawing
+// of it in place.
+TEST(DrawLog, TheLastFramesDrawingsOutliveNewOnes) {
   plat::NullPlatform p;
   auto frame_of = [&](int first) {
     Frame want = {clear()};
     p.clear();
-    for (int k = 0; k < 12; ++k) {
-      p.begin_layer();
+    for (int k = 0; k < 10; ++k) {
+      p.begin_kept(k, static_cast<std::uint64_t>(first));
       p.draw(first + k, k, 0);
-      EXPECT_NE(p.end_layer(), 0u);
+      p.end_kept();
       want.push_back(pic(first + k, 0, k, 0));
     }
     want.push_back(present());
@@ -241,19 +264,79 @@ TEST(DrawLog, TheLastFramesLayersOutliveNewOnes) {
   }
 }
 
-// A layer still open when the frame is presented does not swallow the
-// next frame's calls.
-TEST(DrawLog, ALayerLeftOpenEndsWithTheFrame) {
+// A slot made twice in one frame with other calls: the frame reads back
+// both drawings, and the slot keeps the second.
+TEST(DrawLog, ASlotMadeTwiceInAFrame) {
+  plat::NullPlatform p;
+  for (int f = 0; f < 2; ++f) {
+    p.clear();
+    p.begin_kept(2, 1);
+    p.draw(1, 1, 1);
+    p.end_kept();
+    p.begin_kept(2, 2);
+    p.draw(5, 5, 5);
+    p.draw_text(6, 6, kLong);
+    p.end_kept();
+    p.present();
+    EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 1, 1), pic(5, 0, 5, 5), text(6, 6, kLong), present()}))
+        << "frame " << f << ": " << show(p.frame_draws());
+  }
+  EXPECT_FALSE(p.draw_kept(2, 1));
+  EXPECT_TRUE(p.draw_kept(2, 2));
+  EXPECT_EQ(p.current_draws(), (Frame{pic(5, 0, 5, 5), text(6, 6, kLong)})) << show(p.current_draws());
+  EXPECT_EQ(p.frame_draws(), (Frame{clear(), pic(1, 0, 1, 1), pic(5, 0, 5, 5), text(6, 6, kLong), present()}))
+      << show(p.frame_draws());
+  p.present();
+  EXPECT_EQ(p.frame_draws(), (Frame{pic(5, 0, 5, 5), text(6, 6, kLong), present()})) << show(p.frame_draws());
+}
+
+// A drawing made anew in every frame, twice in some: the back end keeps
+// the calls of only those drawings the last frame and this one hold, however
+// long the session.
+TEST(DrawLog, OnlyTheDrawingsFramesHoldAreKept) {
+  struct Probe : plat::NullPlatform {
+    // The slot's drawings whose calls are kept, of the first n generations.
+    int kept(int slot, int n) const {
+      int k = 0;
+      for (int g = 1; g <= n; ++g) {
+        DrawCall c(K::Kept);
+        c.handle = slot, c.frame = g;
+        k += kept_calls(c) != nullptr;
+      }
+      return k;
+    }
+  } p;
+  for (int f = 0; f < 60; ++f) {
+    p.clear();
+    p.begin_kept(3, static_cast<std::uint64_t>(f));
+    p.draw(1, f, 0);
+    p.end_kept();
+    if (f % 2 == 0) {
+      p.begin_kept(3, static_cast<std::uint64_t>(f) + 100);
+      p.draw(2, f, 0);
+      p.end_kept();
+    }
+    // The last frame's (one or two) and this frame's (one or two).
+    EXPECT_LE(p.kept(3, 200), 4) << "frame " << f;
+    p.present();
+    EXPECT_EQ(p.kept(3, 200), f % 2 == 0 ? 2 : 1) << "frame " << f;
+  }
+}
+
+// A kept drawing still open when the frame is presented does not swallow
+// the next frame's calls.
+TEST(DrawLog, AKeptDrawingLeftOpenEndsWithTheFrame) {
   plat::NullPlatform p;
   play(p, kBase);
   p.clear();
-  p.begin_layer();
+  p.begin_kept(0, 1);
   p.draw(7, 1, 1);
   p.present();
   play(p, kBase);
   EXPECT_EQ(p.frame_draws(), kBase) << show(p.frame_draws());
   play(p, kBase);
   EXPECT_EQ(p.frame_draws(), kBase) << show(p.frame_draws());
+  EXPECT_FALSE(p.draw_kept(0, 1));
 }
 
 }  // namespace

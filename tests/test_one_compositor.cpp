@@ -105,16 +105,17 @@ TEST(OneCompositor, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
   EXPECT_EQ(n, want.px.size());
 }
 
-// The map layers kept between frames against the same calls drawn one by
+// The map drawings kept between frames against the same calls drawn one by
 // one every frame, over minimaps whose map changes under them.
-struct NoLayers : plat::HeadlessPlatform {
-  void begin_layer() override {}
-  std::uint64_t end_layer() override { return 0; }
+struct NothingKept : plat::HeadlessPlatform {
+  bool draw_kept(int, std::uint64_t) override { return false; }
+  void begin_kept(int, std::uint64_t) override {}
+  void end_kept() override {}
 };
 
-TEST(OneCompositor, KeptMapLayersGiveThePixelsOfTheirCalls) {
+TEST(OneCompositor, KeptMapDrawingsGiveThePixelsOfTheirCalls) {
   plat::HeadlessPlatform kept;
-  NoLayers plain;
+  NothingKept plain;
   const Frames a = headless_session(kept), b = headless_session(plain);
   ASSERT_EQ(a.px.size(), b.px.size());
   for (size_t i = 0; i < a.px.size(); ++i) {

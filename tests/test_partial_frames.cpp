@@ -62,11 +62,12 @@ struct Player : HeadlessPlatform {
   static constexpr int kRestX = 400, kRestY = 300;
 };
 
-// Composes every frame whole, call by call, with no kept layers: the
+// Composes every frame whole, call by call, with no kept drawings: the
 // calls read back before the present make the back buffer draw them all.
 struct Whole : Player {
-  void begin_layer() override {}
-  std::uint64_t end_layer() override { return 0; }
+  bool draw_kept(int, std::uint64_t) override { return false; }
+  void begin_kept(int, std::uint64_t) override {}
+  void end_kept() override {}
   void present() override {
     (void)pixel(0, 0);
     Player::present();
@@ -477,9 +478,10 @@ struct TempPng {
 
 // One call of a hand-made frame.
 struct Op {
-  // C clear, P picture, S scaled, T text, L layer begins, E layer ends; R
-  // layer `pic` begins, or is drawn again whole from what the back end kept
-  // of it the last time (then the calls up to its E are not made).
+  // C clear, P picture, S scaled, T text, L a drawing of slot 9 begins, E
+  // the drawing ends; R kept drawing `pic` (slot `pic` % 10) begins, or is
+  // drawn again whole from what the back end kept of it the last time
+  // (then the calls up to its E are not made).
   char what = 'C';
   int pic = 0, x = 0, y = 0, w = 0, h = 0;
   const char* text = "";
@@ -515,11 +517,11 @@ const ListCase kLists[] = {
      {{{'P', 1, 10, 10}}, {{'P', 2, 30, 30}}, {{'P', 1, 60, 10}}, {{'C'}}}},
     {"scaled pictures grow and shrink",
      {{{'C'}, {'S', 4, 20, 20, 90, 30}}, {{'C'}, {'S', 4, 20, 20, 91, 30}}, {{'C'}, {'S', 4, 20, 20, 30, 90}}}},
-    {"a layer changes in one call",
+    {"a drawing changes in one call",
      {{{'C'}, {'L'}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'L'}, {'P', 1, 10, 10}, {'P', 2, 41, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'P', 1, 200, 10}}}},
-    {"a change just past a layer's edge",
+    {"a change just past a drawing's edge",
      {{{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 40, 0}},
       {{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 41, 0}},
       {{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 41, 64}}}},
@@ -527,50 +529,45 @@ const ListCase kLists[] = {
      {{{'C'}, {'P', 1, -20, -20}, {'P', 1, 1004, 748}},
       {{'C'}, {'P', 1, -30, -20}, {'P', 1, 1010, 748}},
       {{'C'}, {'P', 1, 2000, 2000}}}},
-    {"a kept layer drawn again",
+    {"a kept drawing drawn again",
      {{{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 201, 10}},
       {{'C'}, {'P', 2, 300, 300}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
       {{'C'}, {'P', 2, 300, 300}},
       {{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
-      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'},
+      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
        {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
-      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'},
+      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
        {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
       {{'C'}, {'R', 2}, {'P', 1, 10, 10}, {'P', 2, 40, 41}, {'E'}, {'R', 1}, {'P', 4, 500, 500},
-       {'T', 0, 520, 500, 0, 0, "layer text"}, {'E'}}}},
+       {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'}}}},
+    {"a slot made twice in a frame",
+     {{{'C'}, {'L'}, {'P', 1, 10, 10}, {'E'}, {'L'}, {'P', 2, 100, 100}, {'T', 0, 90, 90, 0, 0, "kept"}, {'E'}},
+      {{'C'}, {'L'}, {'P', 1, 12, 10}, {'E'}, {'L'}, {'P', 2, 100, 100}, {'T', 0, 90, 90, 0, 0, "kept"}, {'E'}},
+      {{'C'}, {'L'}, {'P', 2, 100, 100}, {'T', 0, 90, 90, 0, 0, "kept"}, {'E'}}}},
     {"many pictures move at once",
      {{{'C'}, {'P', 1, 0, 0}, {'P', 1, 100, 0}, {'P', 1, 200, 0}, {'P', 1, 300, 0}, {'P', 2, 0, 100}},
       {{'C'}, {'P', 1, 5, 0}, {'P', 1, 105, 0}, {'P', 1, 205, 0}, {'P', 1, 305, 0}, {'P', 2, 0, 100}},
       {{'C'}, {'P', 2, 0, 100}, {'P', 1, 5, 0}, {'P', 1, 105, 0}}}},
 };
 
-// `marks`: what the back end gave layers 0..31 of R ops when they were
-// last drawn whole.
-void draw_ops(plat::Platform& p, const std::vector<Op>& ops, std::uint64_t* marks = nullptr) {
-  std::uint64_t none[32] = {};
-  if (!marks) marks = none;
-  std::uint64_t* open = nullptr;
+void draw_ops(plat::Platform& p, const std::vector<Op>& ops) {
   for (std::size_t i = 0; i < ops.size(); ++i) switch (const Op& o = ops[i]; o.what) {
-      case 'R':
-        if (p.repeat_layer(marks[o.pic])) {
+      case 'R': {
+        const std::uint64_t tag = 1 + static_cast<std::uint64_t>(o.pic);
+        if (p.draw_kept(o.pic % 10, tag)) {
           while (ops[i].what != 'E') ++i;
           break;
         }
-        open = &marks[o.pic];
-        p.begin_layer();
+        p.begin_kept(o.pic % 10, tag);
         break;
-      case 'E':
-        if (open)
-          *open = p.end_layer(), open = nullptr;
-        else
-          p.end_layer();
-        break;
+      }
+      case 'E': p.end_kept(); break;
       case 'C': p.clear(); break;
       case 'P': p.draw(o.pic, o.x, o.y, o.pic == 4 ? 1 : 0); break;
       case 'S': p.draw_scaled(o.pic, 0, o.x, o.y, o.w, o.h); break;
       case 'T': p.draw_text(o.x, o.y, std::string(o.text)); break;
-      case 'L': p.begin_layer(); break;
+      case 'L': p.begin_kept(9, 0); break;
     }
   p.present();
 }
@@ -590,14 +587,13 @@ void same_on_both(const std::vector<ListCase>& cases) {
       ASSERT_EQ(p->load_picture(blue.path, 1), 3);
       ASSERT_EQ(p->load_strip(strip.path, 20, 10, 0, 2, 1), 4);
     }
-    std::uint64_t part_marks[32] = {}, whole_marks[32] = {};
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
-      draw_ops(part, c.frames[f], part_marks);
-      draw_ops(whole, c.frames[f], whole_marks);
+      draw_ops(part, c.frames[f]);
+      draw_ops(whole, c.frames[f]);
       EXPECT_EQ(difference(part, whole), "") << "frame " << f;
       EXPECT_EQ(part.frame_draws(), whole.frame_draws()) << "frame " << f;
       // The same frame once more changes nothing.
-      draw_ops(part, c.frames[f], part_marks);
+      draw_ops(part, c.frames[f]);
       EXPECT_EQ(part.per_frame.back(), 0) << "frame " << f;
       EXPECT_EQ(difference(part, whole), "") << "frame " << f << " again";
     }
@@ -608,10 +604,10 @@ TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
   same_on_both(std::vector<ListCase>(std::begin(kLists), std::end(kLists)));
 }
 
-// More layers than the back end keeps: frames of fourteen layers, then
-// fourteen others, then the first ones again, some in another order.
-TEST(PartialFrames, MoreLayersThanAreKept) {
-  auto layers = [](int first, bool reversed) {
+// More kept drawings than there are slots: frames of fourteen drawings,
+// then fourteen others, then the first ones again, some in another order.
+TEST(PartialFrames, MoreDrawingsThanSlots) {
+  auto drawings = [](int first, bool reversed) {
     std::vector<Op> f{{'C'}};
     for (int k = 0; k < 14; ++k) {
       const int id = first + (reversed ? 13 - k : k);
@@ -622,38 +618,40 @@ TEST(PartialFrames, MoreLayersThanAreKept) {
     }
     return f;
   };
-  same_on_both({{"more layers than are kept",
-                 {layers(0, false), layers(0, false), layers(14, false), layers(0, false), layers(0, true),
-                  layers(14, true), {{'C'}}, layers(0, false)}}});
+  same_on_both({{"more drawings than slots",
+                 {drawings(0, false), drawings(0, false), drawings(14, false), drawings(0, false),
+                  drawings(0, true), drawings(14, true), {{'C'}}, drawings(0, false)}}});
 }
 
-// A long session remakes its map layers many times; the back end keeps a
-// dozen of them, giving way to the one drawn longest ago, however many
-// are made.
-TEST(PartialFrames, KeptLayersStayAtADozen) {
+// A long session remakes its map drawings many times: a slot holds only
+// the latest of them, which can be drawn again as it was, never an older one.
+TEST(PartialFrames, ASlotHoldsItsLatestDrawingOnly) {
   const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5);
   Partial p;
   ASSERT_EQ(p.load_picture(red.path, 1), 1);
-  std::vector<std::uint64_t> marks;
+  auto place = [](int f) { return std::pair{10 + 25 * f, 10 + 50 * (f % 3)}; };
   for (int f = 0; f < 40; ++f) {
     p.clear();
-    p.begin_layer();
-    p.draw(1, 10 + f, 10, 0);
-    marks.push_back(p.end_layer());
+    p.begin_kept(f % 3, 1 + static_cast<std::uint64_t>(f));
+    p.draw(1, place(f).first, place(f).second, 0);
+    p.end_kept();
     p.present();
   }
-  // Only a kept layer can be drawn again.
   p.clear();
   int kept = 0;
-  for (std::size_t f = 0; f < marks.size(); ++f) {
-    const bool has = p.repeat_layer(marks[f]);
+  for (int f = 0; f < 40; ++f) {
+    const bool has = p.draw_kept(f % 3, 1 + static_cast<std::uint64_t>(f));
     kept += has;
-    if (f >= marks.size() - 12) {
-      EXPECT_TRUE(has) << "layer of frame " << f;
+    if (f >= 37) {
+      EXPECT_TRUE(has) << "drawing of frame " << f;
     }
   }
   p.present();
-  EXPECT_EQ(kept, 12);
+  EXPECT_EQ(kept, 3);
+  for (int f = 0; f < 40; ++f) {
+    const auto [x, y] = place(f);
+    EXPECT_EQ(p.presented_pixel(x + 1, y + 1), f >= 37 ? 0xFF0000u : 0u) << "drawing of frame " << f;
+  }
 }
 
 // Pixels at places the cases above leave: the swap of two overlapping
