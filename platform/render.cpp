@@ -22,7 +22,7 @@ constexpr int kSpanGap = 8;
 // Applies the load flags: masked pictures without alpha get black cut out;
 // alpha is cut hard at one half, as every draw takes it.
 void apply_flags(Image& img, int flags) {
-  if (flags == -1) flags = 3;  // the framework's default flags
+  if (flags == -1) flags = 3;  // -1: the default, which is masked
   const bool masked = (flags & kFlagMasked) != 0;
   for (auto& p : img.px) {
     if (!img.has_alpha)
