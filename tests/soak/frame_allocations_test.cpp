@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/frame_session.h"
+#include "tests/support/frame_session.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/state.h"
@@ -50,9 +50,9 @@ class QuietPlatform : public plat::NullPlatform {
   void draw_scaled(int, int, int, int, int, int) override {}
   void draw_text(int, int, const std::string&) override {}
   using plat::NullPlatform::draw_text;
-  void begin_layer() override {}
-  std::uint64_t end_layer() override { return 0; }
-  bool repeat_layer(std::uint64_t) override { return false; }
+  bool draw_kept(int, std::uint64_t) override { return false; }
+  void begin_kept(int, std::uint64_t) override {}
+  void end_kept() override {}
 
  protected:
   void draw_line(int, int, std::string_view) override {}
