@@ -594,9 +594,9 @@ TEST(MinimapLowCodes, EachOverviewShowsAHexOfOnesAndForgetsItWhenCleared) {
   empty_map(t.g);
   for (const Overview& s : kOverviews) EXPECT_EQ(map_draws(t, s.draw), List{}) << s.name << ", empty map";
   set_hex(t.g, 1, 0, 1);
-  for (int round = 0; round < 2; ++round)  // and once more with the map as it is
+  for (int pass = 0; pass < 2; ++pass)  // and once more with the map as it is
     for (std::size_t i = 0; i < std::size(kOverviews); ++i)
-      EXPECT_EQ(map_draws(t, kOverviews[i].draw), want[i]) << kOverviews[i].name << ", round " << round;
+      EXPECT_EQ(map_draws(t, kOverviews[i].draw), want[i]) << kOverviews[i].name << ", pass " << pass;
   set_hex(t.g, 1, 0, 0);
   for (const Overview& s : kOverviews) EXPECT_EQ(map_draws(t, s.draw), List{}) << s.name << ", hex cleared";
 }

@@ -22,12 +22,12 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
-#include "platform/window_scale.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"
 #include "tests/support/frame_session.h"
 #include "tests/support/random_battle.h"
+#include "tests/support/run_folder.h"
 #include "tests/support/sanitizer_build.h"
 #include "tests/test_saveload_tmpdir.h"
 
@@ -36,12 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using plat::DrawCall;
 using plat::HeadlessPlatform;
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 // The back ends of these tests play as a player would where a wait of the
 // game finds no scripted input left to end it: the player lets go of the
@@ -102,7 +96,7 @@ std::string difference(const HeadlessPlatform& a, const HeadlessPlatform& b) {
 // ------------------------------------------------------------ the game
 // The same game on both back ends, the same input given to each.
 struct TwoGames {
-  InRunDir here;
+  support::InRunFolder here;
   Partial part;
   Whole whole;
   std::unique_ptr<sk::GameState> a, b;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,16 +12,9 @@
 #include "platform/image.h"
 #include "platform/render.h"
 #include "tests/support/frame_session.h"
+#include "tests/support/run_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 struct HeadlessDriver : session::Driver {
   explicit HeadlessDriver(plat::HeadlessPlatform& p) : p(p) {}
@@ -53,7 +45,7 @@ struct Frames {
 };
 
 Frames headless_session(plat::HeadlessPlatform& p) {
-  InRunDir here;
+  support::InRunFolder here;
   Frames f;
   auto g = sk::make_state(sk::Edition::Advanced, &p);
   HeadlessDriver d(p);
@@ -82,7 +74,7 @@ TEST(SdlBackEnd, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
   const Frames want = headless_session(hp);
   ASSERT_GT(want.px.size(), 80u);
 
-  InRunDir here;
+  support::InRunFolder here;
   auto wp = plat::make_sdl_platform();
   ASSERT_NE(wp, nullptr);
   auto g = sk::make_state(sk::Edition::Advanced, wp.get());
