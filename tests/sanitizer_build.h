@@ -1,12 +1,3 @@
-// SKIRMORA_TEST_SANITIZED is defined in a build with AddressSanitizer, whose
-// long tests play fewer rounds.
+// Moved to tests/support/sanitizer_build.h; this forward goes once its last user includes that.
 #pragma once
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SKIRMORA_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(SKIRMORA_TEST_SANITIZED)
-#define SKIRMORA_TEST_SANITIZED 1
-#endif
+#include "tests/support/sanitizer_build.h"

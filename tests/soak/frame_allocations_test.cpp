@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/frame_session.h"
+#include "tests/support/frame_session.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/state.h"

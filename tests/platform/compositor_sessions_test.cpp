@@ -1,29 +1,20 @@
-// The window and the headless back end show the very same frames; kept map
-// layers and repeated frames change no pixel.
+// Whole played sessions: the window and the headless back end show the very
+// same frames, and kept map drawings change no pixel.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
-#include "tests/frame_session.h"
+#include "tests/support/frame_session.h"
+#include "tests/support/run_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 struct HeadlessDriver : session::Driver {
   explicit HeadlessDriver(plat::HeadlessPlatform& p) : p(p) {}
@@ -54,7 +45,7 @@ struct Frames {
 };
 
 Frames headless_session(plat::HeadlessPlatform& p) {
-  InRunDir here;
+  support::InRunFolder here;
   Frames f;
   auto g = sk::make_state(sk::Edition::Advanced, &p);
   HeadlessDriver d(p);
@@ -76,14 +67,14 @@ long first_difference(const std::vector<std::uint32_t>& a, const std::vector<std
   return -1;
 }
 
-TEST(OneCompositor, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
+TEST(SdlBackEnd, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
   const char* drv = std::getenv("SDL_VIDEODRIVER");
   if (!drv || std::string(drv) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
   plat::HeadlessPlatform hp;
   const Frames want = headless_session(hp);
   ASSERT_GT(want.px.size(), 80u);
 
-  InRunDir here;
+  support::InRunFolder here;
   auto wp = plat::make_sdl_platform();
   ASSERT_NE(wp, nullptr);
   auto g = sk::make_state(sk::Edition::Advanced, wp.get());
@@ -113,7 +104,7 @@ struct NothingKept : plat::HeadlessPlatform {
   void end_kept() override {}
 };
 
-TEST(OneCompositor, KeptMapDrawingsGiveThePixelsOfTheirCalls) {
+TEST(WholeFrames, KeptMapDrawingsGiveThePixelsOfTheirCalls) {
   plat::HeadlessPlatform kept;
   NothingKept plain;
   const Frames a = headless_session(kept), b = headless_session(plain);
@@ -123,55 +114,6 @@ TEST(OneCompositor, KeptMapDrawingsGiveThePixelsOfTheirCalls) {
     const long at = first_difference(a.px[i], b.px[i]);
     EXPECT_EQ(at, -1) << "frame " << i << " differs at " << at % 1024 << "," << at / 1024;
   }
-}
-
-struct TempPng {
-  explicit TempPng(const std::vector<std::uint32_t>& px, int w, int h) {
-    path = (fs::temp_directory_path() / ("skirmora_onecomp_" + std::to_string(::getpid()) + ".png")).string();
-    EXPECT_TRUE(plat::write_png(path, w, h, px, false));
-  }
-  ~TempPng() { fs::remove(path); }
-  std::string path;
-};
-
-// A frame that repeats the last one is not composed; a picture changed by a
-// grab in between, or a different call, makes it composed again, and the
-// pixels are right either way.
-TEST(OneCompositor, RepeatedFrameIsNotComposedAgain) {
-  plat::HeadlessPlatform p;
-  TempPng red(std::vector<std::uint32_t>(16, 0xFFFF0000u), 4, 4);
-  const int pic = p.load_picture(red.path, 1);
-  const int cap = p.create_picture(4, 4, 1);
-  auto frame = [&](int x) {
-    p.clear();
-    p.draw(pic, x, 10);
-    p.draw(cap, 100, 100);
-    p.present();
-  };
-  frame(10);
-  const long long first = p.composed_frames();
-  frame(10);
-  frame(10);
-  EXPECT_EQ(p.composed_frames(), first);
-  EXPECT_EQ(p.repeated_frames(), 2);
-  EXPECT_EQ(p.presented_pixel(11, 11), 0xFF0000u);
-  frame(20);  // one call moved
-  EXPECT_EQ(p.composed_frames(), first + 1);
-  EXPECT_EQ(p.presented_pixel(11, 11), 0u);
-  EXPECT_EQ(p.presented_pixel(21, 11), 0xFF0000u);
-  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
-  // The same calls again, with a grab at the end that puts red into cap:
-  // the frame after shows cap red although its calls repeat these.
-  p.clear();
-  p.draw(pic, 20, 10);
-  p.draw(cap, 100, 100);
-  p.grab(cap, 20, 10, 0);
-  p.present();
-  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
-  frame(20);
-  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
-  frame(20);
-  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
 }
 
 }  // namespace

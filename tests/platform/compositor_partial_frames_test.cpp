@@ -22,13 +22,13 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
-#include "platform/window_scale.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"
-#include "tests/frame_session.h"
-#include "tests/random_battle.h"
-#include "tests/sanitizer_build.h"
+#include "tests/support/frame_session.h"
+#include "tests/support/random_battle.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/sanitizer_build.h"
 #include "tests/test_saveload_tmpdir.h"
 
 namespace {
@@ -36,12 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using plat::DrawCall;
 using plat::HeadlessPlatform;
-
-struct InRunDir {
-  InRunDir() : old(fs::current_path()) { fs::current_path(SKIRMORA_RUN_DIR); }
-  ~InRunDir() { fs::current_path(old); }
-  fs::path old;
-};
 
 // The back ends of these tests play as a player would where a wait of the
 // game finds no scripted input left to end it: the player lets go of the
@@ -102,7 +96,7 @@ std::string difference(const HeadlessPlatform& a, const HeadlessPlatform& b) {
 // ------------------------------------------------------------ the game
 // The same game on both back ends, the same input given to each.
 struct TwoGames {
-  InRunDir here;
+  support::InRunFolder here;
   Partial part;
   Whole whole;
   std::unique_ptr<sk::GameState> a, b;
@@ -154,7 +148,7 @@ struct TwoGames {
   }
 };
 
-TEST(PartialFrames, EveryFrameOfAPlayedSessionIsTheWholeFrame) {
+TEST(WholeFrames, EveryFrameOfAPlayedSessionIsTheWholeFrame) {
   TwoGames t;
   t.frames(3);
   t.set([](sk::GameState& g) {
@@ -243,7 +237,7 @@ TEST(PartialFrames, EveryFrameOfAPlayedSessionIsTheWholeFrame) {
 
 // One numeral of a full window changing composes a few tiles, not the
 // screen; the frame after, the same again, composes nothing.
-TEST(PartialFrames, OneNumeralComposesAFewTiles) {
+TEST(ComposedFrames, OneNumeralComposesAFewTiles) {
   TwoGames t;
   t.set([](sk::GameState& g) {
     session::fill_window(g);
@@ -389,9 +383,9 @@ int session_frames() {
 #endif
 }
 
-class PartialFramesOfRandomPlay : public RunFolder {};
+class WholeFramesOfRandomPlay : public RunFolder {};
 
-TEST_F(PartialFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
+TEST_F(WholeFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
   struct Scratch {  // saved files need not reach the disk
     Scratch() { plat::set_durable_writes(false); }
     ~Scratch() { plat::set_durable_writes(true); }
@@ -600,13 +594,13 @@ void same_on_both(const std::vector<ListCase>& cases) {
   }
 }
 
-TEST(PartialFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
+TEST(WholeFrames, HandMadeCallListsGiveTheWholeFramesPixels) {
   same_on_both(std::vector<ListCase>(std::begin(kLists), std::end(kLists)));
 }
 
 // More kept drawings than there are slots: frames of fourteen drawings,
 // then fourteen others, then the first ones again, some in another order.
-TEST(PartialFrames, MoreDrawingsThanSlots) {
+TEST(WholeFrames, MoreDrawingsThanSlots) {
   auto drawings = [](int first, bool reversed) {
     std::vector<Op> f{{'C'}};
     for (int k = 0; k < 14; ++k) {
@@ -625,7 +619,7 @@ TEST(PartialFrames, MoreDrawingsThanSlots) {
 
 // A long session remakes its map drawings many times: a slot holds only
 // the latest of them, which can be drawn again as it was, never an older one.
-TEST(PartialFrames, ASlotHoldsItsLatestDrawingOnly) {
+TEST(ComposedFrames, ASlotHoldsItsLatestDrawingOnly) {
   const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5);
   Partial p;
   ASSERT_EQ(p.load_picture(red.path, 1), 1);
@@ -656,7 +650,7 @@ TEST(PartialFrames, ASlotHoldsItsLatestDrawingOnly) {
 
 // Pixels at places the cases above leave: the swap of two overlapping
 // pictures shows the later one on top.
-TEST(PartialFrames, ReorderedPicturesShowTheLaterOnTop) {
+TEST(ComposedFrames, ReorderedPicturesShowTheLaterOnTop) {
   const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5), green(0xFF00FF00u, 0xFF00FF00u, 40, 40, 6);
   Partial p;
   ASSERT_EQ(p.load_picture(red.path, 1), 1);
@@ -670,42 +664,6 @@ TEST(PartialFrames, ReorderedPicturesShowTheLaterOnTop) {
   draw_ops(p, {{'C'}, {'P', 2, 120, 120}});
   EXPECT_EQ(p.presented_pixel(110, 110), 0u);
   EXPECT_EQ(p.presented_pixel(130, 130), 0x00FF00u);
-}
-
-// ------------------------------------------------------------ the window
-// Only the changed part of a frame is put on a window of any size: the
-// window then holds what scaling the whole new frame gives, and the
-// rectangle returned holds every window pixel that changed.
-TEST(PartialFrames, ChangedRectanglesScaleIntoTheWindowAsTheWholeFrameDoes) {
-  const int sizes[][2] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {800, 600}, {1366, 768}, {2048, 1536}, {2000, 769}};
-  const plat::Rect rects[] = {{0, 0, 32, 32},    {992, 736, 1024, 768}, {64, 32, 160, 96}, {0, 0, 1024, 768},
-                              {512, 0, 544, 768}, {0, 384, 1024, 416},  {33, 65, 34, 66}};
-  std::vector<std::uint32_t> a(plat::kScreenPixels), b;
-  for (int y = 0; y < 768; ++y)
-    for (int x = 0; x < 1024; ++x) a[static_cast<std::size_t>(y) * 1024 + x] = 0xFF000000u | (x << 12) | y;
-  for (const auto& s : sizes)
-    for (const plat::Rect& r : rects) {
-      SCOPED_TRACE(std::to_string(s[0]) + "x" + std::to_string(s[1]) + " rect " + std::to_string(r.x0) + "," +
-                   std::to_string(r.y0));
-      b = a;
-      for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) b[static_cast<std::size_t>(y) * 1024 + x] ^= 0x00FFFFFFu;
-      const int ww = s[0], wh = s[1];
-      std::vector<std::uint32_t> before(static_cast<std::size_t>(ww) * wh), want(before.size());
-      plat::WindowScale scale;
-      scale.whole(a.data(), before.data(), ww, ww, wh);
-      scale.whole(b.data(), want.data(), ww, ww, wh);
-      std::vector<std::uint32_t> got = before;
-      const plat::Rect w = scale.part(b.data(), got.data(), ww, ww, wh, r);
-      int bad = 0;
-      for (int y = 0; y < wh && bad < 3; ++y)
-        for (int x = 0; x < ww && bad < 3; ++x) {
-          const std::size_t i = static_cast<std::size_t>(y) * ww + x;
-          if (got[i] != want[i]) ++bad, ADD_FAILURE() << "window pixel " << x << "," << y;
-          const bool inside = x >= w.x0 && x < w.x1 && y >= w.y0 && y < w.y1;
-          if (before[i] != want[i] && !inside) ++bad, ADD_FAILURE() << "changed outside " << x << "," << y;
-        }
-    }
 }
 
 }  // namespace

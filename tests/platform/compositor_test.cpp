@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct OneColourPng {
   OneColourPng(std::uint32_t argb, int w, int h, int tag, std::uint32_t lower = 0) {
     path = (fs::temp_directory_path() /
-            ("skirmora_mut6comp_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
+            ("skirmora_compositor_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
                .string();
     std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, argb);
     if (lower != 0)
@@ -129,7 +129,7 @@ const Sequence kUnpainted[] = {
        {{60, 60, kNone}, {210, 210, kGreen}, {410, 410, kRed}, {610, 610, kNone}}, 1}}},
 };
 
-TEST(Mut6Compositor, FramesTheHeadlessBackEndDoesNotPaint) {
+TEST(ComposedFrames, FramesTheHeadlessBackEndDoesNotPaint) {
   for (const Sequence& q : kUnpainted) run(q);
 }
 
@@ -141,7 +141,7 @@ const Sequence kReadBack[] = {
       {true, {{'C'}, {'X'}, {'P', 1, 12, 10}, {'X'}}, {{11, 20, kNone}, {20, 20, kRed}, {51, 20, kRed}}, 1}}},
 };
 
-TEST(Mut6Compositor, FramesReadBackHalfWay) {
+TEST(ComposedFrames, FramesReadBackHalfWay) {
   for (const Sequence& q : kReadBack) run(q);
 }
 
@@ -170,7 +170,7 @@ const Sequence kGrabs[] = {
        {{310, 310, kNone}, {11, 11, kRed}, {510, 510, kGreen}}, 1}}},
 };
 
-TEST(Mut6Compositor, GrabsShowTheNextFrame) {
+TEST(ComposedFrames, GrabsShowTheNextFrame) {
   for (const Sequence& q : kGrabs) run(q);
 }
 
@@ -184,7 +184,7 @@ const Sequence kNoPixelChanged[] = {
       {true, {{'C'}, {'P', 1, 50, 50}, {'P', 2, 2000, 2100}}, {{11, 11, kNone}, {51, 51, kRed}}, -1}}},
 };
 
-TEST(Mut6Compositor, CallsThatChangeNoPixel) {
+TEST(ComposedFrames, CallsThatChangeNoPixel) {
   for (const Sequence& q : kNoPixelChanged) run(q);
 }
 
@@ -206,7 +206,7 @@ const Sequence kAlmostCovered[] = {
       {true, {{'P', 4, 1, 0}}, {{0, 120, kNone}, {0, 220, kNone}, {1, 120, kBlue}}, 1}}},
 };
 
-TEST(Mut6Compositor, SolidPicturesAlmostCoveringTheScreen) {
+TEST(ComposedFrames, SolidPicturesAlmostCoveringTheScreen) {
   for (const Sequence& q : kAlmostCovered) run(q);
 }
 
@@ -224,7 +224,7 @@ const Sequence kUnderLayers[] = {
        -1}}},
 };
 
-TEST(Mut6Compositor, KeptDrawingsOverOtherCalls) {
+TEST(ComposedFrames, KeptDrawingsOverOtherCalls) {
   for (const Sequence& q : kUnderLayers) run(q);
 }
 
@@ -237,7 +237,7 @@ const Sequence kEvicted[] = {
       {true, {{'C'}, {'B'}, {'P', 1, 2000, 2000}, {'E'}, {'P', 2, 500, 500}}, {{10, 10, kNone}, {510, 510, kGreen}}, 1}}},
 };
 
-TEST(Mut6Compositor, KeptDrawingWithNothingOnTheScreen) {
+TEST(ComposedFrames, KeptDrawingWithNothingOnTheScreen) {
   for (const Sequence& q : kEvicted) run(q);
 }
 
@@ -345,7 +345,7 @@ std::string first_difference(const plat::HeadlessPlatform& a, const plat::Headle
   return "";
 }
 
-TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
+TEST(WholeFrames, EditedFramesGiveTheWholeFramesPixels) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Maker m{std::mt19937(seed)};
@@ -376,6 +376,56 @@ TEST(Mut6Compositor, EditedFramesGiveTheWholeFramesPixels) {
     // A good part of the frames is composed again in part only.
     EXPECT_GE(a.partial, 12);
   }
+}
+
+// ------------------------------------------------------------ repeated frames
+struct TempPng {
+  explicit TempPng(const std::vector<std::uint32_t>& px, int w, int h) {
+    path = (fs::temp_directory_path() / ("skirmora_compositor_repeat_" + std::to_string(::getpid()) + ".png")).string();
+    EXPECT_TRUE(plat::write_png(path, w, h, px, false));
+  }
+  ~TempPng() { fs::remove(path); }
+  std::string path;
+};
+
+// A frame that repeats the last one is not composed; a picture changed by a
+// grab in between, or a different call, makes it composed again, and the
+// pixels are right either way.
+TEST(ComposedFrames, RepeatedFrameIsNotComposedAgain) {
+  plat::HeadlessPlatform p;
+  TempPng red(std::vector<std::uint32_t>(16, 0xFFFF0000u), 4, 4);
+  const int pic = p.load_picture(red.path, 1);
+  const int cap = p.create_picture(4, 4, 1);
+  auto frame = [&](int x) {
+    p.clear();
+    p.draw(pic, x, 10);
+    p.draw(cap, 100, 100);
+    p.present();
+  };
+  frame(10);
+  const long long first = p.composed_frames();
+  frame(10);
+  frame(10);
+  EXPECT_EQ(p.composed_frames(), first);
+  EXPECT_EQ(p.repeated_frames(), 2);
+  EXPECT_EQ(p.presented_pixel(11, 11), 0xFF0000u);
+  frame(20);  // one call moved
+  EXPECT_EQ(p.composed_frames(), first + 1);
+  EXPECT_EQ(p.presented_pixel(11, 11), 0u);
+  EXPECT_EQ(p.presented_pixel(21, 11), 0xFF0000u);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
+  // The same calls again, with a grab at the end that puts red into cap:
+  // the frame after shows cap red although its calls repeat these.
+  p.clear();
+  p.draw(pic, 20, 10);
+  p.draw(cap, 100, 100);
+  p.grab(cap, 20, 10, 0);
+  p.present();
+  EXPECT_EQ(p.presented_pixel(101, 101), 0u);
+  frame(20);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
+  frame(20);
+  EXPECT_EQ(p.presented_pixel(101, 101), 0xFF0000u);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::uint32_t colour(char c) {
   }
 }
 
-class RenderPixels : public RunFolder {
+class CanvasPixels : public RunFolder {
  protected:
   // A picture file whose pixels are the rows, loaded with the game's flags.
   std::string file(const std::string& name, const std::vector<std::string>& rows) {
@@ -100,7 +100,7 @@ const std::vector<std::string> kRuns = {
     "C......C.......C...C",  //
 };
 
-TEST_F(RenderPixels, EveryOpaquePixelIsTakenAndNoOther) {
+TEST_F(CanvasPixels, EveryOpaquePixelIsTakenAndNoOther) {
   const int pic = picture("runs.png", kRuns);
   ASSERT_GT(pic, 0);
   white_screen_part(0, 0, 1024, 40);
@@ -130,7 +130,7 @@ TEST_F(RenderPixels, EveryOpaquePixelIsTakenAndNoOther) {
   expect_shown(30, 0, std::vector<std::string>(kRuns.begin() + 2, kRuns.end()), "cut at the top");
 }
 
-TEST_F(RenderPixels, EachFrameOfAStripShowsItsOwnCell) {
+TEST_F(CanvasPixels, EachFrameOfAStripShowsItsOwnCell) {
   // Three cells of 5 x 3 side by side, then a row of three more.
   const std::vector<std::string> sheet = {
       // cell 0, 1, 2, and two columns that hold no whole cell
@@ -158,7 +158,7 @@ TEST_F(RenderPixels, EachFrameOfAStripShowsItsOwnCell) {
   for (int f = 0; f < 3; ++f) expect_shown(10 * f, 10, cells[f + 2], "from 2, frame " + std::to_string(f));
 }
 
-TEST_F(RenderPixels, OnlyTheFramesInUseDecideWhetherHolesAreCut) {
+TEST_F(CanvasPixels, OnlyTheFramesInUseDecideWhetherHolesAreCut) {
   // Cell 0 has a hole, cells 1 and 2 are whole, cell 3 has a hole.
   const std::string path = file("holes.png", {"R.RRGGGGBBBBY.YY", "RRRRGGGGBBBBYYYY"});
   struct Case {
@@ -190,7 +190,7 @@ TEST_F(RenderPixels, OnlyTheFramesInUseDecideWhetherHolesAreCut) {
   }
 }
 
-TEST_F(RenderPixels, ScaledDrawsTakeTheNearestPixelAndKeepTheMask) {
+TEST_F(CanvasPixels, ScaledDrawsTakeTheNearestPixelAndKeepTheMask) {
   // Each destination pixel shows the source pixel under its centre.
   const int five = picture("five.png", {"RGBYC", "G.Y.M", "BYCMR", "Y.M.G", "CMRGB"});
   ASSERT_GT(five, 0);
@@ -221,7 +221,7 @@ TEST_F(RenderPixels, ScaledDrawsTakeTheNearestPixelAndKeepTheMask) {
   expect_ring_white(700, 50, 4, 6, "whole picture scaled");
 }
 
-TEST_F(RenderPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
+TEST_F(CanvasPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
   // Six cells of 4 x 2: whole, empty after a whole one, open on the left,
   // open on the right, one pixel then empty, a hole in the middle.
   const std::string path = file("cells.png", {"GGGG" "...." ".RRR" "BBB." "Y..." "M.MM",  //
@@ -246,7 +246,7 @@ TEST_F(RenderPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
   }
 }
 
-TEST_F(RenderPixels, DefaultFlagsMaskLikeTheGamesFlags) {
+TEST_F(CanvasPixels, DefaultFlagsMaskLikeTheGamesFlags) {
   // Flags -1 select the framework's default flags, masked among them.
   const std::string path = file("dflt.png", {"R.G", ".K."});
   const int dflt = p.load_picture(path, -1);
@@ -262,7 +262,7 @@ TEST_F(RenderPixels, DefaultFlagsMaskLikeTheGamesFlags) {
   expect_shown(12, 0, {"G", "."}, "default flags, strip frame 1");
 }
 
-TEST_F(RenderPixels, EveryGlyphOfTheFontIsDrawnAsItsBitmap) {
+TEST_F(CanvasPixels, EveryGlyphOfTheFontIsDrawnAsItsBitmap) {
   std::string all;
   for (int c = 32; c <= 126; ++c) all += static_cast<char>(c);
   p.draw_text(0, 100, all);
@@ -280,7 +280,7 @@ TEST_F(RenderPixels, EveryGlyphOfTheFontIsDrawnAsItsBitmap) {
   for (int y = 100; y < 116; ++y) ASSERT_EQ(p.pixel(760, y), 0u) << "after the last glyph, row " << y;
 }
 
-TEST_F(RenderPixels, SenselessPictureSizesGiveNoPicture) {
+TEST_F(CanvasPixels, SenselessPictureSizesGiveNoPicture) {
   const std::string path = file("two.png", {"RGBY", "RGBY"});
   struct Strip {
     int cw, ch, first, count;
@@ -305,7 +305,7 @@ TEST_F(RenderPixels, SenselessPictureSizesGiveNoPicture) {
   expect_shown(0, 0, {"BY", "BY"}, "strip from 1");
 }
 
-TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
+TEST_F(CanvasPixels, AGrabFillsItsOwnFrameAlone) {
   // Wide frames go two to a row of the sheet, so the frames of this picture
   // lie side by side and one above another.
   const int wide = p.create_picture(8192, 2, 3);
@@ -360,7 +360,7 @@ TEST_F(RenderPixels, AGrabFillsItsOwnFrameAlone) {
 // Pictures on the screen's first column and first row, one pixel wide or
 // mostly off the screen, show in the presented frame and go with it, drawn
 // on their own or in a kept drawing.
-TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
+TEST_F(CanvasPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
   const int dot = picture("dot.png", {"G"});
   const int sq = picture("sq.png", {"RRRR", "RRRR", "RRRR", "RRRR"});
   ASSERT_GT(dot, 0);
@@ -396,7 +396,7 @@ TEST_F(RenderPixels, TheFirstColumnAndRowComeAndGoWithTheirDraws) {
 
 // A picture with alpha of its own keeps the colours of its transparent
 // pixels in the file; none of them is drawn, whatever runs lie round it.
-TEST_F(RenderPixels, ColouredTransparentPixelsAreNeverDrawn) {
+TEST_F(CanvasPixels, ColouredTransparentPixelsAreNeverDrawn) {
   const std::uint32_t R = 0xFFFF0000u, B = 0xFF0000FFu, t = 0x00FF00FFu, g = 0x7F00FF00u;
   const std::vector<std::uint32_t> px = {R, t, g, B, t, t, t, t, t, t, t, t, t, R,  //
                                          t, R, R, R, R, R, R, R, R, R, R, R, R, g,  //
@@ -423,7 +423,7 @@ TEST_F(RenderPixels, ColouredTransparentPixelsAreNeverDrawn) {
 // Every row of up to five pixels, each pixel opaque or cut out, drawn as
 // one frame of a strip of such rows and, up to three pixels, as a picture
 // of its own.
-TEST_F(RenderPixels, EveryShortRowShowsItsOwnPixels) {
+TEST_F(CanvasPixels, EveryShortRowShowsItsOwnPixels) {
   white_screen_part(0, 0, 256, 70);
   std::vector<std::pair<std::string, int>> alone;  // the row, its x
   for (int w = 1; w <= 5; ++w) {
