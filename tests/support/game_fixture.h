@@ -75,7 +75,7 @@ struct Game {
     sk::startup(g);
     if (handles == Handles::Numbered) {
       for (const Picture& e : kPictures) g.pic.*e.handle = 1000 + static_cast<int>(&e - kPictures);
-      p.clear_log();
+      if constexpr (requires(P& q) { q.clear_log(); }) p.clear_log();
     }
   }
   P p;
