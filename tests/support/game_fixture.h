@@ -194,6 +194,12 @@ struct Game {
   }
 };
 using NullGame = Game<Pad>;
+
+// The logic-test game with a runaway guard: a wait that never ends asks
+// to quit after 100000 turns.
+struct EdgeGame : NullGame {
+  explicit EdgeGame(sk::Edition ed = sk::Edition::Advanced) : NullGame(ed) { p.quit_after = 100000; }
+};
 using HeadlessGame = Game<plat::HeadlessPlatform>;
 
 // The whole-picture draws of handle h.
