@@ -138,24 +138,47 @@ TEST(ScriptedRandom, ASeededRecordingSourcePlaysItsOwnSequence) {
 
 namespace {
 
-TEST(RandomBatch, SameValuesAndOrderAsSingleDraws) {
+// A batch on the plain sequence or on a recording source gives the values
+// that many single draws of the plain sequence give, writes nothing past
+// its end and leaves the sequence where the single draws leave it; the
+// recording source logs every draw of the batch with its bounds.
+TEST(RandomBatch, SameValuesAsSingleDraws) {
   struct Case {
     int a, b, n;
   };
   const Case cases[] = {{1, 20, 176}, {20, 1, 5}, {-3, 3, 40}, {7, 7, 3}, {1, 30, 0}};
-  for (const Case& c : cases) {
-    plat::NullPlatform single, batch;
-    std::vector<int> want, got(static_cast<size_t>(c.n) + 1, -99);
-    single.rand_range(1, 30);
-    batch.rand_range(1, 30);
-    for (int i = 0; i < c.n; ++i) want.push_back(single.rand_range(c.a, c.b));
-    batch.rand_fill(c.a, c.b, got.data(), c.n);
-    EXPECT_EQ(got[static_cast<size_t>(c.n)], -99) << "wrote past the batch";
-    got.pop_back();
-    EXPECT_EQ(got, want) << c.a << ".." << c.b;
-    // And the sequence goes on from the same place.
-    EXPECT_EQ(single.rand_range(1, 1000), batch.rand_range(1, 1000));
-  }
+  enum Source { Plain, Recording };
+  for (Source source : {Plain, Recording})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (source == Plain ? "plain " : "recording ") << c.a << ".." << c.b
+                                        << " x" << c.n);
+      plat::NullPlatform single, batch;
+      plat::RecordingRandom* log = nullptr;
+      if (source == Recording) {
+        auto rec = std::make_unique<plat::RecordingRandom>();
+        log = rec.get();
+        batch.set_random(std::move(rec));
+      }
+      std::vector<int> want, got(static_cast<size_t>(c.n) + 1, -99);
+      single.rand_range(1, 30);
+      batch.rand_range(1, 30);
+      for (int i = 0; i < c.n; ++i) want.push_back(single.rand_range(c.a, c.b));
+      batch.rand_fill(c.a, c.b, got.data(), c.n);
+      EXPECT_EQ(got[static_cast<size_t>(c.n)], -99) << "wrote past the batch";
+      got.pop_back();
+      EXPECT_EQ(got, want);
+      if (log) {
+        ASSERT_EQ(log->log().size(), static_cast<size_t>(c.n) + 1);  // the 1..30 draw first
+        for (int i = 0; i < c.n; ++i) {
+          const plat::DrawRecord& r = log->log()[static_cast<size_t>(i) + 1];
+          EXPECT_EQ(r.a, c.a) << i;
+          EXPECT_EQ(r.b, c.b) << i;
+          EXPECT_EQ(r.value, got[static_cast<size_t>(i)]) << i;
+        }
+      }
+      // And the sequence goes on from the same place.
+      EXPECT_EQ(single.rand_range(1, 1000), batch.rand_range(1, 1000));
+    }
 }
 
 TEST(RandomBatch, ScriptedAndRecordedSourcesSeeEveryDraw) {
@@ -179,29 +202,6 @@ TEST(RandomBatch, ScriptedAndRecordedSourcesSeeEveryDraw) {
   // A scripted value out of the batch's bounds is refused as for one draw.
   p.set_random(std::make_unique<plat::ScriptedRandom>(std::vector<int>{21}));
   EXPECT_THROW(p.rand_fill(1, 20, out, 1), std::logic_error);
-}
-
-}  // namespace
-
-namespace {
-
-// Through the platform: a batch on a recording source is that many single
-// draws of the plain sequence, each recorded with its bounds.
-TEST(RandomBatch, RecordingSourcesSeeEveryDrawOfABatch) {
-  plat::NullPlatform p;
-  auto rec = std::make_unique<plat::RecordingRandom>();
-  plat::RecordingRandom* rlog = rec.get();
-  p.set_random(std::move(rec));
-  std::vector<int> all(176);
-  p.rand_fill(1, 20, all.data(), 176);
-  ASSERT_EQ(rlog->log().size(), 176u);
-  plat::DefaultRandom fresh;
-  for (size_t i = 0; i < 176; ++i) {
-    EXPECT_EQ(rlog->log()[i].a, 1) << i;
-    EXPECT_EQ(rlog->log()[i].b, 20) << i;
-    EXPECT_EQ(rlog->log()[i].value, fresh.draw(1, 20)) << i;
-    EXPECT_EQ(all[i], rlog->log()[i].value) << i;
-  }
 }
 
 }  // namespace
