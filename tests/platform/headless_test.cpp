@@ -680,12 +680,24 @@ TEST_F(HeadlessScreen, PixelsOffTheScreenReadBlack) {
       {0, 0, kBlue},      {1023, 0, kBlue},  {0, 767, kBlue},   {1023, 767, kBlue}, {1, 1, kBlue},
       {-1, 0, 0},         {0, -1, 0},        {1024, 0, 0},      {0, 768, 0},        {1024, 767, 0},
       {1023, 768, 0},     {-1, -1, 0},       {1024, 768, 0},    {-5, 300, 0},       {300, -5, 0},
-      {2000, 10, 0},      {10, 2000, 0},     {-1, 767, 0},      {1023, -1, 0},
+      {2000, 10, 0},      {10, 2000, 0},     {-1, 767, 0},      {1023, -1, 0},      {5000, 5000, 0},
   };
   p.draw(1, 0, 0);
   for (const Spot& s : spots) EXPECT_EQ(p.pixel(s.x, s.y), s.want) << s.x << "," << s.y;
   p.present();
   for (const Spot& s : spots) EXPECT_EQ(p.presented_pixel(s.x, s.y), s.want) << s.x << "," << s.y;
+  // The next frame drawn but not presented: the back buffer and the shown
+  // frame differ on the screen, and off it both still read black.
+  p.clear();
+  p.draw_text(0, 0, "#");
+  p.draw_text(1016, 752, "#");
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(testing::Message() << s.x << "," << s.y);
+    if (s.want == 0) {
+      EXPECT_EQ(p.pixel(s.x, s.y), 0u);
+    }
+    EXPECT_EQ(p.presented_pixel(s.x, s.y), s.want);
+  }
 }
 
 }  // namespace
@@ -714,23 +726,6 @@ TEST(HeadlessPresent, OffLeavesTheShownFrameAlone) {
   p.draw_text(100, 100, "########");
   p.present();
   EXPECT_GT(inked(), 0) << "drawn once painting is back on";
-}
-
-// Reads off the screen give 0, one past each edge included.
-TEST(HeadlessPresent, PixelReadsOffTheScreenGiveZero) {
-  plat::HeadlessPlatform p;
-  for (int i = 0; i < 2; ++i) {
-    p.clear();
-    p.draw_text(0, 0, "#");
-    p.draw_text(1016, 752, "#");
-    if (i == 0) p.present();
-  }
-  const int kOff[][2] = {{-1, 0}, {0, -1}, {1024, 0}, {0, 768}, {1023, 768}, {1024, 767}, {5000, 5000}};
-  for (const auto& o : kOff) {
-    SCOPED_TRACE(testing::Message() << o[0] << "," << o[1]);
-    EXPECT_EQ(p.pixel(o[0], o[1]), 0u);
-    EXPECT_EQ(p.presented_pixel(o[0], o[1]), 0u);
-  }
 }
 
 }  // namespace
