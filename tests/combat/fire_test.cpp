@@ -506,3 +506,55 @@ TEST(FireClassBoundary, EnemyStep) {
                                 {94, true, 0, Removed::Enemy},     {99, false, 0, Removed::Enemy},
                             });
 }
+
+namespace {
+
+// Every hex of the window entrenched, two of every three marked as the
+// target. The volley draws 1..30 once, then 1..20 once for each of the 176
+// hexes in scan order (slot outer, row inner), read or not; each marked
+// hex reads its own save number: 20 for the marked ones (each takes a hit,
+// strength 5 to 4), 1 for the others (saved, were they to read it).
+TEST(VolleySaves, EveryEntrenchedTargetReadsItsOwnSaveNumber) {
+  struct Fire {
+    const char* name;
+    void (*fire)(GameState&);
+    i32 code, target;
+  };
+  const Fire fires[] = {
+      {"player's fire", [](GameState& g) { fireit(g); }, 60, 1},
+      {"computer's fire", [](GameState& g) { fireit2(g); }, 10, 10},
+  };
+  auto marked = [](int c, int r) { return (c * 11 + r) % 3 != 2; };
+  for (const Fire& f : fires) {
+    SCOPED_TRACE(f.name);
+    std::vector<int> script{1};
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r) script.push_back(marked(c, r) ? 20 : 1);
+    plat::NullPlatform p;
+    auto s = std::make_unique<plat::ScriptedRandom>(script);
+    plat::ScriptedRandom* log = s.get();
+    p.set_random(std::move(s));
+    auto g = make_state(Edition::Advanced, &p);
+    g->deq2 = 2;
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r) {
+        i32* h = g->store[c][r];
+        h[L_CHIT] = f.code, h[L_STR] = 5, h[L_TRENCH] = 1;
+        h[L_TARGET] = marked(c, r) ? f.target : 0;
+      }
+    f.fire(*g);
+    for (int c = 0; c < 16; ++c)
+      for (int r = 0; r < 11; ++r)
+        EXPECT_EQ(g->store[c][r][L_STR], marked(c, r) ? 4 : 5) << "slot " << c << " row " << r;
+    ASSERT_EQ(log->log().size(), 177u);
+    EXPECT_EQ(log->log()[0].a, 1);
+    EXPECT_EQ(log->log()[0].b, 30);
+    for (std::size_t i = 1; i < 177; ++i) {
+      EXPECT_EQ(log->log()[i].a, 1) << "draw " << i;
+      EXPECT_EQ(log->log()[i].b, 20) << "draw " << i;
+    }
+    EXPECT_EQ(log->left(), 0u);
+  }
+}
+
+}  // namespace

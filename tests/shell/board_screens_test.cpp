@@ -12,24 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/frame_steps.h"
 #include "tests/support/game_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
 
+using support::run_late_screens;
+
 namespace {
-
-// Runs the frame's steps from `first` through `last`, in the frame's order.
-void run_steps(GameState& g, FrameStep first, FrameStep last) {
-  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
-  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
-  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
-  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
-}
-
-// The frame's late screens: the turn counter, the minimap, the screens over
-// the board and the return of the Save and Load buttons.
-void run_late_screens(GameState& g) { run_steps(g, step_turn_counter, step_move_for_me_screen); }
 
 
 std::string str(const DrawCall& c) {
@@ -183,18 +174,6 @@ TEST(MoveForMeScreen, NoticeDrawsBackdropRowsThenThePictureColumn) {
   }
   EXPECT_EQ(got, want);
   EXPECT_TRUE(t.has_text("The Computer is Moveing & Fireing For You!"));
-}
-
-TEST(LateScreens, PointerBelowTheBoardLetsTheSaveButtonsBack) {
-  // mouse y -> drawsaveload after the late screens
-  const std::pair<int, int> cases[] = {{702, 1}, {703, 1}, {704, 0}, {760, 0}};
-  for (const auto& [y, left] : cases) {
-    support::NullGame t;
-    t.g.drawsaveload = 1;
-    t.p.my = y;
-    late_screens(t);
-    EXPECT_EQ(t.g.drawsaveload, left) << y;
-  }
 }
 
 TEST(LateScreens, ComputerTurnAndMoveForMeScreensShowWhileTheComputerPlays) {

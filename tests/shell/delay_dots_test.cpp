@@ -13,13 +13,9 @@ using namespace sk;
 using plat::DrawCall;
 using support::NullGame;
 
-namespace {
+using support::EdgeGame;
 
-// The logic-test game with a runaway guard: a wait that never ends asks
-// to quit after 100000 turns.
-struct EdgeGame : support::NullGame {
-  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
-};
+namespace {
 
 std::vector<std::pair<int, int>> places(const std::vector<DrawCall>& v) {
   std::vector<std::pair<int, int>> out;

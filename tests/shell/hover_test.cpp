@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/frame_steps.h"
 #include "tests/support/game_fixture.h"
 
 using namespace sk;
@@ -262,6 +264,21 @@ TEST(HoverPanel, SaveAndLoadPicturesReturnOnceThePointerIsBelow703) {
     }
     t.idle(512, 420);  // and they come back
     EXPECT_EQ(t.of(&Pictures::ssave).size(), 1u) << c.y;
+  }
+}
+
+// The Save and Load buttons come back in the late screens once the pointer
+// is below the board.
+TEST(HoverPanel, PointerBelowTheBoardLetsTheSaveButtonsBack) {
+  // mouse y -> drawsaveload after the late screens
+  const std::pair<int, int> cases[] = {{702, 1}, {703, 1}, {704, 0}, {760, 0}};
+  for (const auto& [y, left] : cases) {
+    support::NullGame t;
+    t.g.drawsaveload = 1;
+    t.p.my = y;
+    t.p.clear_log();
+    support::run_late_screens(t.g);
+    EXPECT_EQ(t.g.drawsaveload, left) << y;
   }
 }
 

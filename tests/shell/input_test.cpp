@@ -17,7 +17,6 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/random_sources.h"
-#include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -180,10 +179,10 @@ TEST(HeldPress, EachControlActsOnceAcrossHeldFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    turnflow::Headless t(Edition::Advanced, c.twenty ? std::unique_ptr<plat::RandomSource>(support::twenty_source())
+    support::HeadlessGame t(Edition::Advanced, c.twenty ? std::unique_ptr<plat::RandomSource>(support::twenty_source())
                                                      : nullptr);
     t.p.set_painting(false);
-    GameState& g = *t.g;
+    GameState& g = t.g;
     frame(g);
     if (c.prepare) c.prepare(g);
     t.p.hold(c.x, c.y, plat::BUTTON_LEFT, t.p.frames() + 1);

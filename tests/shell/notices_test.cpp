@@ -10,23 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/frame_steps.h"
 #include "tests/support/game_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
 
+using support::run_notices;
+
 namespace {
-
-// Runs the frame's steps from `first` through `last`, in the frame's order.
-void run_steps(GameState& g, FrameStep first, FrameStep last) {
-  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
-  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
-  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
-  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
-}
-
-// The frame's last steps: the notices with their timers and the report lock.
-void run_notices(GameState& g) { run_steps(g, step_notices, step_report_lock); }
 
 
 struct Placed {

@@ -9,15 +9,7 @@ using plat::DrawCall;
 using support::NullGame;
 using support::with_handle;
 
-namespace {
-
-// The logic-test game with a runaway guard: a wait that never ends asks
-// to quit after 100000 turns.
-struct EdgeGame : support::NullGame {
-  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
-};
-
-}  // namespace
+using support::EdgeGame;
 
 TEST(Overlay, OverlayAndBannerPerEdition) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {

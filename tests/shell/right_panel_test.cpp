@@ -9,7 +9,6 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/random_sources.h"
-#include "tests/test_turnflow_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
@@ -282,9 +281,9 @@ void two_guns(GameState& g) {
 // click while the computer waits in the window at (0,6), which holds one
 // of them, must not cut the strikes, in that turn or the next.
 TEST(RightPanelInTheComputerTurn, CountClickDuringAPausedTurnKeepsTheStrikes) {
-  turnflow::Headless t(Edition::Advanced, support::twenty_source());
+  support::HeadlessGame t(Edition::Advanced, support::twenty_source());
   auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
-  GameState& g = *t.g;
+  GameState& g = t.g;
   g.deq2 = 1;
   two_guns(g);
   rnd.q[{1, 20}] = support::hesitate_at(0, 2, 3);  // computem, origin (0,6), three tries

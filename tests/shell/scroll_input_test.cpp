@@ -17,15 +17,7 @@
 using namespace sk;
 using support::with_handle;
 
-namespace {
-
-// The logic-test game with a runaway guard: a wait that never ends asks
-// to quit after 100000 turns.
-struct EdgeGame : support::NullGame {
-  explicit EdgeGame(Edition ed = Edition::Advanced) : support::NullGame(ed) { p.quit_after = 100000; }
-};
-
-}  // namespace
+using support::EdgeGame;
 
 // Scripted input through the real frame: an arrow key, an edge hold that
 // ends when the pointer moves off, the same hold in the standard edition,

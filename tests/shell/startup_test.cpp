@@ -4,6 +4,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -383,3 +384,50 @@ TEST(StartUpPictures, WindowHexDrawsFromTheModuleStrips) {
   EXPECT_EQ(find(tiles, 322, 236), 33);
   EXPECT_EQ(find(trench, 334, 240), 0);
 }
+
+namespace {
+
+// Every pixel of a w x h picture drawn at (0, 0) over picture `under`
+// (none: 0), so that what it leaves out shows.
+std::vector<std::uint32_t> pixels_drawn(plat::HeadlessPlatform& p, int handle, int w, int h, int under = 0) {
+  p.clear();
+  if (under) p.draw_scaled(under, 0, 0, 0, w, h);
+  p.draw(handle, 0, 0, 0);
+  std::vector<std::uint32_t> v;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) v.push_back(p.pixel(x, y));
+  return v;
+}
+
+// The game's own start-up: the same handles and the same screen as the
+// loads of the picture list made one by one.
+TEST(StartUpPictures, StartUpShowsWhatOneByOneLoadsShow) {
+  support::InRunFolder here;
+  plat::HeadlessPlatform fast;
+  auto g = make_state(Edition::Advanced, &fast);
+  startup(*g);
+  frame(*g);
+  plat::HeadlessPlatform slow;
+  auto h = make_state(Edition::Advanced, &slow);
+  Pictures& pic = h->pic;
+  for (int i = 0; i < 90; ++i) {
+    const support::Picture& e = support::kPictures[i];
+    if (e.path[0] == '\0') {
+      pic.*(e.handle) = slow.create_picture(980, 682, 1);
+      continue;
+    }
+    pic.*(e.handle) = e.count > 0 ? slow.load_strip(e.path, e.cw, e.ch, 0, e.count, 1) : slow.load_picture(e.path, 1);
+    EXPECT_EQ(pic.*(e.handle), g->pic.*(e.handle)) << e.path;
+  }
+  for (int i = 0; i < 90; ++i) {
+    const support::Picture& e = support::kPictures[i];
+    if (e.path[0] == '\0') continue;
+    const int w = slow.pic_width(pic.*(e.handle)), hh = slow.pic_height(pic.*(e.handle));
+    ASSERT_EQ(fast.pic_width(g->pic.*(e.handle)), w) << e.path;
+    ASSERT_EQ(fast.pic_height(g->pic.*(e.handle)), hh) << e.path;
+    const int fw = std::min(w, 1024), fh = std::min(hh, 768);
+    EXPECT_EQ(pixels_drawn(fast, g->pic.*(e.handle), fw, fh), pixels_drawn(slow, pic.*(e.handle), fw, fh)) << e.path;
+  }
+}
+
+}  // namespace

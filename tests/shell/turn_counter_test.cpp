@@ -5,26 +5,13 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/frame_steps.h"
 #include "tests/support/game_fixture.h"
 
 using namespace sk;
 using plat::DrawCall;
 
-namespace {
-
-// Runs the frame's steps from `first` through `last`, in the frame's order.
-void run_steps(GameState& g, FrameStep first, FrameStep last) {
-  const FrameStep* b = std::find(std::begin(kFrameSteps), std::end(kFrameSteps), first);
-  const FrameStep* e = std::find(b, std::end(kFrameSteps), last);
-  ASSERT_NE(e, std::end(kFrameSteps)) << "steps not in frame order";
-  for (const FrameStep* s = b; s <= e; ++s) (*s)(g);
-}
-
-// The frame's late screens: the turn counter, the minimap, the screens over
-// the board and the return of the Save and Load buttons.
-void run_late_screens(GameState& g) { run_steps(g, step_turn_counter, step_move_for_me_screen); }
-
-}  // namespace
+using support::run_late_screens;
 
 TEST(TurnCounter, OpensTheLateScreens) {
   for (int turn : {0, 7, 123}) {

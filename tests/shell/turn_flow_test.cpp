@@ -6,8 +6,11 @@
 // Move For Me.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "tests/support/chit_table.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/random_sources.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/saved_battle.h"
 
 using namespace sk;
 using support::hesitate_at;
@@ -679,3 +684,46 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
     }
   }
 }
+
+namespace {
+
+// Writes the files and clicks Load in a frame of the running game.
+void load(support::NullGame& t, const support::SavedBattle& b, bool with_options = true) {
+  b.write(with_options);
+  t.click(980, 750);
+}
+
+constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+
+class LoadedTurn : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+};
+
+// A saved battle's turn is taken as read, whatever its size: the turn dial
+// and Move For Me step it as 32-bit two's-complement arithmetic.
+TEST_F(LoadedTurn, TurnDialAndMoveForMeStepALoadedTurn) {
+  const struct {
+    std::int32_t turn;
+    bool dial;  // else Move For Me
+    std::int32_t after;
+  } cases[] = {
+      {kMax - 1, true, kMin},     {kMax, true, kMin + 1}, {kMax, false, kMin},
+      {kMin, true, kMin + 2},     {-2, true, 0},          {40, false, 41},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.turn) + (c.dial ? " dial" : " Move For Me"));
+    support::NullGame t;
+    support::SavedBattle b;
+    b.options[7] = c.turn;
+    load(t, b);
+    ASSERT_EQ(t.g.turn, c.turn);
+    if (c.dial)
+      t.click(420, 720);
+    else
+      t.click(650, 716);
+    EXPECT_EQ(t.g.turn, c.after);
+  }
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ struct Game {
     sk::startup(g);
     if (handles == Handles::Numbered) {
       for (const Picture& e : kPictures) g.pic.*e.handle = 1000 + static_cast<int>(&e - kPictures);
-      p.clear_log();
+      if constexpr (requires(P& q) { q.clear_log(); }) p.clear_log();
     }
   }
   P p;
@@ -194,6 +194,12 @@ struct Game {
   }
 };
 using NullGame = Game<Pad>;
+
+// The logic-test game with a runaway guard: a wait that never ends asks
+// to quit after 100000 turns.
+struct EdgeGame : NullGame {
+  explicit EdgeGame(sk::Edition ed = sk::Edition::Advanced) : NullGame(ed) { p.quit_after = 100000; }
+};
 using HeadlessGame = Game<plat::HeadlessPlatform>;
 
 // The whole-picture draws of handle h.

@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 
-TEST(InputKeys, WindowKeysMapToTheGamesCodes) {
+TEST(KeyCodes, WindowKeysMapToTheGamesCodes) {
   const struct {
     int sdl_key;
     int code;

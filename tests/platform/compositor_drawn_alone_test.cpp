@@ -1,7 +1,6 @@
-// The compositor's grabs, text, refused frames and the part of the screen
-// each call changes: what a grab takes, that a picture's runs follow its
-// pixels, and that frames composed only where they changed show what
-// composing them whole shows.
+// Frames composed only where they changed show what the same frame drawn
+// alone on a fresh back end shows: text, refused handles, read-backs half
+// way and grabs that change the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,108 +12,13 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
-#include "tests/test_saveload_tmpdir.h"
+#include "tests/support/run_folder.h"
 
 namespace {
 
 constexpr std::uint32_t kW = 0xFFFFFFu;  // white
 constexpr std::uint32_t kR = 0xFF0000u, kG = 0x00FF00u, kB = 0x0000FFu, kY = 0xFFFF00u;
 
-// ------------------------------------------------------- the canvas alone
-// A screen to grab from and a white block showing screen [0, 32) x [0, 16)
-// to draw into, both owned by the test.
-class Mut7Canvas : public ::testing::Test {
- protected:
-  Mut7Canvas() : screen(plat::kScreenPixels, 0xFF000000u), block(32 * 16, 0xFFFFFFFFu) {}
-  void put(int x, int y, std::uint32_t v) { screen[static_cast<size_t>(y) * plat::kScreenW + x] = v; }
-  // The screen's row y from x on (alpha byte as given).
-  void put_row(int x, int y, const std::vector<std::uint32_t>& px) {
-    for (size_t i = 0; i < px.size(); ++i) put(x + static_cast<int>(i), y, px[i]);
-  }
-  plat::Target target() { return plat::Target{block.data(), 32, 0, 0, 32, 16}; }
-  std::uint32_t at(int x, int y) const { return block[static_cast<size_t>(y) * 32 + x] & 0xFFFFFFu; }
-  void expect_row(int y, const std::vector<std::uint32_t>& want, const std::string& what) {
-    for (size_t i = 0; i < want.size(); ++i)
-      EXPECT_EQ(at(static_cast<int>(i), y), want[i]) << what << ": column " << i;
-  }
-  static plat::DrawCall scaled(int h, int x, int y, int w, int hh) {
-    plat::DrawCall c(plat::DrawCall::Scaled);
-    c.handle = h, c.x = x, c.y = y, c.w = w, c.h = hh;
-    return c;
-  }
-  std::vector<std::uint32_t> screen, block;
-  plat::Canvas canvas;
-};
-
-// A grab makes pure black (whatever the alpha byte) transparent and keeps
-// every other colour, the nearest blacks too, opaque.
-TEST_F(Mut7Canvas, GrabCutsOutPureBlackOnly) {
-  const int pic = canvas.create_picture(8, 1, 1);
-  ASSERT_GT(pic, 0);
-  put_row(100, 50, {0xFF000000u, 0xFF000001u, 0xFF000100u, 0xFF010000u, 0x00000000u, 0x00FF0000u,
-                    0x7F00FF00u, 0xFF0000FFu});
-  canvas.grab(screen.data(), pic, 100, 50, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
-  expect_row(0, {kW, 0x000001u, 0x000100u, 0x010000u, kW, kR, kG, kB}, "grabbed row");
-}
-
-// The part of a grab off the screen is transparent, on every side.
-TEST_F(Mut7Canvas, GrabOffTheScreenTakesNothingThere) {
-  for (int y = 0; y < plat::kScreenH; ++y)
-    for (int x = 0; x < plat::kScreenW; ++x) put(x, y, 0xFF000000u | static_cast<std::uint32_t>(x << 10 | y));
-  struct Case {
-    int x, y;
-    std::vector<std::vector<std::uint32_t>> rows;  // 3 x 3, screen pixel (x << 10 | y) or white
-  };
-  const Case cases[] = {
-      {-1, -1, {{kW, kW, kW}, {kW, 0x000000u + 0, (1u << 10) | 0}, {kW, 1u, (1u << 10) | 1}}},
-      {1022, 766, {{(1022u << 10) | 766, (1023u << 10) | 766, kW}, {(1022u << 10) | 767, (1023u << 10) | 767, kW},
-                   {kW, kW, kW}}},
-      {-2, 767, {{kW, kW, 767u}, {kW, kW, kW}, {kW, kW, kW}}},
-      {1023, -2, {{kW, kW, kW}, {kW, kW, kW}, {1023u << 10, kW, kW}}},
-      {1024, 0, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
-      {0, 768, {{kW, kW, kW}, {kW, kW, kW}, {kW, kW, kW}}},
-  };
-  for (const Case& c : cases) {
-    const int pic = canvas.create_picture(3, 3, 1);
-    canvas.grab(screen.data(), pic, c.x, c.y, 0);
-    std::fill(block.begin(), block.end(), 0xFFFFFFFFu);
-    canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
-    // (0, 0) of the screen is pure black: cut out like the off-screen part.
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) {
-        const std::uint32_t want = c.rows[j][i] == 0 ? kW : c.rows[j][i];
-        EXPECT_EQ(at(i, j), want) << "grab at " << c.x << "," << c.y << ": " << i << "," << j;
-      }
-  }
-}
-
-// A picture's runs are made again after a grab changed its pixels, for a
-// draw at its own size and a scaled one alike.
-TEST_F(Mut7Canvas, DrawsFollowAGrabThatChangedThePixels) {
-  const int pic = canvas.create_picture(4, 1, 1);
-  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
-  canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
-  expect_row(0, {kR, kG, kB, kY, kW}, "all opaque");
-  put_row(0, 0, {0xFFFF0000u, 0xFF000000u, 0xFF0000FFu, 0xFF000000u});
-  canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 1);
-  expect_row(1, {kR, kW, kB, kW, kW}, "holes after the second grab");
-  // Opaque again, drawn at its own size and scaled to twice the width;
-  // then holes, drawn scaled.
-  put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
-  canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 8, 2);
-  canvas.draw(target(), scaled(pic, 0, 2, 8, 1));
-  expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kR, kG, kB, kY, kW}, "scaled, all opaque");
-  put_row(0, 0, {0xFF000000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFF00u});
-  canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw(target(), scaled(pic, 0, 3, 8, 1));
-  expect_row(3, {kW, kW, kG, kG, kW, kW, kY, kY, kW}, "scaled, holes after the grab");
-}
-
-// ------------------------------------------------------ the frame loop
 // The pictures both back ends of a comparison load, in this order:
 //   strip: cells 2 x 2 of red, green, blue; loaded as frame 0 = cell 1 alone
 //   holes: 4 x 4 green with its middle 2 x 2 pure black (cut out)
@@ -123,8 +27,9 @@ struct Pics {
   int strip = 0, holes = 0, solid = 0;
 };
 
-class Mut7Frames : public RunFolder {
+class FramesDrawnAlone : public ::testing::Test {
  protected:
+  support::ScratchFolder folder;
   static Pics load(plat::Platform& p) {
     std::vector<std::uint32_t> cells(6 * 2);
     for (int y = 0; y < 2; ++y)
@@ -169,7 +74,7 @@ class Mut7Frames : public RunFolder {
 };
 
 // Frames that follow one another, changing only part of the screen.
-TEST_F(Mut7Frames, FramesChangedInPartShowWhatTheyDraw) {
+TEST_F(FramesDrawnAlone, FramesChangedInPartShowWhatTheyDraw) {
   const std::vector<std::pair<std::string, std::vector<Frame>>> cases = {
       {"a text of four glyphs across two tiles, then gone",
        {[](plat::Platform& p, const Pics&) { p.draw_text(4, 40, "WWWW"); }, [](plat::Platform&, const Pics&) {}}},
@@ -243,7 +148,7 @@ TEST_F(Mut7Frames, FramesChangedInPartShowWhatTheyDraw) {
 
 // A strip loaded from its second cell: frames outside 0 .. count - 1 draw
 // nothing, though the sheet has cells there; frame 0 is the second cell.
-TEST_F(Mut7Frames, FramesOutsideTheStripDrawNothing) {
+TEST_F(FramesDrawnAlone, FramesOutsideTheStripDrawNothing) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   auto check = [&](const std::string& when) {
@@ -272,7 +177,7 @@ TEST_F(Mut7Frames, FramesOutsideTheStripDrawNothing) {
 
 // A text takes only its glyphs' pixels: what lies under it shows between
 // them, also where the text ends the frame.
-TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
+TEST_F(FramesDrawnAlone, TextLeavesWhatIsUnderItsGlyphs) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   for (int round = 0; round < 2; ++round) {
@@ -300,7 +205,7 @@ TEST_F(Mut7Frames, TextLeavesWhatIsUnderItsGlyphs) {
 // A text's glyphs go 8 pixels apart; 127 is a blank cell and the other
 // characters outside the font take no room; the glyphs the screen edges
 // cut keep their part.
-TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
+TEST_F(FramesDrawnAlone, TextGlyphsAtTheScreenEdges) {
   plat::HeadlessPlatform p;
   p.clear();
   p.draw_text(-7, 100, "R");          // only its last column shows, at x 0
@@ -332,7 +237,7 @@ TEST_F(Mut7Frames, TextGlyphsAtTheScreenEdges) {
 
 // Handles that name no picture draw nothing, whichever way the frame is
 // composed: read back half-way, presented, repeated after a grab.
-TEST_F(Mut7Frames, HandlesOfNoPictureDrawNothing) {
+TEST_F(FramesDrawnAlone, HandlesOfNoPictureDrawNothing) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   const int cap = p.create_picture(2, 2, 1);
@@ -363,7 +268,7 @@ TEST_F(Mut7Frames, HandlesOfNoPictureDrawNothing) {
 
 // Read back half-way, a frame shows every call so far: a call covers the
 // frame drawn before it only when it paints all the screen, opaque.
-TEST_F(Mut7Frames, ReadBackHalfWayShowsEveryCallSoFar) {
+TEST_F(FramesDrawnAlone, ReadBackHalfWayShowsEveryCallSoFar) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   struct Shot {
@@ -420,7 +325,7 @@ TEST_F(Mut7Frames, ReadBackHalfWayShowsEveryCallSoFar) {
 
 // A picture grabbed whole and opaque, drawn, then grabbed again with holes:
 // what lies under it shows through the new holes in the frames after.
-TEST_F(Mut7Frames, AGrabThatMakesHolesLetsTheFrameShowThrough) {
+TEST_F(FramesDrawnAlone, AGrabThatMakesHolesLetsTheFrameShowThrough) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   const int cap = p.create_picture(1024, 768, 1);
@@ -459,7 +364,7 @@ TEST_F(Mut7Frames, AGrabThatMakesHolesLetsTheFrameShowThrough) {
 
 // A frame that repeats the last one's calls shows a picture drawn scaled,
 // or at its own size, as a grab between the two frames left it.
-TEST_F(Mut7Frames, ARepeatedFrameShowsWhatAGrabPutInItsPictures) {
+TEST_F(FramesDrawnAlone, ARepeatedFrameShowsWhatAGrabPutInItsPictures) {
   plat::HeadlessPlatform p;
   const Pics k = load(p);
   const int scaled = p.create_picture(2, 2, 1), own = p.create_picture(2, 2, 1);

@@ -12,19 +12,14 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "shell/shell.h"
-#include "tests/run_dir.h"
-
-namespace fs = std::filesystem;
-using namespace sk;
+#include "tests/support/run_folder.h"
 
 namespace {
 
+// A scratch folder's file names as strings.
 struct TempDir {
-  fs::path dir = fs::temp_directory_path() / ("skirmora_preload_" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(dir); }
-  ~TempDir() { fs::remove_all(dir); }
-  std::string at(const std::string& name) const { return (dir / name).string(); }
+  support::ScratchDir dir;
+  std::string at(const std::string& name) const { return dir.path(name).string(); }
 };
 
 // Every pixel of a w x h picture drawn at (0, 0) over picture `under`
@@ -78,37 +73,6 @@ TEST(PicturePreload, LoadsKeepTheirOrderResultsAndPixels) {
     EXPECT_EQ(w, l.file == "a.png" ? 30 : 7);
     EXPECT_EQ(hh, l.file == "a.png" ? 20 : 5);
     EXPECT_EQ(drawn(with, h, w, hh, 1), drawn(without, h, w, hh, 1));
-  }
-}
-
-// The game's own start-up: the same handles and the same screen as the
-// loads made one by one.
-TEST(PicturePreload, StartUpShowsWhatOneByOneLoadsShow) {
-  InRunDir here;
-  plat::HeadlessPlatform fast;
-  auto g = make_state(Edition::Advanced, &fast);
-  startup(*g);
-  frame(*g);
-  plat::HeadlessPlatform slow;
-  auto h = make_state(Edition::Advanced, &slow);
-  Pictures& pic = h->pic;
-  for (int i = 0; i < 90; ++i) {
-    const PictureEntry& e = kPictureTable[i];
-    if (e.path[0] == '\0') {
-      pic.*(e.handle) = slow.create_picture(980, 682, 1);
-      continue;
-    }
-    pic.*(e.handle) = e.count > 0 ? slow.load_strip(e.path, e.cw, e.ch, 0, e.count, 1) : slow.load_picture(e.path, 1);
-    EXPECT_EQ(pic.*(e.handle), g->pic.*(e.handle)) << e.path;
-  }
-  for (int i = 0; i < 90; ++i) {
-    const PictureEntry& e = kPictureTable[i];
-    if (e.path[0] == '\0') continue;
-    const int w = slow.pic_width(pic.*(e.handle)), hh = slow.pic_height(pic.*(e.handle));
-    ASSERT_EQ(fast.pic_width(g->pic.*(e.handle)), w) << e.path;
-    ASSERT_EQ(fast.pic_height(g->pic.*(e.handle)), hh) << e.path;
-    const int fw = std::min(w, 1024), fh = std::min(hh, 768);
-    EXPECT_EQ(drawn(fast, g->pic.*(e.handle), fw, fh), drawn(slow, pic.*(e.handle), fw, fh)) << e.path;
   }
 }
 

@@ -6,14 +6,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tests/random_battle.h"
 #include "tests/sanitizer_build.h"
-#include "test_turnflow_fixture.h"
+#include "tests/support/game_fixture.h"
 
 using namespace sk;
-using namespace turnflow;
+using support::same_map;
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST(Soak, RandomBattlesAlwaysComeBackToThePlayer) {
     SCOPED_TRACE("battle seed " + std::to_string(seed));
     Rng r(seed);
     const Edition ed = b % 3 == 2 ? Edition::Standard : Edition::Advanced;
-    Null t(ed, std::make_unique<plat::RecordingRandom>(seed));
-    GameState& g = *t.g;
+    support::NullGame t(ed, std::make_unique<plat::RecordingRandom>(seed), support::Handles::AsLoaded);
+    GameState& g = t.g;
     random_battle(g, r);
     scroll_somewhere(g, r);
     frame(g);

@@ -8,7 +8,7 @@
 
 #include "platform/headless.h"
 #include "shell/shell.h"
-#include "test_saveload_tmpdir.h"
+#include "tests/support/run_folder.h"
 
 using namespace sk;
 using plat::BUTTON_LEFT;
@@ -26,7 +26,7 @@ ScriptEvent focus_after(int pumps) {
 
 // Events that all come in one pump, in their order, and what the queries
 // then read.
-TEST(PlatformFocus, ClearsWhatCameBeforeItInItsBatchAndNothingAfter) {
+TEST(FocusChange, ClearsWhatCameBeforeItInItsBatchAndNothingAfter) {
   enum Ev { EscKey, UpKey, LeftDown, LeftUp, RightDown, Focus };
   struct Case {
     std::vector<Ev> events;
@@ -71,7 +71,7 @@ TEST(PlatformFocus, ClearsWhatCameBeforeItInItsBatchAndNothingAfter) {
   }
 }
 
-TEST(PlatformFocus, KeysBeforeTheChangeNotYetAskedForAreCleared) {
+TEST(FocusChange, KeysBeforeTheChangeNotYetAskedForAreCleared) {
   HeadlessPlatform p;
   p.key(plat::KEY_ESCAPE);
   p.key(plat::KEY_X);
@@ -83,7 +83,7 @@ TEST(PlatformFocus, KeysBeforeTheChangeNotYetAskedForAreCleared) {
   EXPECT_EQ(p.key_hits(plat::KEY_ESCAPE), 1);
 }
 
-TEST(PlatformFocus, AButtonHeldThroughTheChangeReadsUpUntilPressedAnew) {
+TEST(FocusChange, AButtonHeldThroughTheChangeReadsUpUntilPressedAnew) {
   HeadlessPlatform p;
   p.press(BUTTON_LEFT);
   EXPECT_TRUE(p.mouse_down(BUTTON_LEFT));
@@ -107,7 +107,7 @@ TEST(PlatformFocus, AButtonHeldThroughTheChangeReadsUpUntilPressedAnew) {
 
 // Key events whose code the records have no count for change nothing else:
 // not the buttons, not the close request, not another key's count.
-TEST(PlatformFocus, KeyCodesOutsideTheRecordsChangeNothing) {
+TEST(FocusChange, KeyCodesOutsideTheRecordsChangeNothing) {
   for (int code : {-1, -2, 128, 129, 1000, -1000}) {
     SCOPED_TRACE(code);
     HeadlessPlatform p;
@@ -124,12 +124,15 @@ TEST(PlatformFocus, KeyCodesOutsideTheRecordsChangeNothing) {
   }
 }
 
-class FocusFrames : public RunFolder {};
+class FocusChangeInTheLoop : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+};
 
 // A key pressed before a focus change in the same frame does nothing:
 // Escape does not end the game and Up does not scroll; the same key in the
 // next frame acts, and so does a key pressed just after the change.
-TEST_F(FocusFrames, AKeyBeforeAFocusChangeDoesNothingAndOneAfterItActs) {
+TEST_F(FocusChangeInTheLoop, AKeyBeforeAFocusChangeDoesNothingAndOneAfterItActs) {
   HeadlessPlatform p;
   auto g = make_state(Edition::Advanced, &p);
   startup(*g);
@@ -162,7 +165,7 @@ TEST_F(FocusFrames, AKeyBeforeAFocusChangeDoesNothingAndOneAfterItActs) {
 // The window's first focus gain comes with the first events, so Escape
 // pressed while the pictures load reaches the Escape test before the first
 // frame: the game ends with no frame presented.
-TEST_F(FocusFrames, EscapePressedWhileThePicturesLoadEndsTheGame) {
+TEST_F(FocusChangeInTheLoop, EscapePressedWhileThePicturesLoadEndsTheGame) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
     HeadlessPlatform p;
@@ -178,7 +181,7 @@ TEST_F(FocusFrames, EscapePressedWhileThePicturesLoadEndsTheGame) {
 
 // The click that brings the window back: its press follows the focus change
 // in the same frame, and the turn dial takes it as a click.
-TEST_F(FocusFrames, TheClickThatBringsTheWindowBackActs) {
+TEST_F(FocusChangeInTheLoop, TheClickThatBringsTheWindowBackActs) {
   HeadlessPlatform clicked, refocused;
   auto a = make_state(Edition::Advanced, &clicked);
   auto b = make_state(Edition::Advanced, &refocused);
@@ -200,7 +203,7 @@ TEST_F(FocusFrames, TheClickThatBringsTheWindowBackActs) {
 
 // A press held on the turn dial when the focus goes: the dial's wait for
 // the release ends there, and the turn goes on as after a click.
-TEST_F(FocusFrames, AHoldOnTheTurnDialEndsAtAFocusChange) {
+TEST_F(FocusChangeInTheLoop, AHoldOnTheTurnDialEndsAtAFocusChange) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
     HeadlessPlatform clicked, held;

@@ -2,20 +2,71 @@
 // damaged files refused without touching the picture, and written files
 // read back as they were written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/image.h"
-#include "test_png_bytes.h"
-#include "test_saveload_tmpdir.h"
+#include "tests/support/run_folder.h"
 
 namespace {
 
+// A PNG put together chunk by chunk, for the files write_png does not make
+// (other colour types and depths, interlaced, damaged).
+namespace pngbytes {
+
+using Chunks = std::vector<std::pair<std::string, std::vector<unsigned char>>>;
+
+inline void be32(std::vector<unsigned char>& v, std::uint32_t x) {
+  for (int s = 24; s >= 0; s -= 8) v.push_back(static_cast<unsigned char>(x >> s));
+}
+
+inline void chunk(std::vector<unsigned char>& out, const std::string& name,
+                  const std::vector<unsigned char>& data) {
+  be32(out, static_cast<std::uint32_t>(data.size()));
+  std::vector<unsigned char> body(name.begin(), name.end());
+  body.insert(body.end(), data.begin(), data.end());
+  out.insert(out.end(), body.begin(), body.end());
+  be32(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+// `rows` are the raw scanlines without filter bytes, in file order (for an
+// interlaced file, the rows of each pass in turn).
+inline std::vector<unsigned char> raw_png(int w, int h, int depth, int type, const Chunks& extra,
+                                          const std::vector<std::vector<unsigned char>>& rows,
+                                          int interlace = 0) {
+  std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> ihdr;
+  be32(ihdr, static_cast<std::uint32_t>(w));
+  be32(ihdr, static_cast<std::uint32_t>(h));
+  ihdr.insert(ihdr.end(), {static_cast<unsigned char>(depth), static_cast<unsigned char>(type), 0, 0,
+                           static_cast<unsigned char>(interlace)});
+  chunk(out, "IHDR", ihdr);
+  for (const auto& [name, data] : extra) chunk(out, name, data);
+  std::vector<unsigned char> raw;
+  for (const auto& r : rows) {
+    raw.push_back(0);
+    raw.insert(raw.end(), r.begin(), r.end());
+  }
+  std::vector<unsigned char> z(compressBound(static_cast<uLong>(raw.size())));
+  uLongf zn = static_cast<uLongf>(z.size());
+  compress(z.data(), &zn, raw.data(), static_cast<uLong>(raw.size()));
+  z.resize(zn);
+  chunk(out, "IDAT", z);
+  chunk(out, "IEND", {});
+  return out;
+}
+
+}  // namespace pngbytes
+
 using pngbytes::raw_png;
+using support::bytes_of;
 using Bytes = std::vector<unsigned char>;
 
 struct Decoded {
@@ -166,7 +217,10 @@ TEST(PngDecode, SidesUpTo16384) {
   }
 }
 
-class PngWrite : public RunFolder {};
+class PngWrite : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+};
 
 // The picture data of a PNG file: its IDAT chunks' bytes inflated, and
 // whether one zlib stream takes up those bytes exactly.
@@ -263,5 +317,125 @@ TEST_F(PngWrite, AFileThatCannotBeWrittenFails) {
   for (auto& v : noise) v = s = s * 1103515245u + 12345u;
   EXPECT_FALSE(plat::write_png("/dev/full", 128, 128, noise, true));
 }
+
+}  // namespace
+
+namespace {
+
+using plat::HeadlessPlatform;
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+class PictureLoads : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("skirmora_plat_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    p.clear();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes a PNG; pixels are 0xAARRGGBB (alpha ignored unless `alpha`).
+  std::string png(const std::string& name, int w, int h, std::vector<std::uint32_t> px,
+                  bool alpha = false) {
+    const std::string path = (dir_ / name).string();
+    EXPECT_TRUE(plat::write_png(path, w, h, px, alpha));
+    return path;
+  }
+  // An opaque white square to draw things over.
+  int white(int size = 8) {
+    return p.load_picture(png("white.png", size, size,
+                              std::vector<std::uint32_t>(size * size, 0xFFFFFFFFu)),
+                          1);
+  }
+  // No pixel of the rectangle differs from `c`.
+  bool all(int x, int y, int w, int h, std::uint32_t c) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i)
+        if (p.pixel(i, j) != c) return false;
+    return true;
+  }
+
+  fs::path dir_;
+  HeadlessPlatform p;
+};
+
+TEST_F(PictureLoads, TransparencyChunksPalettesAndDeepChannels) {
+  auto save = [&](const std::string& name, const std::vector<unsigned char>& bytes) {
+    const std::string path = (dir_ / name).string();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  // Grey with a transparent grey level: it has alpha, so its black stays.
+  const int grey_trns = p.load_picture(
+      save("g.png", raw_png(3, 1, 8, 0, {{"tRNS", {0, 128}}}, {{0, 128, 255}})), 1);
+  // A palette without transparency is masked like any picture without alpha.
+  const int pal = p.load_picture(
+      save("p.png", raw_png(2, 1, 8, 3, {{"PLTE", {0, 0, 0, 0, 0, 255}}}, {{0, 1}})), 1);
+  // A palette with a transparent entry (alpha 100, under one half).
+  const int pal_trns = p.load_picture(
+      save("pt.png", raw_png(2, 1, 8, 3, {{"PLTE", {0, 0, 0, 0, 0, 255}}, {"tRNS", {255, 100}}},
+                              {{0, 1}})),
+      1);
+  // 16 bits a channel become 8.
+  const int deep = p.load_picture(
+      save("d.png", raw_png(1, 1, 16, 2, {}, {{0x12, 0x34, 0xAB, 0xCD, 0xFF, 0xFF}})), 1);
+  ASSERT_GT(grey_trns, 0);
+  ASSERT_GT(pal, 0);
+  ASSERT_GT(pal_trns, 0);
+  ASSERT_GT(deep, 0);
+  const int bg = white();
+  for (int y : {0, 10, 20}) p.draw(bg, 0, y);
+  p.draw(grey_trns, 0, 0);
+  p.draw(pal, 0, 10);
+  p.draw(pal_trns, 0, 20);
+  p.draw(deep, 0, 30);
+  EXPECT_EQ(p.pixel(0, 0), 0u);
+  EXPECT_EQ(p.pixel(1, 0), kWhite);
+  EXPECT_EQ(p.pixel(2, 0), kWhite);
+  EXPECT_EQ(p.pixel(0, 10), kWhite);
+  EXPECT_EQ(p.pixel(1, 10), kBlue);
+  EXPECT_EQ(p.pixel(0, 20), 0u);
+  EXPECT_EQ(p.pixel(1, 20), kWhite);
+  EXPECT_EQ(p.pixel(0, 30), 0x12ABFFu);
+}
+
+TEST_F(PictureLoads, HandlesAndFailedLoads) {
+  EXPECT_EQ(p.load_picture(dir_ / "missing.PNG", 1), 0);
+  const std::string junk = (dir_ / "junk.PNG").string();
+  {
+    plat::File f;
+    ASSERT_TRUE(f.open_write(junk));
+    f.write_i32(0x474E5089);  // a PNG signature's start, then nothing sound
+    f.write_i32(1);
+  }
+  EXPECT_EQ(p.load_picture(junk, 1), 0);
+  EXPECT_EQ(p.load_strip(junk, 1, 1, 0, 1, 1), 0);
+  // Recognised by content whatever the name; failed loads take no handle.
+  const std::string odd = png("picture.txt", 2, 3, std::vector<std::uint32_t>(6, 0xFF123456));
+  EXPECT_EQ(p.load_picture(odd, 1), 1);
+  EXPECT_EQ(p.create_picture(5, 4, 2), 2);  // one count for loaded and created pictures
+  EXPECT_EQ(p.load_picture(odd, 1), 3);
+  EXPECT_EQ(p.pic_width(1), 2);
+  EXPECT_EQ(p.pic_height(1), 3);
+  EXPECT_EQ(p.pic_frames(1), 1);
+  EXPECT_EQ(p.pic_width(2), 5);
+  EXPECT_EQ(p.pic_frames(2), 2);
+  for (int bad : {0, -1, 4, INT_MAX}) {
+    EXPECT_EQ(p.pic_width(bad), 0);
+    EXPECT_EQ(p.pic_height(bad), 0);
+    EXPECT_EQ(p.pic_frames(bad), 0);
+  }
+  // Drawing bad handles draws nothing and does not fail.
+  p.draw(0, 0, 0);
+  p.draw(99, 0, 0);
+  p.draw_scaled(0, 0, 0, 0, 10, 10);
+  EXPECT_TRUE(all(0, 0, 20, 20, 0));
+}
+
 
 }  // namespace
