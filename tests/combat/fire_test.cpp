@@ -12,12 +12,12 @@
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"
+#include "tests/support/random_sources.h"
 #include "tests/support/window_fixture.h"
-#include "tests/test_read_source.h"
 
 using namespace sk;
 using namespace support;
-using sk_test::NeverSaved;
+using support::NeverSaved;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"
+#include "tests/support/random_sources.h"
 #include "tests/support/window_fixture.h"
 
 using namespace sk;
@@ -26,16 +27,7 @@ struct Sweep : support::BareWindow {
   Sweep() { arm_sweep(); }
 };
 
-// One draw gives its lower bound (a volley's own draw is then 1: it goes
-// on), and every draw of a batch its upper bound (a save number of 20
-// saves no entrenched hex).
-class NeverSaved : public plat::RandomSource {
- public:
-  int draw(int a, int b) override { return a < b ? a : b; }
-  void draw_n(int a, int b, int* out, int n) override {
-    for (int i = 0; i < n; ++i) out[i] = a < b ? b : a;
-  }
-};
+using support::NeverSaved;
 
 // A window for one sweep: the fire switch on, scan order 1, the sweep's
 // flag up, only the hunters allowed to fire, every hex at 60 x 50 spacing,

@@ -11,7 +11,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "tests/test_saveload_tmpdir.h"
+#include "tests/support/run_folder.h"
 
 namespace plat {
 extern const unsigned char kFont8x16[95][16];
@@ -35,8 +35,9 @@ std::uint32_t colour(char c) {
   }
 }
 
-class CanvasPixels : public RunFolder {
+class CanvasPixels : public ::testing::Test {
  protected:
+  support::ScratchFolder folder;
   // A picture file whose pixels are the rows, loaded with the game's flags.
   std::string file(const std::string& name, const std::vector<std::string>& rows) {
     const int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());

@@ -29,7 +29,6 @@
 #include "tests/support/random_battle.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/sanitizer_build.h"
-#include "tests/test_saveload_tmpdir.h"
 
 namespace {
 
@@ -383,7 +382,10 @@ int session_frames() {
 #endif
 }
 
-class WholeFramesOfRandomPlay : public RunFolder {};
+class WholeFramesOfRandomPlay : public ::testing::Test {
+ protected:
+  support::ScratchFolder folder;
+};
 
 TEST_F(WholeFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
   struct Scratch {  // saved files need not reach the disk
@@ -403,7 +405,7 @@ TEST_F(WholeFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
     SCOPED_TRACE(std::string(s.ed == sk::Edition::Advanced ? "advanced" : "standard") + " edition, seed " +
                  std::to_string(s.seed));
     TwoGames t(s.ed);
-    std::filesystem::current_path(dir_);  // the pictures are loaded: Save and Load here
+    std::filesystem::current_path(folder.path());  // the pictures are loaded: Save and Load here
     t.both([&](sk::GameState&, HeadlessPlatform& p) {
       auto r = std::make_unique<plat::DefaultRandom>();
       r->state_ = 0x9E3779B97F4A7C15ULL * s.seed | 1ULL;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/random_battle.h"
-#include "tests/sanitizer_build.h"
+#include "tests/support/random_battle.h"
+#include "tests/support/sanitizer_build.h"
 #include "tests/support/game_fixture.h"
 
 using namespace sk;

@@ -79,4 +79,15 @@ R& use_random(plat::Platform& p, A&&... args) {
   return raw;
 }
 
+// One draw gives its lower bound (a volley's own draw is then 1: it goes
+// on), and every draw of a batch its upper bound (a save number of 20
+// saves no entrenched hex).
+class NeverSaved : public plat::RandomSource {
+ public:
+  int draw(int a, int b) override { return a < b ? a : b; }
+  void draw_n(int a, int b, int* out, int n) override {
+    for (int i = 0; i < n; ++i) out[i] = a < b ? b : a;
+  }
+};
+
 }  // namespace support
