@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/render.h"
+#include "tests/support/picture_canvas.h"
 #include "tests/support/run_folder.h"
 
 namespace plat {
@@ -185,40 +186,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
 
-class CanvasPictures : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("skirmora_plat_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    p.clear();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Writes a PNG; pixels are 0xAARRGGBB (alpha ignored unless `alpha`).
-  std::string png(const std::string& name, int w, int h, std::vector<std::uint32_t> px,
-                  bool alpha = false) {
-    const std::string path = (dir_ / name).string();
-    EXPECT_TRUE(plat::write_png(path, w, h, px, alpha));
-    return path;
-  }
-  // An opaque white square to draw things over.
-  int white(int size = 8) {
-    return p.load_picture(png("white.png", size, size,
-                              std::vector<std::uint32_t>(size * size, 0xFFFFFFFFu)),
-                          1);
-  }
-  // No pixel of the rectangle differs from `c`.
-  bool all(int x, int y, int w, int h, std::uint32_t c) {
-    for (int j = y; j < y + h; ++j)
-      for (int i = x; i < x + w; ++i)
-        if (p.pixel(i, j) != c) return false;
-    return true;
-  }
-
-  fs::path dir_;
-  HeadlessPlatform p;
-};
+class CanvasPictures : public support::PictureCanvas {};
 
 TEST_F(CanvasPictures, MaskingAndAlphaCut) {
   const int bg = white();
