@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/report_battle.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
 
@@ -22,33 +23,8 @@ using plat::DrawCall;
 
 namespace {
 
-void put(MapArray& m, int x, int y, int code, int str) {
-  m[x][y][L_CHIT] = code;
-  m[x][y][L_STR] = str;
-}
-
-// The report over a small before/after pair: an infantry chit hit for 2, a
-// cavalry chit killed, a skirmisher moved to a hex that was empty before
-// the turn, an enemy infantry chit struck.
-void report_fixture(GameState& g) {
-  put(g.bigrestore, 1, 1, 10, 5);
-  put(g.bigrestore, 2, 2, 25, 5);
-  put(g.bigrestore, 3, 3, 3, 3);
-  put(g.bigrestore, 5, 5, 80, 15);
-  put(g.restore2, 1, 1, 10, 3);
-  put(g.restore2, 4, 4, 3, 3);
-  put(g.restore2, 5, 5, 80, 10);
-  g.restore2[5][5][L_MARK] = 1;
-  g.restore2[1][1][L_TARGET] = 1;
-  put(g.bigstore, 40, 30, 12, 2);  // outside the window: the live map counts
-  g.bigstore[40][30][L_TRENCH] = 1;
-  g.bigstore[45][20][L_GROUND] = 12;
-  g.bigstore[44][2][L_GROUND] = 5;
-}
-
-std::string one(const std::vector<std::string>& v) {
-  return v.size() == 1 ? v[0] : "<" + std::to_string(v.size()) + " texts>";
-}
+using support::one;
+using support::put_strength;
 
 struct Line {
   int x, y;
@@ -80,7 +56,7 @@ void empty_map(support::NullGame& t) {
 
 TEST(ReportTallies, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
   support::NullGame t;
-  report_fixture(t.g);
+  support::report_battle(t.g);
   t.g.itsreported = 1;
   t.idle();
   // Strength part over the after-turn codes (a moved chit counts against
@@ -184,20 +160,16 @@ TEST(ReportTallies, EveryCategoryEdgeCode) {
 TEST(ReportTallies, VanishedChitsAtTheMapEdgesAndRangeEdges) {
   support::NullGame t;
   bare_ground(t);
-  auto put = [](MapArray& m, int x, int y, int code, int str) {
-    m[x][y][L_CHIT] = code;
-    m[x][y][L_STR] = str;
-  };
-  put(t.g.bigrestore, 0, 30, 1, 9);    // skirmisher gone, column 0
-  put(t.g.bigrestore, 0, 0, 40, 9);    // artillery gone, column 0, row 0
-  put(t.g.bigrestore, 50, 35, 49, 9);  // special gone, the far corner
-  put(t.g.bigrestore, 25, 25, 36, 5);  // artillery gone
-  put(t.g.bigrestore, 30, 30, 21, 7);
-  put(t.g.restore2, 30, 30, 21, 3);  // cavalry: 4 lost
-  put(t.g.bigrestore, 31, 30, 6, 8);
-  put(t.g.restore2, 31, 30, 41, 2);  // infantry gone, special in its place
-  put(t.g.bigrestore, 32, 30, 35, 2);
-  put(t.g.restore2, 32, 30, 35, 2);  // cavalry unhurt
+  put_strength(t.g.bigrestore, 0, 30, 1, 9);    // skirmisher gone, column 0
+  put_strength(t.g.bigrestore, 0, 0, 40, 9);    // artillery gone, column 0, row 0
+  put_strength(t.g.bigrestore, 50, 35, 49, 9);  // special gone, the far corner
+  put_strength(t.g.bigrestore, 25, 25, 36, 5);  // artillery gone
+  put_strength(t.g.bigrestore, 30, 30, 21, 7);
+  put_strength(t.g.restore2, 30, 30, 21, 3);  // cavalry: 4 lost
+  put_strength(t.g.bigrestore, 31, 30, 6, 8);
+  put_strength(t.g.restore2, 31, 30, 41, 2);  // infantry gone, special in its place
+  put_strength(t.g.bigrestore, 32, 30, 35, 2);
+  put_strength(t.g.restore2, 32, 30, 35, 2);  // cavalry unhurt
   // Markers and flags: column 0 below the window, a window hex, the far column.
   t.g.bigstore[0][30][L_GROUND] = 5;
   t.set(0, 1, L_GROUND, 7);  // the window hex of column 0, row 1

@@ -11,55 +11,31 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/report_battle.h"
 
 using namespace sk;
 using plat::DrawCall;
 
 namespace {
 
-void put(MapArray& m, int x, int y, int code, int str) {
-  m[x][y][L_CHIT] = code;
-  m[x][y][L_STR] = str;
-}
-
-// The report over a small before/after pair: an infantry chit hit for 2, a
-// cavalry chit killed, a skirmisher moved to a hex that was empty before
-// the turn, an enemy infantry chit struck.
-void report_fixture(GameState& g) {
-  put(g.bigrestore, 1, 1, 10, 5);
-  put(g.bigrestore, 2, 2, 25, 5);
-  put(g.bigrestore, 3, 3, 3, 3);
-  put(g.bigrestore, 5, 5, 80, 15);
-  put(g.restore2, 1, 1, 10, 3);
-  put(g.restore2, 4, 4, 3, 3);
-  put(g.restore2, 5, 5, 80, 10);
-  g.restore2[5][5][L_MARK] = 1;
-  g.restore2[1][1][L_TARGET] = 1;
-  put(g.bigstore, 40, 30, 12, 2);  // outside the window: the live map counts
-  g.bigstore[40][30][L_TRENCH] = 1;
-  g.bigstore[45][20][L_GROUND] = 12;
-  g.bigstore[44][2][L_GROUND] = 5;
-}
-
-std::string one(const std::vector<std::string>& v) {
-  return v.size() == 1 ? v[0] : "<" + std::to_string(v.size()) + " texts>";
-}
+using support::one;
+using support::put_strength;
 
 // Snapshots with losses in every friendly category and a chit of every
 // enemy category; a live map (outside the view window, which the frame's
 // commit would overwrite) with trenches, markers, obstacles and flags.
 void report_map(GameState& g) {
-  put(g.bigrestore, 0, 0, 38, 4);
-  put(g.restore2, 0, 0, 38, 1);  // artillery: 3 points lost
-  put(g.bigrestore, 1, 0, 45, 9);
-  put(g.restore2, 1, 0, 45, 9);  // special: unhurt
-  put(g.bigrestore, 2, 0, 45, 2);  // special: gone, counts 1
-  put(g.bigrestore, 50, 35, 3, 3);
-  put(g.restore2, 50, 35, 3, 1);  // skirmisher at the map's far corner: 2 lost
-  put(g.restore2, 3, 0, 21, 5);   // cavalry that was not there before: -5
+  put_strength(g.bigrestore, 0, 0, 38, 4);
+  put_strength(g.restore2, 0, 0, 38, 1);  // artillery: 3 points lost
+  put_strength(g.bigrestore, 1, 0, 45, 9);
+  put_strength(g.restore2, 1, 0, 45, 9);  // special: unhurt
+  put_strength(g.bigrestore, 2, 0, 45, 2);  // special: gone, counts 1
+  put_strength(g.bigrestore, 50, 35, 3, 3);
+  put_strength(g.restore2, 50, 35, 3, 1);  // skirmisher at the map's far corner: 2 lost
+  put_strength(g.restore2, 3, 0, 21, 5);   // cavalry that was not there before: -5
   const int enemy[][2] = {{50, 5}, {54, 1}, {55, 5}, {59, 1}, {60, 2}, {64, 1}, {65, 15},
                           {79, 1}, {80, 15}, {94, 1}, {95, 5}, {99, 1}, {100, 7}};
-  for (int i = 0; i < 13; ++i) put(g.restore2, 10 + i, 10, enemy[i][0], enemy[i][1]);
+  for (int i = 0; i < 13; ++i) put_strength(g.restore2, 10 + i, 10, enemy[i][0], enemy[i][1]);
   // strikes: marks on chits 1..99 of the after-turn map
   g.restore2[10][10][L_MARK] = 1;
   g.restore2[11][10][L_MARK] = 2;
@@ -84,12 +60,12 @@ void report_map(GameState& g) {
   g.bigstore[16][6][L_GROUND] = 11;
   g.bigstore[32][22][L_GROUND] = 20;  // a picture: neither posture
   g.bigstore[40][30][L_GROUND] = 10;  // not a posture hex
-  put(g.bigstore, 20, 20, 49, 1), g.bigstore[20][20][L_TRENCH] = 1;
-  put(g.bigstore, 21, 20, 50, 1), g.bigstore[21][20][L_TRENCH] = 1;
-  put(g.bigstore, 22, 20, 1, 1);
-  put(g.bigstore, 23, 20, 99, 1), g.bigstore[23][20][L_TRENCH] = 2;
-  put(g.bigstore, 50, 34, 5, 1), g.bigstore[50][34][L_TRENCH] = 1;
-  put(g.bigstore, 24, 20, 0, 0), g.bigstore[24][20][L_TRENCH] = 1;
+  put_strength(g.bigstore, 20, 20, 49, 1), g.bigstore[20][20][L_TRENCH] = 1;
+  put_strength(g.bigstore, 21, 20, 50, 1), g.bigstore[21][20][L_TRENCH] = 1;
+  put_strength(g.bigstore, 22, 20, 1, 1);
+  put_strength(g.bigstore, 23, 20, 99, 1), g.bigstore[23][20][L_TRENCH] = 2;
+  put_strength(g.bigstore, 50, 34, 5, 1), g.bigstore[50][34][L_TRENCH] = 1;
+  put_strength(g.bigstore, 24, 20, 0, 0), g.bigstore[24][20][L_TRENCH] = 1;
   // ground g on g hexes, g = 1..9, in rows 25..33
   for (int gr = 1; gr <= 9; ++gr)
     for (int k = 0; k < gr; ++k) g.bigstore[20 + k][24 + gr][L_GROUND] = gr;
@@ -410,7 +386,7 @@ TEST(Report, StandardEditionPostureLineAndMarkerRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.battle ? "battle, " : "") << "ground " << c.ground00);
     support::NullGame t(Edition::Standard);
-    if (c.battle) report_fixture(t.g);
+    if (c.battle) support::report_battle(t.g);
     if (c.ground00 >= 0) t.set(0, 0, L_GROUND, c.ground00);
     t.g.itsreported = 1;
     t.idle();
