@@ -166,6 +166,18 @@ void BM_MinimapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimapFrame)->Unit(benchmark::kMicrosecond);
 
+// A frame with minimap 3 up while a chit off the view window changes: the
+// minimap is made anew every frame.
+void BM_MinimapFrameMapChanging(benchmark::State& state) {
+  Game t;
+  t.g->minisel = 3;
+  for (auto _ : state) {
+    t.nudge_map();
+    frame(*t.g);
+  }
+}
+BENCHMARK(BM_MinimapFrameMapChanging)->Unit(benchmark::kMicrosecond);
+
 // Heap allocations per frame once the game has run a while: idle frames,
 // composed frames, and frames with a minimap up.
 void BM_AllocationsPerFrame(benchmark::State& state) {

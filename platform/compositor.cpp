@@ -31,6 +31,7 @@ void ComposingPlatform::flush() {
 }
 
 void ComposingPlatform::skip_frame() {
+  ++frame_no_;
   done_ = 0;
   valid_ = false;
   if (back_ != shown_) stale_.fill();
@@ -54,6 +55,12 @@ constexpr Rect kScreenRect{0, 0, kScreenW, kScreenH};
 }
 
 bool ComposingPlatform::compose_frame() {
+  const bool changed = compose_changes();
+  ++frame_no_;
+  return changed;
+}
+
+bool ComposingPlatform::compose_changes() {
   const std::vector<DrawCall>& calls = current_;
   const std::size_t n = calls.size();
   damage_.clear();
@@ -102,19 +109,20 @@ std::size_t ComposingPlatform::last_cover(std::size_t from, std::size_t to, cons
 }
 
 bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
-  const std::vector<DrawCall>& was = last_frame_;
   // A picture whose pixels changed since the last frame was composed
   // draws other pixels with the same call.
-  const bool pictures_changed = composed_with_ != canvas_.changes();
+  Diff d{8 * static_cast<long long>(calls.size()) + 4096, 0, composed_with_ != canvas_.changes()};
+  return diff(last_frame_, calls, d) && damage_.count() * 4 <= TileMask::kCols * TileMask::kRows * 3;
+}
+
+bool ComposingPlatform::diff(const std::vector<DrawCall>& was, const std::vector<DrawCall>& calls, Diff& d) {
   auto same = [&](std::size_t i, std::size_t j) {
-    return was[i] == calls[j] && !(pictures_changed && changed_after(calls[j], composed_with_));
+    return was[i] == calls[j] && !(d.pictures_changed && changed_after(calls[j], composed_with_));
   };
-  long long budget = 8 * static_cast<long long>(calls.size()) + 4096;
-  int marks = 0;
   auto mark = [&](const DrawCall& c) {
     Rect r;
     bool solid;
-    if (box_of(c, r, solid)) damage_.add(r), ++marks;
+    if (box_of(c, r, solid)) damage_.add(r), ++d.marks;
   };
   auto gone = [&](std::size_t i) { mark(was[i]); };
   auto added = [&](std::size_t j) { mark(calls[j]); };
@@ -129,19 +137,30 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
       ++i, ++j;
       continue;
     }
+    // The same slot's drawing made anew: only the calls that changed in it
+    // change pixels.
+    if (was[i].kind == DrawCall::Kept && calls[j].kind == DrawCall::Kept && was[i].handle == calls[j].handle) {
+      const std::vector<DrawCall>* before = kept_calls(was[i]);
+      const std::vector<DrawCall>* now = kept_calls(calls[j]);
+      if (before && now) {
+        if (!diff(*before, *now, d)) return false;
+        ++i, ++j;
+        continue;
+      }
+    }
     std::size_t skip_i = 0, skip_j = 0;
-    for (std::size_t d = 1; d <= kLook && (i + d < ie || j + d < je); ++d) {
-      budget -= 3;
-      if (j + d < je && same(i, j + d)) {
-        skip_j = d;
+    for (std::size_t k = 1; k <= kLook && (i + k < ie || j + k < je); ++k) {
+      d.budget -= 3;
+      if (j + k < je && same(i, j + k)) {
+        skip_j = k;
         break;
       }
-      if (i + d < ie && same(i + d, j)) {
-        skip_i = d;
+      if (i + k < ie && same(i + k, j)) {
+        skip_i = k;
         break;
       }
-      if (i + d < ie && j + d < je && same(i + d, j + d)) {
-        skip_i = skip_j = d;
+      if (i + k < ie && j + k < je && same(i + k, j + k)) {
+        skip_i = skip_j = k;
         break;
       }
     }
@@ -149,11 +168,11 @@ bool ComposingPlatform::find_damage(const std::vector<DrawCall>& calls) {
     for (std::size_t k = 0; k < skip_i; ++k) gone(i + k);
     for (std::size_t k = 0; k < skip_j; ++k) added(j + k);
     i += skip_i, j += skip_j;
-    if (budget < 0 || (marks > 64 && damage_.count() * 4 > TileMask::kCols * TileMask::kRows * 3)) return false;
+    if (d.budget < 0 || (d.marks > 64 && damage_.count() * 4 > TileMask::kCols * TileMask::kRows * 3)) return false;
   }
   for (; i < ie; ++i) gone(i);
   for (; j < je; ++j) added(j);
-  return damage_.count() * 4 <= TileMask::kCols * TileMask::kRows * 3;
+  return true;
 }
 
 void ComposingPlatform::compose_rect(const Rect& r, const std::vector<DrawCall>& calls) {
@@ -180,15 +199,14 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
 bool ComposingPlatform::box_of(const DrawCall& c, Rect& r, bool& solid) {
   if (c.kind != DrawCall::Kept) return canvas_.box(c, r, solid);
   solid = false;
-  if (const SlotPicture* k = picture_for(c)) {
-    if (k->blank) return false;
-    r = Rect{k->x, k->y, k->x + k->pic.cw, k->y + k->pic.ch};
-    return true;
-  }
-  // An older drawing of the slot (the last frame's, or this frame's before
-  // the slot was made again): its box from its calls.
   const std::vector<DrawCall>* calls = kept_calls(c);
-  return calls && bounds(*calls, r);
+  if (!calls) return false;
+  if (c.frame != kept_generation(c.handle)) return bounds(*calls, r);  // an older drawing of the slot
+  // The slot's drawing: its box worked out once.
+  SlotPicture& k = pictures_[static_cast<std::size_t>(c.handle)];
+  if (k.boxed != c.frame) k.boxed = c.frame, k.drawn = bounds(*calls, k.box);
+  r = k.box;
+  return k.drawn;
 }
 
 void ComposingPlatform::draw_call(const Target& t, const DrawCall& c) {
@@ -196,8 +214,8 @@ void ComposingPlatform::draw_call(const Target& t, const DrawCall& c) {
   if (const SlotPicture* k = picture_for(c)) {
     if (!k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
   } else if (const std::vector<DrawCall>* calls = kept_calls(c)) {
-    // An older drawing of the slot this frame holds too (the slot was made
-    // again after it): drawn call by call.
+    // An older drawing of the slot, or one not composed yet: drawn call by
+    // call.
     for (const DrawCall& d : *calls) canvas_.draw(t, d);
   }
 }
@@ -217,10 +235,21 @@ const ComposingPlatform::SlotPicture* ComposingPlatform::picture_for(const DrawC
   SlotPicture& k = pictures_[static_cast<std::size_t>(c.handle)];
   // Made for another drawing, or a picture the drawing draws changed since
   // it was made: the kept pixels are old.
-  if (k.generation != c.frame ||
-      (k.built != canvas_.changes() &&
-       std::any_of(calls->begin(), calls->end(), [&](const DrawCall& d) { return canvas_.changed_after(d, k.built); })))
-    build(k, c.frame, *calls);
+  const bool fresh =
+      k.generation == c.frame &&
+      (k.built == canvas_.changes() ||
+       std::none_of(calls->begin(), calls->end(), [&](const DrawCall& d) { return canvas_.changed_after(d, k.built); }));
+  if (fresh) return &k;
+  // A drawing made anew is drawn call by call in the frame it first shows
+  // in, and composed only when a later frame draws it again: one made anew
+  // every frame (the map changing under its minimap) is never composed
+  // whole, only where its calls changed.
+  if (k.generation != c.frame && (k.met != c.frame || k.met_in == frame_no_)) {
+    k.met = c.frame;
+    k.met_in = frame_no_;
+    return nullptr;
+  }
+  build(k, c.frame, *calls);
   return &k;
 }
 

@@ -65,6 +65,8 @@ class ComposingPlatform : public RecordingPlatform {
   TileMask stale_;
 
  private:
+  // compose_frame's work, before the frame is counted.
+  bool compose_changes();
   // Copies the stale tiles but those of `skip` from the shown frame.
   void catch_up(const TileMask& skip);
   void compose(std::size_t from, std::size_t to);
@@ -77,6 +79,15 @@ class ComposingPlatform : public RecordingPlatform {
   // The tiles where `calls` and the last frame's calls give other pixels;
   // false when that is most of the screen.
   bool find_damage(const std::vector<DrawCall>& calls);
+  // Marks the boxes of the calls of `was` and `calls` that differ (a
+  // kept drawing of the same slot compared call by call); false once that
+  // is too much to be worth it.
+  struct Diff {
+    long long budget;
+    int marks;
+    bool pictures_changed;
+  };
+  bool diff(const std::vector<DrawCall>& was, const std::vector<DrawCall>& calls, Diff& d);
   void compose_rect(const Rect& r, const std::vector<DrawCall>& calls);
   // A call as the canvas draws it, or a kept drawing as its one picture.
   bool box_of(const DrawCall& c, Rect& r, bool& solid);
@@ -92,9 +103,18 @@ class ComposingPlatform : public RecordingPlatform {
     int x = 0, y = 0;
     bool blank = true;
     std::uint64_t built = 0;
+    // A newer generation met in frame `met_in` and not composed yet.
+    int met = 0;
+    long long met_in = -1;
+    // The screen rectangle the calls of generation `boxed` can change, and
+    // whether they change any.
+    int boxed = 0;
+    Rect box;
+    bool drawn = false;
   };
-  // The picture of a Kept call of this frame, made again when the slot's
-  // drawing or a picture it draws changed; null for any other call.
+  // The composed picture of a Kept call of the slot's drawing, made again
+  // when it is old (the slot made anew, or a picture it draws changed); null
+  // for any other call, and for a drawing made anew this frame.
   const SlotPicture* picture_for(const DrawCall& c);
   void build(SlotPicture& k, int generation, const std::vector<DrawCall>& calls);
   // The screen rectangle the calls can change; false when they change
@@ -119,6 +139,7 @@ class ComposingPlatform : public RecordingPlatform {
   // The canvas's change count when the last composed frame began composing.
   std::uint64_t composed_with_ = ~0ULL;
   long long composed_ = 0, repeated_ = 0;
+  long long frame_no_ = 0;  // frames presented so far, composed or not
 };
 
 }  // namespace plat

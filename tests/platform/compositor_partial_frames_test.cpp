@@ -254,6 +254,27 @@ TEST(ComposedFrames, OneNumeralComposesAFewTiles) {
   EXPECT_EQ(t.part.per_frame.back(), 0);
 }
 
+// One chit off the view window changing under minimap 3 makes its map
+// drawings anew, yet composes only the few tiles around that hex: a frame
+// after frame, and the frame after, once the map stays, nothing.
+TEST(ComposedFrames, OneChitUnderAMinimapComposesAFewTiles) {
+  TwoGames t;
+  t.set([](sk::GameState& g) {
+    session::fill_window(g);
+    sk::refresh(g);
+    g.minisel = 3;
+  });
+  t.frames(3);
+  for (int code : {7, 8, 7}) {
+    t.set([&](sk::GameState& g) { g.bigstore[40][30][sk::L_CHIT] = code; });
+    t.frames(1);
+    EXPECT_GT(t.part.per_frame.back(), 0) << "chit " << code;
+    EXPECT_LE(t.part.per_frame.back(), 4) << "chit " << code;
+  }
+  t.frames(1);
+  EXPECT_EQ(t.part.per_frame.back(), 0);
+}
+
 // ------------------------------------------------------------ random play
 // Seeded random sessions over a laid-out battle in both editions: clicks
 // of either button anywhere and on the panel's controls, drags with a
@@ -517,6 +538,13 @@ const ListCase kLists[] = {
      {{{'C'}, {'L'}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'L'}, {'P', 1, 10, 10}, {'P', 2, 41, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'P', 1, 200, 10}}}},
+    {"a drawing made anew frame after frame, then kept under a moving picture",
+     {{{'C'}, {'R', 3}, {'P', 1, 10, 10}, {'P', 4, 30, 30}, {'E'}},
+      {{'C'}, {'R', 4}, {'P', 1, 12, 10}, {'P', 4, 30, 30}, {'E'}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}, {'P', 2, 20, 20}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}, {'P', 2, 25, 20}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}}}},
     {"a change just past a drawing's edge",
      {{{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 40, 0}},
       {{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 41, 0}},
