@@ -291,39 +291,51 @@ inline std::vector<Probe> edge_probes(const Control& c) {
           {c.probe_x, c.y1, false}, {c.probe_x, c.y1 - 1, true}};
 }
 
+// The first control of the table, by button, whose strict bounds hold (x, y).
+inline const Control* taker(const std::vector<Control>& controls, int x, int y, bool right) {
+  for (const Control& o : controls)
+    if (o.right == right && x > o.x0 && x < o.x1 && y > o.y0 && y < o.y1) return &o;
+  return nullptr;
+}
+
 // Clicks each probe of each control in a fresh game: the control acts
 // exactly on the probes inside. Probes on the screen's last row are left
-// out (the edge scroll takes the pointer there first). With `effects` (the
-// names of the controls a game shows as having acted), the set must be just
-// the control's name inside and, outside, empty or the name of another
-// control that overlaps there.
+// out (the edge scroll takes the pointer there first). `acted` is asked
+// while the button still stands as the frame left it.
+//
+// With `effects` (the names of the controls a game shows as having acted)
+// the controls are one screen: each game first shows a frame with nothing
+// pressed and nothing acted, the control's own spot is also pressed with
+// the other button, and where rectangles overlap the earlier control in the
+// table takes the press. The set must be just the name of the control that
+// takes each probe, or empty where none does.
 inline void expect_each_takes_exactly_its_pixels(
     const std::vector<Control>& controls, sk::Edition ed = sk::Edition::Advanced,
     const std::function<std::set<std::string>(const sk::GameState&)>& effects = nullptr) {
-  for (const Control& c : controls)
-    for (const Probe& pr : edge_probes(c)) {
+  for (const Control& c : controls) {
+    std::vector<std::pair<Probe, bool>> probes;  // the probe and whether the right button presses it
+    for (const Probe& pr : edge_probes(c)) probes.push_back({pr, c.right});
+    if (effects) probes.push_back({{c.probe_x, c.probe_y, false}, !c.right});
+    for (const auto& [pr, right] : probes) {
       if (pr.y == 767) continue;
+      const std::string where =
+          std::string(c.name) + (right ? ": right" : ": left") + " at " + std::to_string(pr.x) + "," +
+          std::to_string(pr.y);
       NullGame t(ed);
       if (c.prepare) c.prepare(t.g);
-      if (c.right)
-        t.right_click(pr.x, pr.y);
-      else
-        t.click(pr.x, pr.y);
-      EXPECT_EQ(c.acted(t.g), pr.inside) << c.name << " at " << pr.x << "," << pr.y;
-      if (!effects) continue;
-      const std::set<std::string> got = effects(t.g);
-      if (pr.inside) {
-        EXPECT_EQ(got, std::set<std::string>{c.name}) << c.name << " at " << pr.x << "," << pr.y;
-      } else {
-        for (const std::string& n : got) {
-          EXPECT_NE(n, c.name) << c.name << " at " << pr.x << "," << pr.y;
-          bool overlaps = false;
-          for (const Control& o : controls)
-            overlaps = overlaps || (n == o.name && pr.x > o.x0 && pr.x < o.x1 && pr.y > o.y0 && pr.y < o.y1);
-          EXPECT_TRUE(overlaps) << n << " acted at " << pr.x << "," << pr.y << ", outside it";
-        }
+      const Control* by = effects ? taker(controls, pr.x, pr.y, right) : pr.inside ? &c : nullptr;
+      if (effects) {
+        t.idle();
+        EXPECT_EQ(effects(t.g), std::set<std::string>{}) << where << ", before the press";
       }
+      t.press(pr.x, pr.y, !right, right, true);
+      EXPECT_EQ(c.acted(t.g), by == &c) << where;
+      if (effects) {
+        EXPECT_EQ(effects(t.g), by ? std::set<std::string>{by->name} : std::set<std::string>{}) << where;
+      }
+      t.p.left = t.p.right = false;
     }
+  }
 }
 
 }  // namespace support
