@@ -26,7 +26,6 @@
 
 using namespace sk;
 using support::hesitate_at;
-using support::MapCopy;
 using support::per_turn;
 using support::same_map;
 using support::window_matches_map;
@@ -202,9 +201,8 @@ TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
     ASSERT_EQ(g.da, 2);
     ASSERT_EQ(g.mapleft, g.advanced() ? 24 : 0);
     ASSERT_EQ(g.maptop, g.advanced() ? 11 : 0);
-    auto before_map = std::make_unique<MapCopy>();
-    MapArray& before = before_map->m;
-    copy_map(before, g.bigstore, 0, 26);
+    const auto before_map = support::copy_of(g.bigstore);
+    const MapArray& before = before_map->m;
 
     // A scroll in the frame of the click is undone with the turn's end.
     t.p.key(plat::KEY_RIGHT, t.p.frames());

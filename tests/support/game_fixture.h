@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -238,10 +239,38 @@ inline bool per_turn(int k) {
   return false;
 }
 
+// Per map column: tile = column + 1, chit = column + 1 (friendly); the
+// window then shows the map.
+inline void stripe_map(sk::GameState& g) {
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y) {
+      g.bigstore[x][y][sk::L_TILE] = 1 + x % 95;
+      g.bigstore[x][y][sk::L_CHIT] = 1 + x % 49;
+      g.bigstore[x][y][sk::L_GROUND] = 0;
+    }
+  sk::refresh(g);
+}
+
+// From the next query on, the k-th query (counted from 0) finds the pointer
+// of the headless back end at (kX0 + k, kY0 + k).
+inline constexpr int kX0 = 200, kY0 = 100;
+inline void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
+  for (int k = 0; k < queries; ++k) {
+    plat::ScriptEvent m{plat::ScriptEvent::Move};
+    m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
+    p.push(m);
+  }
+}
+
 // A whole map on the heap.
 struct MapCopy {
   sk::MapArray m;
 };
+inline std::unique_ptr<MapCopy> copy_of(const sk::MapArray& a) {
+  auto c = std::make_unique<MapCopy>();
+  std::memcpy(c->m, a, sizeof(sk::MapArray));
+  return c;
+}
 
 // Layers lo..hi of two whole maps are equal.
 inline ::testing::AssertionResult same_map(const sk::MapArray& a, const sk::MapArray& b, int lo = 2, int hi = 26) {

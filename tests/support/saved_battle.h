@@ -39,6 +39,20 @@ inline void battle_b(sk::GameState& g) {
   g.oart = 0, g.ohunt = 1, g.oinf = 0, g.ocav = 1, g.osk = 0, g.eye = 2, g.turn = 31;
 }
 
+// A battle that uses every layer of every hex, layers 0 and 1 included,
+// with codes a Load keeps as they are.
+inline void fill_battle(sk::GameState& g) {
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y)
+      for (int k = 0; k < sk::LAYERS; ++k) g.bigstore[x][y][k] = 100000 * x + 100 * y + k - 7;
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y) {
+      g.bigstore[x][y][sk::L_CHIT] = (x * 7 + y) % 100;
+      g.bigstore[x][y][sk::L_TRENCH] = (x + y) % 2 - (x == 3 ? 5 : 0);
+    }
+  g.oart = 0, g.ohunt = 0, g.oinf = 1, g.ocav = 0, g.osk = 1, g.eye = 2, g.turn = 17;
+}
+
 // Saves `battle` from a fresh advanced-edition state; the Save must work.
 inline void save(void (*battle)(sk::GameState&)) {
   plat::NullPlatform p;
