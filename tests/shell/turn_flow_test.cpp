@@ -685,18 +685,7 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
 
 namespace {
 
-// Writes the files and clicks Load in a frame of the running game.
-void load(support::NullGame& t, const support::SavedBattle& b, bool with_options = true) {
-  b.write(with_options);
-  t.click(980, 750);
-}
-
-constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
-
-class LoadedTurn : public ::testing::Test {
- protected:
-  support::ScratchFolder folder;
-};
+using LoadedTurn = support::LoadedBattleTest;
 
 // A saved battle's turn is taken as read, whatever its size: the turn dial
 // and Move For Me step it as 32-bit two's-complement arithmetic.

@@ -203,6 +203,19 @@ struct EdgeGame : NullGame {
 };
 using HeadlessGame = Game<plat::HeadlessPlatform>;
 
+// Idle frames from now on in which picture `h` is drawn, until one without
+// it (at most 400); the last frame counts too when `first_counts` and it
+// drew the picture.
+inline int frames_shown(NullGame& t, std::int32_t sk::Pictures::*h, bool first_counts) {
+  int n = first_counts && !t.of(h).empty() ? 1 : 0;
+  for (int i = 0; i < 400; ++i) {
+    t.idle();
+    if (t.of(h).empty()) return n;
+    ++n;
+  }
+  return n;
+}
+
 // The whole-picture draws of handle h.
 inline std::vector<plat::DrawCall> with_handle(const std::vector<plat::DrawCall>& v, int h) {
   std::vector<plat::DrawCall> out;

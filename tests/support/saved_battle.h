@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -101,6 +102,21 @@ struct SavedBattle {
     put_bytes(kMapFile, le(map));
     if (with_options) put_bytes(kOptionFile, le(options));
   }
+};
+
+// A scratch folder for saved battles that a click on Load brings into a
+// running game, and the two ends of the 32-bit range loaded values wrap at.
+class LoadedBattleTest : public ::testing::Test {
+ protected:
+  static constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+  // Writes the files (the option record only when `with_options`) and
+  // clicks Load in a frame of the running game.
+  template <class Game>
+  static void load(Game& t, const SavedBattle& b, bool with_options = true) {
+    b.write(with_options);
+    t.click(980, 750);
+  }
+  ScratchFolder folder;
 };
 
 // One hook for every file step made to fail on purpose.
