@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -216,6 +217,17 @@ inline int frames_shown(NullGame& t, std::int32_t sk::Pictures::*h, bool first_c
   return n;
 }
 
+// The turn dial's spot, and Move For Me's clear of the dice cup.
+inline constexpr int kDialX = 420, kDialY = 730;
+inline constexpr int kMoveX = 680, kMoveY = 715;
+
+// The left button down at (x, y) on the logic-test back end for the next
+// frame; the first handler that waits lets it go.
+inline void down_at(plat::NullPlatform& p, int x, int y) {
+  p.mx = x, p.my = y;
+  p.left = true;
+}
+
 // The whole-picture draws of handle h.
 inline std::vector<plat::DrawCall> with_handle(const std::vector<plat::DrawCall>& v, int h) {
   std::vector<plat::DrawCall> out;
@@ -244,12 +256,27 @@ inline void put_chit(sk::GameState& g, int x, int y, int code, int ground = 0) {
 
 // The per-turn layers every end of the player's turn zeroes: acted,
 // engagement and struck flags, battle, shooter and target marks, moves made,
-// shots fired and the spare layers 13, 14, 16, 23 and 24.
+// shots fired and the spare layers 13, 14, 16, 23 and 24; and the layers
+// above the chit it keeps.
+inline constexpr int kPerTurnLayers[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
+inline constexpr int kKeptLayers[] = {3, 5, 15, 20, 25, 26};
 inline bool per_turn(int k) {
-  static constexpr int kPerTurn[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
-  for (int l : kPerTurn)
+  for (int l : kPerTurnLayers)
     if (l == k) return true;
   return false;
+}
+
+// The nine sectors, cbt1..cbt9 in order: each one's origin on the map and
+// its artillery count.
+inline constexpr int kSectorOrigins[9][2] = {{0, 0},   {0, 11}, {0, 22},  {16, 0}, {16, 11},
+                                             {16, 22}, {32, 0}, {32, 11}, {32, 22}};
+inline constexpr sk::i32 sk::GameState::*kSectorCount[9] = {
+    &sk::GameState::cbt1, &sk::GameState::cbt2, &sk::GameState::cbt3, &sk::GameState::cbt4, &sk::GameState::cbt5,
+    &sk::GameState::cbt6, &sk::GameState::cbt7, &sk::GameState::cbt8, &sk::GameState::cbt9};
+inline std::array<sk::i32, 9> sector_counts(const sk::GameState& g) {
+  std::array<sk::i32, 9> out{};
+  for (int k = 0; k < 9; ++k) out[k] = g.*kSectorCount[k];
+  return out;
 }
 
 // Per map column: tile = column + 1, chit = column + 1 (friendly); the
