@@ -12,18 +12,15 @@
 #include "tests/support/random_sources.h"
 
 using namespace sk;
+using support::down_at;
+using support::kDialX;
+using support::kDialY;
+using support::kMoveX;
+using support::kMoveY;
 using support::NullGame;
 using plat::DrawCall;
 
 namespace {
-
-constexpr int kDialX = 420, kDialY = 730;
-constexpr int kMoveX = 680, kMoveY = 715;
-
-void click(plat::NullPlatform& p, int x, int y) {
-  p.mx = x, p.my = y;
-  p.left = true;
-}
 
 // The faces drawn at the turn dial's place in the last frame, in order:
 // "c" for the computer's face, "p" for the player's.
@@ -85,9 +82,9 @@ TEST(TurnDialFace, FrameByFrame) {
     frame(g);
     EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
     if (c.holds > 0) rnd.q[{1, 20}] = support::hesitate_at(0, 1, c.holds);
-    click(t.p, c.x, c.y);
+    down_at(t.p, c.x, c.y);
     for (std::size_t n = 0; n < c.want.size(); ++n) {
-      if (n == 1 && c.take_back) click(t.p, kDialX, kDialY);
+      if (n == 1 && c.take_back) down_at(t.p, kDialX, kDialY);
       frame(g);
       EXPECT_EQ(faces(t.p, 901, 902), c.want[n]) << "frame " << n << " after the click";
     }

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using support::bytes_of;
+using support::copy_of;
+using support::fill_battle;
 using support::int_at;
 using support::kMapFile;
 using support::kOptionFile;
@@ -30,31 +32,8 @@ using support::le;
 using support::open_descriptors;
 using support::put_bytes;
 
-// A battle that uses every layer of every hex, layers 0 and 1 included,
-// with codes a Load keeps as they are.
-void fill_battle(GameState& g) {
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = 0; k < LAYERS; ++k) g.bigstore[x][y][k] = 100000 * x + 100 * y + k - 7;
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      g.bigstore[x][y][L_CHIT] = (x * 7 + y) % 100;
-      g.bigstore[x][y][L_TRENCH] = (x + y) % 2 - (x == 3 ? 5 : 0);
-    }
-  g.oart = 0, g.ohunt = 0, g.oinf = 1, g.ocav = 0, g.osk = 1, g.eye = 2, g.turn = 17;
-}
-
-bool same_map(const MapArray& a, const MapArray& b) { return std::memcmp(a, b, sizeof(MapArray)) == 0; }
-
-// A copy of a map, on the heap.
-struct MapCopy {
-  MapArray m;
-};
-std::unique_ptr<MapCopy> copy_of(const MapArray& a) {
-  auto c = std::make_unique<MapCopy>();
-  std::memcpy(c->m, a, sizeof(MapArray));
-  return c;
-}
+// Every layer of two whole maps, 0 and 1 included, is equal.
+::testing::AssertionResult same_map(const MapArray& a, const MapArray& b) { return support::same_map(a, b, 0, 26); }
 
 struct Options {
   i32 oart, ohunt, oinf, ocav, osk, eye, turn, aicon;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "board/board.h"
@@ -33,15 +34,7 @@ TEST(SectorArtilleryCount, CountsEachSectorAndLeavesTheLastOneLoaded) {
 
     for (int pass = 0; pass < 2; ++pass) {
       countcbt(g);
-      EXPECT_EQ(g.cbt1, 2);
-      EXPECT_EQ(g.cbt2, 1);
-      EXPECT_EQ(g.cbt3, 0);
-      EXPECT_EQ(g.cbt4, 1);
-      EXPECT_EQ(g.cbt5, 0);
-      EXPECT_EQ(g.cbt6, 1);
-      EXPECT_EQ(g.cbt7, 0);
-      EXPECT_EQ(g.cbt8, 0);
-      EXPECT_EQ(g.cbt9, 1);
+      EXPECT_EQ(support::sector_counts(g), (std::array<i32, 9>{2, 1, 0, 1, 0, 1, 0, 0, 1}));
       EXPECT_EQ(g.mapleft, 32);
       EXPECT_EQ(g.maptop, 22);
     }
@@ -58,6 +51,5 @@ TEST(SectorArtilleryCount, FullSectorCounts176) {
   for (int x = 16; x < 32; ++x)
     for (int y = 11; y < 22; ++y) g.bigstore[x][y][L_CHIT] = 50 + (x + y) % 5;
   countcbt(g);
-  EXPECT_EQ(g.cbt5, 176);
-  EXPECT_EQ(g.cbt1 + g.cbt2 + g.cbt3 + g.cbt4 + g.cbt6 + g.cbt7 + g.cbt8 + g.cbt9, 0);
+  EXPECT_EQ(support::sector_counts(g), (std::array<i32, 9>{0, 0, 0, 0, 176, 0, 0, 0, 0}));
 }

@@ -10,21 +10,11 @@
 #include "tests/support/game_fixture.h"
 
 using namespace sk;
+using support::stripe_map;
 using support::with_handle;
 using plat::DrawCall;
 
 namespace {
-
-// Per map column: tile = column + 1, chit = column + 1 (friendly).
-void stripe_map(GameState& g) {
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      g.bigstore[x][y][L_TILE] = 1 + x % 95;
-      g.bigstore[x][y][L_CHIT] = 1 + x % 49;
-      g.bigstore[x][y][L_GROUND] = 0;
-    }
-  refresh(g);
-}
 
 // Frame of the first tile and first chit drawn at window column 0, row 0.
 std::pair<int, int> corner_frames(const support::NullGame& b, const std::vector<DrawCall>& d) {

@@ -15,13 +15,11 @@
 
 using namespace sk;
 using support::BareWindow;
+using support::kSectorCount;
 using support::RangeRandom;
 
 namespace {
 
-i32 GameState::*const kCounts[9] = {&GameState::cbt1, &GameState::cbt2, &GameState::cbt3,
-                                    &GameState::cbt4, &GameState::cbt5, &GameState::cbt6,
-                                    &GameState::cbt7, &GameState::cbt8, &GameState::cbt9};
 i32 GameState::*const kFlags[20] = {
     &GameState::ff,   &GameState::ff11, &GameState::ff22, &GameState::ff2,  &GameState::ff33,
     &GameState::ff44, &GameState::ff3,  &GameState::ff55, &GameState::ff4,  &GameState::ff66,
@@ -60,7 +58,7 @@ int column_of(int slot) { return slot < 8 ? 2 * slot : 2 * (slot - 8) + 1; }
 bool held_column(int j) { return j % 4 < 2; }
 
 void arm(GameState& g) {
-  for (int k = 0; k < 9; ++k) g.*kCounts[k] = 10 * (k + 1);
+  for (int k = 0; k < 9; ++k) g.*kSectorCount[k] = 10 * (k + 1);
   for (auto f : kFlags) g.*f = 1;
   g.target = 1;
   g.viv = 5;
@@ -107,7 +105,7 @@ TEST(WindowPass, EveryWindowCompletesAsItsRowSays) {
     }
     EXPECT_EQ(g.switch_, i == 0 ? 2 : 1);
     for (int k = 0; k < 9; ++k)
-      EXPECT_EQ(g.*kCounts[k], 10 * (k + 1) - (k + 1 == w.count ? 2 : 0)) << "cbt" << k + 1;
+      EXPECT_EQ(g.*kSectorCount[k], 10 * (k + 1) - (k + 1 == w.count ? 2 : 0)) << "cbt" << k + 1;
     EXPECT_EQ(g.cbt, w.sector ? 10 * w.count : 0);
     for (int k = 0; k < 20; ++k) EXPECT_EQ(g.*kFlags[k], k == w.flag ? 0 : 1) << "flag " << k;
     EXPECT_EQ(g.target, w.flag < 0 ? 1 : 0);  // window 15 never sweeps
@@ -149,7 +147,7 @@ TEST(WindowPass, HesitationAboveTheThreshold) {
       EXPECT_EQ(g.viv, 5);
       EXPECT_EQ(g.defence2, 1);
       EXPECT_EQ(g.cbt, -99);
-      EXPECT_EQ(g.*kCounts[w.count - 1], 10 * w.count);
+      EXPECT_EQ(g.*kSectorCount[w.count - 1], 10 * w.count);
       if (w.flag >= 0) {
         EXPECT_EQ(g.*kFlags[w.flag], 1);
       }
@@ -337,7 +335,7 @@ TEST(WindowPass, SectorWindowsFireTheBarrage) {
     GameState& g = *f.g;
     g.deq2 = 1;
     g.oart = 1;
-    for (auto c : kCounts) g.*c = 5;
+    for (auto c : kSectorCount) g.*c = 5;
     support::put_chit(g, w.left + 4, w.top + 4, 8);  // friendly infantry: no computer pass moves it
     g.bigstore[w.left + 4][w.top + 4][L_STR] = 3;
     rr.q[{1, 20}] = {1, 1};

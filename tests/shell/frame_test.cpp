@@ -15,31 +15,12 @@
 
 using namespace sk;
 using plat::DrawCall;
+using support::kX0;
+using support::kY0;
+using support::move_at_every_query;
+using support::stripe_map;
 
 namespace {
-
-// Per map column: tile = column + 1, chit = column + 1 (friendly).
-void stripe_map(GameState& g) {
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      g.bigstore[x][y][L_TILE] = 1 + x % 95;
-      g.bigstore[x][y][L_CHIT] = 1 + x % 49;
-      g.bigstore[x][y][L_GROUND] = 0;
-    }
-  refresh(g);
-}
-
-constexpr int kX0 = 200, kY0 = 100;
-
-// From the next query on, the k-th query (counted from 0) finds the pointer
-// at (kX0 + k, kY0 + k).
-void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
-  for (int k = 0; k < queries; ++k) {
-    plat::ScriptEvent m{plat::ScriptEvent::Move};
-    m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
-    p.push(m);
-  }
-}
 
 }  // namespace
 

@@ -17,42 +17,19 @@
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/random_sources.h"
+#include "tests/support/saved_battle.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
+using support::fill_battle;
+using support::kX0;
+using support::kY0;
+using support::move_at_every_query;
 using support::NullGame;
 
 namespace {
-
-const char* const kMap = "userstuff/saved.mrk";
-
-// A battle that uses every layer of every hex, layers 0 and 1 included,
-// with codes a Load keeps as they are.
-void fill_battle(GameState& g) {
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y)
-      for (int k = 0; k < LAYERS; ++k) g.bigstore[x][y][k] = 100000 * x + 100 * y + k - 7;
-  for (int x = 0; x < MAPW; ++x)
-    for (int y = 0; y < MAPH; ++y) {
-      g.bigstore[x][y][L_CHIT] = (x * 7 + y) % 100;
-      g.bigstore[x][y][L_TRENCH] = (x + y) % 2 - (x == 3 ? 5 : 0);
-    }
-  g.oart = 0, g.ohunt = 0, g.oinf = 1, g.ocav = 0, g.osk = 1, g.eye = 2, g.turn = 17;
-}
-
-constexpr int kX0 = 200, kY0 = 100;
-
-// From the next query on, the k-th query (counted from 0) finds the pointer
-// at (kX0 + k, kY0 + k).
-void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
-  for (int k = 0; k < queries; ++k) {
-    plat::ScriptEvent m{plat::ScriptEvent::Move};
-    m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
-    p.push(m);
-  }
-}
 
 constexpr int kCavalry = 31;
 
@@ -208,10 +185,10 @@ TEST(HeldPress, HeldButtonSavesOnceOnReleaseWhereverTheMouseWent) {
   saveload_buttons(*s);
   EXPECT_EQ(d.waits, 3);
   EXPECT_EQ(s->stim, 500);
-  ASSERT_TRUE(fs::exists(kMap));
-  fs::remove(kMap);
+  ASSERT_TRUE(fs::exists(support::kMapFile));
+  fs::remove(support::kMapFile);
   saveload_buttons(*s);  // released: nothing more
-  EXPECT_FALSE(fs::exists(kMap));
+  EXPECT_FALSE(fs::exists(support::kMapFile));
 }
 
 // -------------------------------------------------------- pointer reads

@@ -16,6 +16,7 @@
 using namespace sk;
 using plat::DrawCall;
 
+using support::frames_shown;
 using support::run_notices;
 
 namespace {
@@ -42,17 +43,6 @@ long index_of(const std::vector<DrawCall>& d, const std::function<bool(const Dra
   for (long i = from; i < static_cast<long>(d.size()); ++i)
     if (f(d[i])) return i;
   return -1;
-}
-
-// Frames, from now on, in which picture `h` is drawn, until one without it.
-int frames_shown(support::NullGame& t, std::int32_t Pictures::*h, bool first_counts) {
-  int n = first_counts && !t.of(h).empty() ? 1 : 0;
-  for (int i = 0; i < 400; ++i) {
-    t.idle();
-    if (t.of(h).empty()) return n;
-    ++n;
-  }
-  return n;
 }
 
 }  // namespace

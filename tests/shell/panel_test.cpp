@@ -14,9 +14,8 @@ using support::NullGame;
 namespace {
 
 // What one press did, by the state each control changes.
-std::set<std::string> effects(const NullGame& t) {
+std::set<std::string> effects(const GameState& g) {
   std::set<std::string> out;
-  const GameState& g = t.g;
   if (g.chitit == 1) out.insert("chit palette");
   if (g.vdrop == 1) out.insert("tile");
   if (g.strok != 0) out.insert("strength");  // off at start
@@ -28,12 +27,6 @@ std::set<std::string> effects(const NullGame& t) {
   if (g.bigstore[40][30][L_GROUND] == 4) out.insert("forward");
   return out;
 }
-
-struct Probe {
-  bool right;  // the right button, else the left
-  int x, y;
-  const char* taken_by;  // "" for nothing
-};
 
 }  // namespace
 
@@ -500,70 +493,53 @@ TEST(Panel, EitherOpenPaletteDropsTheShooterInEveryFrame) {
 // ------------------------------------------------------------------ rectangles
 
 // The left panel's buttons and the strength button: one pixel inside and
-// one outside each edge of every control, with the control that takes the
-// click where rectangles overlap.
-
+// one outside each edge of every control, and its own spot with the other
+// button. Where rectangles overlap the earlier row takes the click: the eye
+// takes the ground palette's right edge, the bulldozer the eye's; the count
+// button takes only the right button, Back and Forward only the left, and
+// x 44 between them is neither.
 TEST(LeftPanelRectangles, EachControlTakesExactlyItsPixels) {
-  const Probe probes[] = {
-      // chit palette 22 < x < 66, 705 < y < 733
-      {false, 22, 719, ""}, {false, 23, 719, "chit palette"}, {false, 66, 719, ""},
-      {false, 65, 719, "chit palette"}, {false, 44, 705, ""}, {false, 44, 706, "chit palette"},
-      {false, 44, 733, ""}, {false, 44, 732, "chit palette"},
-      // tile 4 < x < 20, 705 < y < 763
-      {false, 4, 734, ""}, {false, 5, 734, "tile"}, {false, 20, 734, ""}, {false, 19, 734, "tile"},
-      {false, 12, 705, ""}, {false, 12, 706, "tile"}, {false, 12, 763, ""}, {false, 12, 762, "tile"},
-      // strength 1005 < x < 1019, 705 < y < 763
-      {false, 1005, 734, ""}, {false, 1006, 734, "strength"}, {false, 1019, 734, ""},
-      {false, 1018, 734, "strength"}, {false, 1012, 705, ""}, {false, 1012, 706, "strength"},
-      {false, 1012, 763, ""}, {false, 1012, 762, "strength"},
-      // ground palette 70 < x < 114, 705 < y < 733; the eye takes x 114
-      {false, 70, 719, ""}, {false, 71, 719, "ground palette"}, {false, 114, 719, "eye"},
-      {false, 113, 719, "ground palette"}, {false, 92, 705, ""}, {false, 92, 706, "ground palette"},
-      {false, 92, 733, ""}, {false, 92, 732, "ground palette"},
-      // eye 70 < x < 162 past the palette button; the bulldozer takes x 162
-      {false, 162, 719, "bulldozer"}, {false, 161, 719, "eye"}, {false, 140, 705, ""},
-      {false, 140, 706, "eye"}, {false, 140, 733, ""}, {false, 140, 732, "eye"},
-      // bulldozer 70 < x < 210 past the eye
-      {false, 210, 719, ""}, {false, 209, 719, "bulldozer"}, {false, 190, 705, ""},
-      {false, 190, 706, "bulldozer"}, {false, 190, 733, ""}, {false, 190, 732, "bulldozer"},
-      // count button, right click, 118 < x < 163, 736 < y < 764
-      {true, 118, 750, ""}, {true, 119, 750, "count"}, {true, 163, 750, ""}, {true, 162, 750, "count"},
-      {true, 140, 736, ""}, {true, 140, 737, "count"}, {true, 140, 764, ""}, {true, 140, 763, "count"},
-      {false, 140, 750, ""},  // the left button there clears nothing
-      // Back 22 < x < 44 and Forward 44 < x < 66, 736 < y < 764: x 44 is neither
-      {false, 22, 750, ""}, {false, 23, 750, "back"}, {false, 44, 750, ""}, {false, 43, 750, "back"},
-      {false, 33, 736, ""}, {false, 33, 737, "back"}, {false, 33, 764, ""}, {false, 33, 763, "back"},
-      {false, 45, 750, "forward"}, {false, 66, 750, ""}, {false, 65, 750, "forward"},
-      {false, 55, 736, ""}, {false, 55, 737, "forward"}, {false, 55, 764, ""}, {false, 55, 763, "forward"},
-      {true, 33, 750, ""}, {true, 55, 750, ""},  // not with the right button
+  i32 map_y = 0;
+  // Snapshots that tell Back from Forward, and a count out of view.
+  const auto snapshots = [&map_y](GameState& g) {
+    g.bbbb = 1, g.aicon = 0;
+    g.bigrestore[40][30][L_GROUND] = 3;
+    g.restore2[40][30][L_GROUND] = 4;
+    g.bigstore[40][30][L_GROUND] = 7;
+    g.bigrestore[40][30][L_MOVES] = g.restore2[40][30][L_MOVES] = 5;
+    g.bigstore[40][30][L_MOVES] = 5;
+    g.bigrestore[40][30][L_Y] = g.restore2[40][30][L_Y] = 77;  // never copied
+    map_y = g.bigstore[40][30][L_Y];
   };
-  for (const Probe& pr : probes) {
-    NullGame t;
-    // Snapshots that tell Back from Forward, and a count out of view.
-    t.g.bbbb = 1, t.g.aicon = 0;
-    t.g.bigrestore[40][30][L_GROUND] = 3;
-    t.g.restore2[40][30][L_GROUND] = 4;
-    t.g.bigstore[40][30][L_GROUND] = 7;
-    t.g.bigrestore[40][30][L_MOVES] = t.g.restore2[40][30][L_MOVES] = 5;
-    t.g.bigstore[40][30][L_MOVES] = 5;
-    t.g.bigrestore[40][30][L_Y] = t.g.restore2[40][30][L_Y] = 77;  // never copied
-    const i32 map_y = t.g.bigstore[40][30][L_Y];
-    t.idle();
-    ASSERT_EQ(effects(t), std::set<std::string>{});
-    t.p.mx = pr.x, t.p.my = pr.y;
-    (pr.right ? t.p.right : t.p.left) = true;
-    frame(t.g);
-    const bool held = t.p.left || t.p.right;
-    t.p.left = t.p.right = false;
-    const std::set<std::string> want =
-        std::string(pr.taken_by).empty() ? std::set<std::string>{} : std::set<std::string>{pr.taken_by};
-    EXPECT_EQ(effects(t), want) << (pr.right ? "right" : "left") << " at " << pr.x << "," << pr.y;
-    // Every one of these controls waits for its button before the frame goes on.
-    if (!want.empty()) {
-      EXPECT_FALSE(held) << pr.taken_by << " did not wait for the release";
-    }
-    EXPECT_EQ(t.g.bigstore[40][30][L_Y], map_y) << "a restore copies layers 2..26 only";
-  }
+  const auto shows = [&map_y](const char* name) {
+    return [&map_y, name](const GameState& g) {
+      EXPECT_EQ(g.bigstore[40][30][L_Y], map_y) << "a restore copies layers 2..26 only";
+      const std::set<std::string> got = effects(g);
+      // Every one of these controls waits for its button before the frame goes on.
+      if (!got.empty()) {
+        EXPECT_FALSE(g.pf->mouse_down(plat::BUTTON_LEFT) || g.pf->mouse_down(plat::BUTTON_RIGHT))
+            << *got.begin() << " did not wait for the release";
+      }
+      return got.count(name) == 1;
+    };
+  };
+  const auto control = [&](const char* name, int x0, int x1, int y0, int y1, int probe_x, int probe_y,
+                           bool right = false) {
+    return support::Control{name, x0, x1, y0, y1, probe_x, probe_y, right, snapshots, shows(name)};
+  };
+  support::expect_each_takes_exactly_its_pixels(
+      {
+          control("chit palette", 22, 66, 705, 733, 44, 719),
+          control("tile", 4, 20, 705, 763, 12, 734),
+          control("strength", 1005, 1019, 705, 763, 1012, 734),
+          control("ground palette", 70, 114, 705, 733, 92, 719),
+          control("eye", 70, 162, 705, 733, 140, 719),
+          control("bulldozer", 70, 210, 705, 733, 190, 719),
+          control("count", 118, 163, 736, 764, 140, 750, true),
+          control("back", 22, 44, 736, 764, 33, 750),
+          control("forward", 44, 66, 736, 764, 55, 750),
+      },
+      Edition::Advanced, effects);
 }
 
 TEST(PaletteClicks, TakeTheSquareInsideZeroTo550) {

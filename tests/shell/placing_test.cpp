@@ -507,17 +507,7 @@ TEST(Placing, PickDropCopyAndMove) {
 // move as 32-bit two's-complement arithmetic, and the drop keeps it.
 namespace {
 
-class LoadedPickUp : public ::testing::Test {
- protected:
-  support::ScratchFolder folder;
-  // Writes the files and clicks Load in a frame of the running game.
-  void load(NullGame& t, const support::SavedBattle& b) {
-    b.write();
-    t.click(980, 750);
-  }
-};
-
-constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+using LoadedPickUp = support::LoadedBattleTest;
 
 }  // namespace
 

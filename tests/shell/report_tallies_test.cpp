@@ -23,17 +23,8 @@ using plat::DrawCall;
 
 namespace {
 
-using support::one;
+using support::expect_lines;
 using support::put_strength;
-
-struct Line {
-  int x, y;
-  const char* text;
-};
-
-void expect_lines(const support::NullGame& t, const std::vector<Line>& lines) {
-  for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
-}
 
 // No ground anywhere, in the map or in the window.
 void bare_ground(support::NullGame& t) {
@@ -61,11 +52,7 @@ TEST(ReportTallies, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
   t.idle();
   // Strength part over the after-turn codes (a moved chit counts against
   // its new hex's empty past), plus the drop in the number of chits.
-  struct Line {
-    int x, y;
-    const char* text;
-  };
-  const Line lines[] = {
+  const std::vector<support::ReportLine> lines = {
       {28, 88, " Casualties ThisTurn = 0"},
       {28, 100, " Artilary Casualties ThisTurn = 0"},
       {28, 112, " Skirmisher Casualties ThisTurn = -3"},
@@ -85,7 +72,7 @@ TEST(ReportTallies, CasualtiesFollowTheAfterTurnCodesAndShrinkingCounts) {
       {28, 376, " Friendly Victory Flags = 1"},
       {28, 455, " Score Friendly = 31 Enemy = 10 Turn = 0"},
   };
-  for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
+  expect_lines(t, lines);
   EXPECT_EQ(t.g.ttot, 0);
   EXPECT_EQ(t.of(&Pictures::reports).size(), 1u);
 }
@@ -230,30 +217,18 @@ TEST(ReportTallies, TrenchesAboveZeroAndFlagsOfTheirOwnCodeOnly) {
   for (int gr : grounds) t.g.bigstore[x++][32][L_GROUND] = gr;
   t.g.itsreported = 1;
   t.idle();
-  EXPECT_EQ(one(t.texts_at(28, 276)), " Friendly Entrenched Forces = 2");
-  EXPECT_EQ(one(t.texts_at(428, 184)), " Enemy Entrenched Forces = 1");
-  EXPECT_EQ(one(t.texts_at(28, 376)), " Friendly Victory Flags = 2");
-  EXPECT_EQ(one(t.texts_at(28, 390)), " Enemy Victory Flags = 1");
-  EXPECT_EQ(one(t.texts_at(28, 455)), " Score Friendly = 50 Enemy = 25 Turn = 0");
+  expect_lines(t, {
+                      {28, 276, " Friendly Entrenched Forces = 2"},
+                      {428, 184, " Enemy Entrenched Forces = 1"},
+                      {28, 376, " Friendly Victory Flags = 2"},
+                      {28, 390, " Enemy Victory Flags = 1"},
+                      {28, 455, " Score Friendly = 50 Enemy = 25 Turn = 0"},
+                  });
 }
-
-// The lines that carry no number, text for text in both editions, the rule
-// exactly 114 hyphens long.
 
 namespace {
 
-// Writes the files and clicks Load in a frame of the running game.
-void load(support::NullGame& t, const support::SavedBattle& b, bool with_options = true) {
-  b.write(with_options);
-  t.click(980, 750);
-}
-
-constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
-
-class LoadedReport : public ::testing::Test {
- protected:
-  support::ScratchFolder folder;
-};
+using LoadedReport = support::LoadedBattleTest;
 
 // The report sums loaded strengths whatever their size, as 32-bit
 // two's-complement arithmetic.

@@ -171,11 +171,7 @@ TEST(Report, CountsOverTheWholeMap) {
   report_map(t.g);
   t.g.itsreported = 1;
   t.idle();
-  struct Line {
-    int x, y;
-    const char* text;
-  };
-  const Line lines[] = {
+  const std::vector<support::ReportLine> lines = {
       {28, 88, " Casualties ThisTurn = 0"},
       {28, 100, " Artilary Casualties ThisTurn = 3"},
       {28, 112, " Skirmisher Casualties ThisTurn = 2"},
@@ -215,7 +211,7 @@ TEST(Report, CountsOverTheWholeMap) {
       {28, 390, " Enemy Victory Flags = 1"},
       {28, 455, " Score Friendly = 66 Enemy = 85 Turn = 7"},
   };
-  for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
+  support::expect_lines(t, lines);
   EXPECT_EQ(t.g.ttot, 0);
 }
 
@@ -403,11 +399,7 @@ TEST(Report, StandardEditionPostureLineAndMarkerRows) {
 }
 
 TEST(Report, FixedLinesWhole) {
-  struct Line {
-    int x, y;
-    const char* text;
-  };
-  const Line lines[] = {
+  const std::vector<support::ReportLine> lines = {
       {28, 38,
        "Battle Report ! Out of date untill after the computer has taken each turn (NOT current with 'Move For Me' "
        "Feature)"},
@@ -426,7 +418,7 @@ TEST(Report, FixedLinesWhole) {
     support::NullGame t(ed);
     t.g.itsreported = 1;
     t.idle();
-    for (const Line& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
+    support::expect_lines(t, lines);
     const std::vector<std::string> rule = t.texts_at(28, 48);
     ASSERT_EQ(rule.size(), 1u);
     EXPECT_EQ(rule[0].size(), 114u);

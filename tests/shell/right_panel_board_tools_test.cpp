@@ -431,17 +431,7 @@ TEST(ArtilleryStrike, MissKeepsTheModeAndNoStrikeLeftHoldsItOff) {
 // the shot step them as 32-bit two's-complement numbers.
 namespace {
 
-class LoadedStrikeAndShot : public ::testing::Test {
- protected:
-  support::ScratchFolder folder;
-  // Writes the files and clicks Load in a frame of the running game.
-  void load(NullGame& t, const support::SavedBattle& b) {
-    b.write();
-    t.click(980, 750);
-  }
-};
-
-constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+using LoadedStrikeAndShot = support::LoadedBattleTest;
 
 }  // namespace
 

@@ -263,7 +263,8 @@ TEST(RightPanel, CursorCupAndBackInTheirOrderAndPlaces) {
 // later handlers; in the player's turn they act on his view again.
 namespace {
 
-constexpr int kDialX = 420, kDialY = 730;
+using support::kDialX;
+using support::kDialY;
 constexpr int kCountX = 140, kCountY = 750;      // 118 < x < 163, 736 < y < 764
 constexpr int kClearX = 290, kClearY = 730;      // 272 < x < 319, 705 < y < 761
 

@@ -22,21 +22,11 @@
 using namespace sk;
 using plat::DrawCall;
 using plat::BUTTON_LEFT;
+using support::frames_shown;
 
 namespace {
 
 constexpr int kCavalry = 31;
-
-// Frames, from now on, in which picture `h` is drawn, until one without it.
-int frames_shown(support::NullGame& t, std::int32_t Pictures::*h, bool first_counts) {
-  int n = first_counts && !t.of(h).empty() ? 1 : 0;
-  for (int i = 0; i < 400; ++i) {
-    t.idle();
-    if (t.of(h).empty()) return n;
-    ++n;
-  }
-  return n;
-}
 
 // The first number of a frame's script: the frame's own dropped draw
 // between the mouse y and x.

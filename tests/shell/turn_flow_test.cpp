@@ -23,10 +23,16 @@
 #include "tests/support/random_sources.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
+#include "tests/support/window_fixture.h"
 
 using namespace sk;
+using support::down_at;
+using support::HeadlessGame;
 using support::hesitate_at;
-using support::MapCopy;
+using support::kDialX;
+using support::kDialY;
+using support::kMoveX;
+using support::kMoveY;
 using support::per_turn;
 using support::same_map;
 using support::window_matches_map;
@@ -34,55 +40,6 @@ using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
 
 namespace {
-
-// A game after start-up on the headless back end, its random source
-// replaced first.
-struct HeadlessTurn {
-  HeadlessTurn(Edition ed, std::unique_ptr<plat::RandomSource> r) : owned(start(p, ed, std::move(r))), g(*owned) {}
-  static std::unique_ptr<GameState> start(plat::HeadlessPlatform& p, Edition ed,
-                                          std::unique_ptr<plat::RandomSource> r) {
-    p.set_random(std::move(r));
-    auto g = make_state(ed, &p);
-    startup(*g);
-    return g;
-  }
-  // Frames until the turn is the player's again at a frame's end; the
-  // count, or -1 past `limit`.
-  int finish_turn(int limit = 2000) {
-    for (int n = 1; n <= limit; ++n) {
-      frame(g);
-      if (g.da == 2) return n;
-    }
-    return -1;
-  }
-  plat::HeadlessPlatform p;
-  std::unique_ptr<GameState> owned;
-  GameState& g;
-};
-
-
-struct DispatchWindow {
-  plat::NullPlatform p;
-  std::unique_ptr<GameState> g;
-  explicit DispatchWindow(Edition ed = Edition::Advanced) : g(make_state(ed, &p)) { initit(*g); }
-  support::RangeRandom& ranged() {
-    auto r = std::make_unique<support::RangeRandom>();
-    support::RangeRandom& ref = *r;
-    p.set_random(std::move(r));
-    return ref;
-  }
-};
-
-
-constexpr int kDialX = 420, kDialY = 730;
-constexpr int kMoveX = 680, kMoveY = 715;  // clear of the dice cup
-
-// A left click on the null back end: down for the next frame; the first
-// handler that waits lets it go.
-void click(plat::NullPlatform& p, int x, int y) {
-  p.mx = x, p.my = y;
-  p.left = true;
-}
 
 // A handful of chits of both sides in every sector, some of them close
 // enough to fight and to shoot.
@@ -137,12 +94,12 @@ int count_on_map(const GameState& g, int code) {
   return n;
 }
 
-std::unique_ptr<HeadlessTurn> new_game(Edition ed) {
-  return std::make_unique<HeadlessTurn>(ed, support::twenty_source());
+std::unique_ptr<HeadlessGame> new_game(Edition ed) {
+  return std::make_unique<HeadlessGame>(ed, support::twenty_source());
 }
 
 // Frames until the script is used up and the turn is the player's again.
-void play_out(HeadlessTurn& t) {
+void play_out(HeadlessGame& t) {
   for (int i = 0; i < 50 && !(t.p.script_done() && t.g.da == 2); ++i) frame(t.g);
   ASSERT_TRUE(t.p.script_done());
   ASSERT_EQ(t.g.da, 2);
@@ -152,7 +109,7 @@ void play_out(HeadlessTurn& t) {
 
 TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
   {
-    DispatchWindow f;
+    support::BareWindow f;
     GameState& g = *f.g;
     support::RangeRandom& rr = f.ranged();
     g.da = 1;
@@ -164,7 +121,7 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
     EXPECT_EQ(g.cbt5, -48);  // windows 11, 12 and 13, eight passes
   }
   // A hesitation in window 13 of pass 2 ends the frame there.
-  DispatchWindow f;
+  support::BareWindow f;
   GameState& g = *f.g;
   support::RangeRandom& rr = f.ranged();
   rr.q[{1, 20}].assign(2 * (2 * 21 + 13), 1);
@@ -187,7 +144,7 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
 TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
   for (Edition ed : {Edition::Advanced, Edition::Standard}) {
     SCOPED_TRACE(ed == Edition::Advanced ? "advanced" : "standard");
-    HeadlessTurn t(ed, std::make_unique<plat::RecordingRandom>(7));
+    HeadlessGame t(ed, std::make_unique<plat::RecordingRandom>(7));
     GameState& g = t.g;
     small_battle(g);
     mark_far_hex(g);
@@ -202,9 +159,8 @@ TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
     ASSERT_EQ(g.da, 2);
     ASSERT_EQ(g.mapleft, g.advanced() ? 24 : 0);
     ASSERT_EQ(g.maptop, g.advanced() ? 11 : 0);
-    auto before_map = std::make_unique<MapCopy>();
-    MapArray& before = before_map->m;
-    copy_map(before, g.bigstore, 0, 26);
+    const auto before_map = support::copy_of(g.bigstore);
+    const MapArray& before = before_map->m;
 
     // A scroll in the frame of the click is undone with the turn's end.
     t.p.key(plat::KEY_RIGHT, t.p.frames());
@@ -254,7 +210,7 @@ TEST(TurnFlow, StandardEditionEndsInTheClickFrameWhateverItDraws) {
   GameState& g = t.g;
   g.deq2 = 1;
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   rnd.log.clear();
   frame(g);
   EXPECT_EQ(g.da, 2);
@@ -272,7 +228,7 @@ TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
   support::put_chit(g, 38, 3, 85);
   rnd.q[{1, 20}] = hesitate_at(2, 5);  // compute2m, origin (0,16), third pass
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   rnd.log.clear();
   frame(g);
 
@@ -305,7 +261,7 @@ TEST(TurnFlow, PauseInTheFirstPassClearsEveryActedFlagOnce) {
   g.deq2 = 1;
   rnd.q[{1, 20}] = hesitate_at(0, 3, 3);  // compute2, origin (0,11), three tries
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   frame(g);
   ASSERT_EQ(g.da, 1);
   EXPECT_EQ(g.switch_, 2);
@@ -338,7 +294,7 @@ TEST(TurnFlow, PauseInTheSecondPassClearsThePerTurnLayersEveryFrame) {
   g.deq2 = 1;
   rnd.q[{1, 20}] = hesitate_at(1, 2, 3);  // computem of the second pass
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   frame(g);
   ASSERT_EQ(g.da, 1);
   ASSERT_EQ(g.alloy2, 1);
@@ -373,7 +329,7 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
   refresh(g);
   rnd.q[{1, 20}] = hesitate_at(0, 1);  // computesi, origin (8,0)
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   frame(g);
   ASSERT_EQ(g.da, 1);
   ASSERT_EQ(g.alloy, 1);
@@ -382,7 +338,7 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
   const int tarnumb = g.tarnumb;
 
   const int draws = rnd.count(1, 20);
-  click(t.p, 444, 754);  // the dial's corner
+  down_at(t.p, 444, 754);  // the dial's corner
   frame(g);
   EXPECT_FALSE(t.p.left);  // it waited for the release
   EXPECT_EQ(g.da, 2);
@@ -405,7 +361,7 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
   EXPECT_EQ(g.ff11, 1);
 
   // The next turn starts afresh from the first window.
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   rnd.log.clear();
   EXPECT_EQ(t.finish_turn(), 1);
   EXPECT_EQ(rnd.count(1, 20), 2 * 168);
@@ -416,7 +372,7 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
 }
 
 TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
-  HeadlessTurn t(Edition::Advanced, support::twenty_source());
+  HeadlessGame t(Edition::Advanced, support::twenty_source());
   auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
   g.deq2 = 1;
@@ -538,7 +494,7 @@ TEST(TurnFlow, CavalryOnFastGroundMovesAgainInEveryPass) {
     support::put_chit(g, 14, 8, 13, ground);  // its goal
     refresh(g);
     frame(g);
-    click(t.p, kDialX, kDialY);
+    down_at(t.p, kDialX, kDialY);
     frame(g);
     ASSERT_EQ(g.da, 2);
     EXPECT_EQ(g.bigstore[ground == 96 ? 10 : 3][5][L_CHIT], 70);
@@ -673,11 +629,11 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
         g.deq2 = 1;
         rnd.q[{1, 20}] = hesitate_at(0, 1, 50);
         frame(g);
-        click(t.p, kDialX, kDialY);
+        down_at(t.p, kDialX, kDialY);
         frame(g);
         ASSERT_EQ(g.da, 1);
       }
-      click(t.p, pr.x, pr.y);
+      down_at(t.p, pr.x, pr.y);
       frame(g);
       t.p.left = false;
       r.expect(g, pr.inside);
@@ -687,18 +643,7 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
 
 namespace {
 
-// Writes the files and clicks Load in a frame of the running game.
-void load(support::NullGame& t, const support::SavedBattle& b, bool with_options = true) {
-  b.write(with_options);
-  t.click(980, 750);
-}
-
-constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
-
-class LoadedTurn : public ::testing::Test {
- protected:
-  support::ScratchFolder folder;
-};
+using LoadedTurn = support::LoadedBattleTest;
 
 // A saved battle's turn is taken as read, whatever its size: the turn dial
 // and Move For Me step it as 32-bit two's-complement arithmetic.

@@ -20,32 +20,15 @@
 #include "tests/support/random_sources.h"
 
 using namespace sk;
+using support::down_at;
+using support::kDialX;
+using support::kDialY;
 
 namespace {
 
-constexpr int kDialX = 420, kDialY = 730;
-
-void click(plat::NullPlatform& p, int x, int y) {
-  p.mx = x, p.my = y;
-  p.left = true;
-}
-
-// The nine sector origins, cbt1..cbt9 in order.
-constexpr int kSectorOrigins[9][2] = {{0, 0},  {0, 11},  {0, 22},  {16, 0}, {16, 11},
-                                      {16, 22}, {32, 0}, {32, 11}, {32, 22}};
-i32 GameState::*const kSectorCount[9] = {&GameState::cbt1, &GameState::cbt2, &GameState::cbt3,
-                                         &GameState::cbt4, &GameState::cbt5, &GameState::cbt6,
-                                         &GameState::cbt7, &GameState::cbt8, &GameState::cbt9};
-
-// The layers every end of the player's turn zeroes, and the ones it keeps.
-constexpr int kCleared[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
-constexpr int kKept[] = {3, 5, 15, 20, 25, 26};
-
-bool cleared(int k) {
-  for (int l : kCleared)
-    if (l == k) return true;
-  return false;
-}
+using support::kSectorCount;
+using support::kSectorOrigins;
+using support::per_turn;
 
 
 }  // namespace
@@ -250,7 +233,7 @@ TEST(DialRecount, SectorArtilleryRecountAboveTwoLosesOne) {
     for (int i = 0; i < c.others; ++i) support::put_chit(g, x0 + 15 - i, y0 + 10, i % 2 ? 49 : 55);
   }
   frame(g);
-  click(t.p, kDialX, kDialY);
+  down_at(t.p, kDialX, kDialY);
   frame(g);
   ASSERT_EQ(g.da, 2);
   for (const Case& c : cases)
@@ -330,17 +313,17 @@ TEST(TurnClears, DialClearsEveryWindowCellAndEveryMapHexButNotTheSpareSlotAndRow
     for (int r = 0; r < 12; ++r)
       for (int k = 3; k <= 26; ++k) {
         const bool spare = c == 16 || r == 11;
-        const int want = spare ? 9 : (cleared(k) ? 0 : 7);
+        const int want = spare ? 9 : (per_turn(k) ? 0 : 7);
         if (g.store[c][r][k] != want && bad++ < 10)
           ADD_FAILURE() << "window slot " << c << " row " << r << " layer " << k << ": " << g.store[c][r][k]
                         << ", want " << want;
       }
   for (int x = 0; x < 51; ++x)
     for (int y = 0; y < 36; ++y) {
-      for (int k : kCleared)
+      for (int k : support::kPerTurnLayers)
         if (g.bigstore[x][y][k] != 0 && bad++ < 10)
           ADD_FAILURE() << "map " << x << "," << y << " layer " << k << " not cleared";
-      for (int k : kKept)
+      for (int k : support::kKeptLayers)
         if (g.bigstore[x][y][k] != 7 && bad++ < 10)
           ADD_FAILURE() << "map " << x << "," << y << " layer " << k << " lost";
       // The before-turn snapshot keeps the layers of the turn just ended.
@@ -366,7 +349,7 @@ TEST(TurnClears, MoveForMeClearsTheWholeWindowToo) {
   for (int c = 0; c < 16; ++c)
     for (int r = 0; r < 11; ++r)
       for (int k = 3; k <= 26; ++k) {
-        const int want = cleared(k) ? 0 : 5;
+        const int want = per_turn(k) ? 0 : 5;
         if (g.store[c][r][k] != want && bad++ < 10)
           ADD_FAILURE() << "window slot " << c << " row " << r << " layer " << k << ": " << g.store[c][r][k];
       }

@@ -115,7 +115,8 @@ struct Battle {
   }
 };
 
-constexpr int kDialX = 420, kDialY = 730;      // the turn dial
+using support::kDialX;
+using support::kDialY;
 constexpr int kMoveForMeX = 650, kMoveForMeY = 715;
 constexpr int kReportX = 360, kReportY = 735;  // the REPORT button
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -202,6 +204,30 @@ struct EdgeGame : NullGame {
 };
 using HeadlessGame = Game<plat::HeadlessPlatform>;
 
+// Idle frames from now on in which picture `h` is drawn, until one without
+// it (at most 400); the last frame counts too when `first_counts` and it
+// drew the picture.
+inline int frames_shown(NullGame& t, std::int32_t sk::Pictures::*h, bool first_counts) {
+  int n = first_counts && !t.of(h).empty() ? 1 : 0;
+  for (int i = 0; i < 400; ++i) {
+    t.idle();
+    if (t.of(h).empty()) return n;
+    ++n;
+  }
+  return n;
+}
+
+// The turn dial's spot, and Move For Me's clear of the dice cup.
+inline constexpr int kDialX = 420, kDialY = 730;
+inline constexpr int kMoveX = 680, kMoveY = 715;
+
+// The left button down at (x, y) on the logic-test back end for the next
+// frame; the first handler that waits lets it go.
+inline void down_at(plat::NullPlatform& p, int x, int y) {
+  p.mx = x, p.my = y;
+  p.left = true;
+}
+
 // The whole-picture draws of handle h.
 inline std::vector<plat::DrawCall> with_handle(const std::vector<plat::DrawCall>& v, int h) {
   std::vector<plat::DrawCall> out;
@@ -230,18 +256,61 @@ inline void put_chit(sk::GameState& g, int x, int y, int code, int ground = 0) {
 
 // The per-turn layers every end of the player's turn zeroes: acted,
 // engagement and struck flags, battle, shooter and target marks, moves made,
-// shots fired and the spare layers 13, 14, 16, 23 and 24.
+// shots fired and the spare layers 13, 14, 16, 23 and 24; and the layers
+// above the chit it keeps.
+inline constexpr int kPerTurnLayers[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
+inline constexpr int kKeptLayers[] = {3, 5, 15, 20, 25, 26};
 inline bool per_turn(int k) {
-  static constexpr int kPerTurn[] = {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
-  for (int l : kPerTurn)
+  for (int l : kPerTurnLayers)
     if (l == k) return true;
   return false;
+}
+
+// The nine sectors, cbt1..cbt9 in order: each one's origin on the map and
+// its artillery count.
+inline constexpr int kSectorOrigins[9][2] = {{0, 0},   {0, 11}, {0, 22},  {16, 0}, {16, 11},
+                                             {16, 22}, {32, 0}, {32, 11}, {32, 22}};
+inline constexpr sk::i32 sk::GameState::*kSectorCount[9] = {
+    &sk::GameState::cbt1, &sk::GameState::cbt2, &sk::GameState::cbt3, &sk::GameState::cbt4, &sk::GameState::cbt5,
+    &sk::GameState::cbt6, &sk::GameState::cbt7, &sk::GameState::cbt8, &sk::GameState::cbt9};
+inline std::array<sk::i32, 9> sector_counts(const sk::GameState& g) {
+  std::array<sk::i32, 9> out{};
+  for (int k = 0; k < 9; ++k) out[k] = g.*kSectorCount[k];
+  return out;
+}
+
+// Per map column: tile = column + 1, chit = column + 1 (friendly); the
+// window then shows the map.
+inline void stripe_map(sk::GameState& g) {
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y) {
+      g.bigstore[x][y][sk::L_TILE] = 1 + x % 95;
+      g.bigstore[x][y][sk::L_CHIT] = 1 + x % 49;
+      g.bigstore[x][y][sk::L_GROUND] = 0;
+    }
+  sk::refresh(g);
+}
+
+// From the next query on, the k-th query (counted from 0) finds the pointer
+// of the headless back end at (kX0 + k, kY0 + k).
+inline constexpr int kX0 = 200, kY0 = 100;
+inline void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
+  for (int k = 0; k < queries; ++k) {
+    plat::ScriptEvent m{plat::ScriptEvent::Move};
+    m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
+    p.push(m);
+  }
 }
 
 // A whole map on the heap.
 struct MapCopy {
   sk::MapArray m;
 };
+inline std::unique_ptr<MapCopy> copy_of(const sk::MapArray& a) {
+  auto c = std::make_unique<MapCopy>();
+  std::memcpy(c->m, a, sizeof(sk::MapArray));
+  return c;
+}
 
 // Layers lo..hi of two whole maps are equal.
 inline ::testing::AssertionResult same_map(const sk::MapArray& a, const sk::MapArray& b, int lo = 2, int hi = 26) {
@@ -291,39 +360,51 @@ inline std::vector<Probe> edge_probes(const Control& c) {
           {c.probe_x, c.y1, false}, {c.probe_x, c.y1 - 1, true}};
 }
 
+// The first control of the table, by button, whose strict bounds hold (x, y).
+inline const Control* taker(const std::vector<Control>& controls, int x, int y, bool right) {
+  for (const Control& o : controls)
+    if (o.right == right && x > o.x0 && x < o.x1 && y > o.y0 && y < o.y1) return &o;
+  return nullptr;
+}
+
 // Clicks each probe of each control in a fresh game: the control acts
 // exactly on the probes inside. Probes on the screen's last row are left
-// out (the edge scroll takes the pointer there first). With `effects` (the
-// names of the controls a game shows as having acted), the set must be just
-// the control's name inside and, outside, empty or the name of another
-// control that overlaps there.
+// out (the edge scroll takes the pointer there first). `acted` is asked
+// while the button still stands as the frame left it.
+//
+// With `effects` (the names of the controls a game shows as having acted)
+// the controls are one screen: each game first shows a frame with nothing
+// pressed and nothing acted, the control's own spot is also pressed with
+// the other button, and where rectangles overlap the earlier control in the
+// table takes the press. The set must be just the name of the control that
+// takes each probe, or empty where none does.
 inline void expect_each_takes_exactly_its_pixels(
     const std::vector<Control>& controls, sk::Edition ed = sk::Edition::Advanced,
     const std::function<std::set<std::string>(const sk::GameState&)>& effects = nullptr) {
-  for (const Control& c : controls)
-    for (const Probe& pr : edge_probes(c)) {
+  for (const Control& c : controls) {
+    std::vector<std::pair<Probe, bool>> probes;  // the probe and whether the right button presses it
+    for (const Probe& pr : edge_probes(c)) probes.push_back({pr, c.right});
+    if (effects) probes.push_back({{c.probe_x, c.probe_y, false}, !c.right});
+    for (const auto& [pr, right] : probes) {
       if (pr.y == 767) continue;
+      const std::string where =
+          std::string(c.name) + (right ? ": right" : ": left") + " at " + std::to_string(pr.x) + "," +
+          std::to_string(pr.y);
       NullGame t(ed);
       if (c.prepare) c.prepare(t.g);
-      if (c.right)
-        t.right_click(pr.x, pr.y);
-      else
-        t.click(pr.x, pr.y);
-      EXPECT_EQ(c.acted(t.g), pr.inside) << c.name << " at " << pr.x << "," << pr.y;
-      if (!effects) continue;
-      const std::set<std::string> got = effects(t.g);
-      if (pr.inside) {
-        EXPECT_EQ(got, std::set<std::string>{c.name}) << c.name << " at " << pr.x << "," << pr.y;
-      } else {
-        for (const std::string& n : got) {
-          EXPECT_NE(n, c.name) << c.name << " at " << pr.x << "," << pr.y;
-          bool overlaps = false;
-          for (const Control& o : controls)
-            overlaps = overlaps || (n == o.name && pr.x > o.x0 && pr.x < o.x1 && pr.y > o.y0 && pr.y < o.y1);
-          EXPECT_TRUE(overlaps) << n << " acted at " << pr.x << "," << pr.y << ", outside it";
-        }
+      const Control* by = effects ? taker(controls, pr.x, pr.y, right) : pr.inside ? &c : nullptr;
+      if (effects) {
+        t.idle();
+        EXPECT_EQ(effects(t.g), std::set<std::string>{}) << where << ", before the press";
       }
+      t.press(pr.x, pr.y, !right, right, true);
+      EXPECT_EQ(c.acted(t.g), by == &c) << where;
+      if (effects) {
+        EXPECT_EQ(effects(t.g), by ? std::set<std::string>{by->name} : std::set<std::string>{}) << where;
+      }
+      t.p.left = t.p.right = false;
     }
+  }
 }
 
 }  // namespace support

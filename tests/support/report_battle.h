@@ -2,6 +2,8 @@
 // and a few hexes of the live map.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,18 @@ inline void report_battle(sk::GameState& g) {
 // The one text of a list, or how many there were.
 inline std::string one(const std::vector<std::string>& v) {
   return v.size() == 1 ? v[0] : "<" + std::to_string(v.size()) + " texts>";
+}
+
+// A line of the report: the text drawn at (x, y).
+struct ReportLine {
+  int x, y;
+  const char* text;
+};
+
+// Each line is the one text the last frame drew at its place.
+template <class Game>
+void expect_lines(const Game& t, const std::vector<ReportLine>& lines) {
+  for (const ReportLine& l : lines) EXPECT_EQ(one(t.texts_at(l.x, l.y)), l.text) << l.x << "," << l.y;
 }
 
 }  // namespace support

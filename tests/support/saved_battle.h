@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,20 @@ inline void battle_b(sk::GameState& g) {
   g.bigstore[4][7][sk::L_CHIT] = 0, g.bigstore[4][7][sk::L_STR] = 0;
   g.bigstore[30][20][sk::L_CHIT] = 77, g.bigstore[30][20][sk::L_STR] = 9;
   g.oart = 0, g.ohunt = 1, g.oinf = 0, g.ocav = 1, g.osk = 0, g.eye = 2, g.turn = 31;
+}
+
+// A battle that uses every layer of every hex, layers 0 and 1 included,
+// with codes a Load keeps as they are.
+inline void fill_battle(sk::GameState& g) {
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y)
+      for (int k = 0; k < sk::LAYERS; ++k) g.bigstore[x][y][k] = 100000 * x + 100 * y + k - 7;
+  for (int x = 0; x < sk::MAPW; ++x)
+    for (int y = 0; y < sk::MAPH; ++y) {
+      g.bigstore[x][y][sk::L_CHIT] = (x * 7 + y) % 100;
+      g.bigstore[x][y][sk::L_TRENCH] = (x + y) % 2 - (x == 3 ? 5 : 0);
+    }
+  g.oart = 0, g.ohunt = 0, g.oinf = 1, g.ocav = 0, g.osk = 1, g.eye = 2, g.turn = 17;
 }
 
 // Saves `battle` from a fresh advanced-edition state; the Save must work.
@@ -87,6 +102,21 @@ struct SavedBattle {
     put_bytes(kMapFile, le(map));
     if (with_options) put_bytes(kOptionFile, le(options));
   }
+};
+
+// A scratch folder for saved battles that a click on Load brings into a
+// running game, and the two ends of the 32-bit range loaded values wrap at.
+class LoadedBattleTest : public ::testing::Test {
+ protected:
+  static constexpr std::int32_t kMax = INT_MAX, kMin = INT_MIN;
+  // Writes the files (the option record only when `with_options`) and
+  // clicks Load in a frame of the running game.
+  template <class Game>
+  static void load(Game& t, const SavedBattle& b, bool with_options = true) {
+    b.write(with_options);
+    t.click(980, 750);
+  }
+  ScratchFolder folder;
 };
 
 // One hook for every file step made to fail on purpose.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/board.h"
@@ -160,6 +161,19 @@ TEST(TestEquipment, EdgeProbesAndTheChitTable) {
   EXPECT_EQ(got, (std::set<std::tuple<int, int, bool>>{{10, 35, false}, {11, 35, true}, {20, 35, false},
                                                        {19, 35, true}, {15, 30, false}, {15, 31, true},
                                                        {15, 40, false}, {15, 39, true}}));
+  // Where rectangles overlap the earlier control of its button takes the press.
+  const std::vector<support::Control> overlapping = {
+      {"a", 10, 20, 30, 40, 15, 35, false, nullptr, nullptr},
+      {"b", 10, 30, 30, 40, 25, 35, false, nullptr, nullptr},
+      {"r", 0, 50, 30, 40, 25, 35, true, nullptr, nullptr}};
+  const std::tuple<int, int, bool, const char*> takers[] = {
+      {11, 35, false, "a"}, {19, 35, false, "a"}, {20, 35, false, "b"}, {29, 35, false, "b"},
+      {30, 35, false, nullptr}, {10, 35, false, nullptr}, {15, 30, false, nullptr}, {15, 40, false, nullptr},
+      {15, 35, true, "r"}, {1, 39, true, "r"}, {0, 35, true, nullptr}, {49, 35, true, "r"}};
+  for (const auto& [x, y, right, name] : takers) {
+    const support::Control* by = support::taker(overlapping, x, y, right);
+    EXPECT_EQ(by ? std::string(by->name) : "nobody", name ? std::string(name) : "nobody") << x << "," << y;
+  }
   const int rows[][3] = {{1, 1, 99}, {5, 5, 95}, {12, 7, 88}, {49, 9, 56}, {50, 5, 40}, {55, 5, 0},
                          {57, 3, 48}, {99, 1, 1}, {0, 0, 0}, {100, 0, 0}};
   for (const auto& [code, str, mirror] : rows) {
