@@ -2,6 +2,7 @@
 // frame, the turn dial's frame by frame through a turn, per edition.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,18 +75,17 @@ TEST(TurnDialFace, FrameByFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     support::Game<plat::NullPlatform> t(c.ed, support::twenty_source());
-    auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
     GameState& g = t.g;
     g.pic.dil1 = 901;
     g.pic.dil2 = 902;
     g.deq2 = 1;
     frame(g);
     EXPECT_EQ(faces(t.p, 901, 902), "p") << "before the click";
-    if (c.holds > 0) rnd.q[{1, 20}] = support::hesitate_at(0, 1, c.holds);
-    down_at(t.p, c.x, c.y);
+    support::start_computer_turn(t, c.holds > 0 ? support::hesitate_at(0, 1, c.holds) : std::deque<int>{},
+                                 {.first_frame = false, .at = {c.x, c.y}});
     for (std::size_t n = 0; n < c.want.size(); ++n) {
       if (n == 1 && c.take_back) down_at(t.p, kDialX, kDialY);
-      frame(g);
+      if (n > 0) frame(g);
       EXPECT_EQ(faces(t.p, 901, 902), c.want[n]) << "frame " << n << " after the click";
     }
     EXPECT_EQ(g.da, 2);

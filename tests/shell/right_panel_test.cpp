@@ -263,8 +263,6 @@ TEST(RightPanel, CursorCupAndBackInTheirOrderAndPlaces) {
 // later handlers; in the player's turn they act on his view again.
 namespace {
 
-using support::kDialX;
-using support::kDialY;
 constexpr int kCountX = 140, kCountY = 750;      // 118 < x < 163, 736 < y < 764
 constexpr int kClearX = 290, kClearY = 730;      // 272 < x < 319, 705 < y < 761
 
@@ -283,14 +281,10 @@ void two_guns(GameState& g) {
 // of them, must not cut the strikes, in that turn or the next.
 TEST(RightPanelInTheComputerTurn, CountClickDuringAPausedTurnKeepsTheStrikes) {
   support::HeadlessGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;
   two_guns(g);
-  rnd.q[{1, 20}] = support::hesitate_at(0, 2, 3);  // computem, origin (0,6), three tries
-
-  t.p.click(kDialX, kDialY, plat::BUTTON_LEFT, t.p.frames());
-  frame(g);
+  // computem, origin (0,6), three tries
+  support::start_computer_turn(t, support::hesitate_at(0, 2, 3), {.first_frame = false});
   ASSERT_EQ(g.da, 1);
   ASSERT_EQ(g.alloy, 2);
   ASSERT_EQ(g.maptop, 6);
@@ -324,15 +318,11 @@ TEST(RightPanelInTheComputerTurn, CountAndClearFireRefusedWithoutWaitingWhileThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     support::Game<plat::NullPlatform> t(Edition::Advanced, support::twenty_source());
-    auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
     GameState& g = t.g;
-    g.deq2 = 1;
     two_guns(g);
     // A chit in hand across the dial: the clear-fire button would drop it.
     g.gotit = 1, g.aframe = 21, g.ostr = 4;
-    rnd.q[{1, 20}] = support::hesitate_at(0, 2, 3);
-    t.p.mx = kDialX, t.p.my = kDialY, t.p.left = true;
-    frame(g);
+    support::start_computer_turn(t, support::hesitate_at(0, 2, 3), {.first_frame = false});
     ASSERT_EQ(g.da, 1);
     ASSERT_FALSE(t.p.left);
 

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@ using support::kMoveX;
 using support::kMoveY;
 using support::per_turn;
 using support::same_map;
+using support::start_computer_turn;
 using support::window_matches_map;
 using plat::BUTTON_LEFT;
 using plat::BUTTON_RIGHT;
@@ -205,14 +207,9 @@ TEST(TurnFlow, WholeTurnFromTheDialClickInEachEdition) {
 
 TEST(TurnFlow, StandardEditionEndsInTheClickFrameWhateverItDraws) {
   support::NullGame t(Edition::Standard, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
-  rnd.q[{1, 20}].assign(100, 20);  // hesitation and fire skip on every draw
   GameState& g = t.g;
-  g.deq2 = 1;
-  frame(g);
-  down_at(t.p, kDialX, kDialY);
-  rnd.log.clear();
-  frame(g);
+  // Hesitation and fire skip on every draw.
+  auto& rnd = start_computer_turn(t, std::deque<int>(100, 20), {.fresh_log = true});
   EXPECT_EQ(g.da, 2);
   EXPECT_EQ(rnd.count(1, 20), 16);  // eight passes of the one window
   EXPECT_EQ(g.switch_, 9);
@@ -221,16 +218,12 @@ TEST(TurnFlow, StandardEditionEndsInTheClickFrameWhateverItDraws) {
 
 TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
   support::NullGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;  // no fire: the 1..20 draws are the hesitations and skips
   support::put_chit(g, 34, 3, 12);
   support::put_chit(g, 38, 3, 85);
-  rnd.q[{1, 20}] = hesitate_at(2, 5);  // compute2m, origin (0,16), third pass
-  frame(g);
-  down_at(t.p, kDialX, kDialY);
-  rnd.log.clear();
-  frame(g);
+  // No fire: the 1..20 draws are the hesitations and skips; compute2m,
+  // origin (0,16), third pass, hesitates.
+  auto& rnd = start_computer_turn(t, hesitate_at(2, 5), {.fresh_log = true});
 
   EXPECT_EQ(g.da, 1);
   EXPECT_EQ(g.alloy2, 2);
@@ -256,13 +249,8 @@ TEST(TurnFlow, HesitationInAMiddleWindowResumesNextFrameWithItsMarksCommitted) {
 
 TEST(TurnFlow, PauseInTheFirstPassClearsEveryActedFlagOnce) {
   support::NullGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;
-  rnd.q[{1, 20}] = hesitate_at(0, 3, 3);  // compute2, origin (0,11), three tries
-  frame(g);
-  down_at(t.p, kDialX, kDialY);
-  frame(g);
+  start_computer_turn(t, hesitate_at(0, 3, 3));  // compute2, origin (0,11), three tries
   ASSERT_EQ(g.da, 1);
   EXPECT_EQ(g.switch_, 2);
   i32* far = g.bigstore[kFarX][kFarY];
@@ -289,13 +277,8 @@ TEST(TurnFlow, PauseInTheFirstPassClearsEveryActedFlagOnce) {
 
 TEST(TurnFlow, PauseInTheSecondPassClearsThePerTurnLayersEveryFrame) {
   support::NullGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;
-  rnd.q[{1, 20}] = hesitate_at(1, 2, 3);  // computem of the second pass
-  frame(g);
-  down_at(t.p, kDialX, kDialY);
-  frame(g);
+  start_computer_turn(t, hesitate_at(1, 2, 3));  // computem of the second pass
   ASSERT_EQ(g.da, 1);
   ASSERT_EQ(g.alloy2, 1);
   EXPECT_EQ(g.switch_, 3);
@@ -321,16 +304,11 @@ TEST(TurnFlow, PauseInTheSecondPassClearsThePerTurnLayersEveryFrame) {
 
 TEST(TurnFlow, TakeBackOfAPausedTurn) {
   support::NullGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;
   small_battle(g);
   g.mapleft = 16, g.maptop = 5;
   refresh(g);
-  rnd.q[{1, 20}] = hesitate_at(0, 1);  // computesi, origin (8,0)
-  frame(g);
-  down_at(t.p, kDialX, kDialY);
-  frame(g);
+  auto& rnd = start_computer_turn(t, hesitate_at(0, 1));  // computesi, origin (8,0)
   ASSERT_EQ(g.da, 1);
   ASSERT_EQ(g.alloy, 1);
   ASSERT_EQ(g.switch_, 2);
@@ -373,9 +351,7 @@ TEST(TurnFlow, TakeBackOfAPausedTurn) {
 
 TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
   HeadlessGame t(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
   GameState& g = t.g;
-  g.deq2 = 1;
   small_battle(g);
   // Every code 1..99 where no window reaches (columns 48..50).
   auto at = [&](int n) -> i32* { return g.bigstore[48 + n % 3][n / 3]; };
@@ -396,10 +372,7 @@ TEST(TurnFlow, MoveForMeSwapsAndSwapsBackAcrossFrames) {
   g.turn = 3;
   g.mapleft = 8, g.maptop = 4;
   refresh(g);
-  rnd.q[{1, 20}] = hesitate_at(0, 1);
-  frame(g);
-  t.p.click(kMoveX, kMoveY, plat::BUTTON_LEFT, t.p.frames());
-  frame(g);
+  start_computer_turn(t, hesitate_at(0, 1), {.at = {kMoveX, kMoveY}});
 
   // Paused with the sides swapped.
   ASSERT_EQ(g.da, 1);
@@ -485,7 +458,6 @@ TEST(TurnFlow, CavalryOnFastGroundMovesAgainInEveryPass) {
     SCOPED_TRACE(ground);
     support::NullGame t(Edition::Standard, support::twenty_source());
     GameState& g = t.g;
-    g.deq2 = 1;
     for (int x = 0; x < 16; ++x)
       for (int y = 1; y < 11; ++y) g.bigstore[x][y][L_GROUND] = ground;
     support::put_chit(g, 2, 5, 70, ground);   // enemy cavalry
@@ -493,9 +465,7 @@ TEST(TurnFlow, CavalryOnFastGroundMovesAgainInEveryPass) {
     support::put_chit(g, 2, 8, 87, ground);   // enemy infantry
     support::put_chit(g, 14, 8, 13, ground);  // its goal
     refresh(g);
-    frame(g);
-    down_at(t.p, kDialX, kDialY);
-    frame(g);
+    start_computer_turn(t, {});
     ASSERT_EQ(g.da, 2);
     EXPECT_EQ(g.bigstore[ground == 96 ? 10 : 3][5][L_CHIT], 70);
     EXPECT_EQ(g.bigstore[3][8][L_CHIT], 87);
@@ -625,12 +595,7 @@ TEST(TurnRectangles, EachTakesExactlyItsPixels) {
       support::NullGame t(r.ed, r.paused ? support::twenty_source() : nullptr);
       GameState& g = t.g;
       if (r.paused) {
-        auto& rnd = static_cast<support::RangeRandom&>(t.p.random());
-        g.deq2 = 1;
-        rnd.q[{1, 20}] = hesitate_at(0, 1, 50);
-        frame(g);
-        down_at(t.p, kDialX, kDialY);
-        frame(g);
+        start_computer_turn(t, hesitate_at(0, 1, 50));
         ASSERT_EQ(g.da, 1);
       }
       down_at(t.p, pr.x, pr.y);

@@ -423,7 +423,6 @@ TEST(TurnClears, DialClearsTheFiredStateOfTheChitInHandBeforeATakeBack) {
   // the computer's own end, so the drop that follows must still show the
   // chit unfired.
   support::NullGame f(Edition::Advanced, support::twenty_source());
-  auto& rnd = static_cast<support::RangeRandom&>(f.p.random());
   GameState& g = f.g;
   frame(g);
   g.gotit = 1;
@@ -431,9 +430,7 @@ TEST(TurnClears, DialClearsTheFiredStateOfTheChitInHandBeforeATakeBack) {
   g.fir = 1;
   g.ostr = 0;
   g.mverd = 0;
-  rnd.q[{1, 20}] = support::hesitate_at(0, 1);
-  f.p.mx = 420, f.p.my = 730, f.p.left = true;
-  frame(g);
+  support::start_computer_turn(f, support::hesitate_at(0, 1), {.first_frame = false, .keep_fire = true});
   ASSERT_EQ(g.da, 1);
   EXPECT_EQ(g.fir, 0);
   f.p.mx = 420, f.p.my = 730, f.p.left = true;  // the take-back

@@ -1,7 +1,8 @@
 // One started game driven frame by frame: the logic-test back end with a
 // pointer that can follow a path or jump at a wait, clicks, holds and keys,
 // window cells by slot, the points the board and hover picks snap to, every
-// picture given its own handle, and look-ups in the draw log. Also the
+// picture given its own handle, look-ups in the draw log, and the computer's
+// turn started from the turn dial with its 1..20 draws scripted. Also the
 // rectangle harness: a control takes exactly the pixels inside its strict
 // bounds.
 #pragma once
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -226,6 +228,36 @@ inline constexpr int kMoveX = 680, kMoveY = 715;
 inline void down_at(plat::NullPlatform& p, int x, int y) {
   p.mx = x, p.my = y;
   p.left = true;
+}
+
+// How a test starts the computer's turn: a frame as the game stands before
+// the press or none, the draws made before the press kept in the source's
+// log or dropped, fire turned off (deq2 = 1) or left as it stands, and the
+// spot pressed, the turn dial unless another.
+struct TurnStart {
+  bool first_frame = true;
+  bool fresh_log = false;
+  bool keep_fire = false;
+  std::pair<int, int> at = {kDialX, kDialY};
+};
+
+// The computer's turn started in a game made with twenty_source(): the
+// 1..20 draws answer `twenty` first, the left button goes down at the spot
+// for the next frame, and that frame runs the turn to its end or to its
+// first hesitation. The game's source, for its queues and log.
+template <class P>
+RangeRandom& start_computer_turn(Game<P>& t, std::deque<int> twenty, TurnStart how = {}) {
+  auto& rnd = static_cast<RangeRandom&>(t.p.random());
+  if (!how.keep_fire) t.g.deq2 = 1;
+  rnd.q[{1, 20}] = std::move(twenty);
+  if (how.first_frame) sk::frame(t.g);
+  if constexpr (std::is_base_of_v<plat::NullPlatform, P>)
+    down_at(t.p, how.at.first, how.at.second);
+  else
+    t.p.click(how.at.first, how.at.second, plat::BUTTON_LEFT, t.p.frames());
+  if (how.fresh_log) rnd.log.clear();
+  sk::frame(t.g);
+  return rnd;
 }
 
 // The whole-picture draws of handle h.
