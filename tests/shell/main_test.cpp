@@ -2,21 +2,17 @@
 // says so on its error stream and leaves with status 1; with one, each works
 // in its own folder, where its pictures and saved battles are.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "tests/support/run_folder.h"
+#include "tests/support/started_program.h"
 
 namespace fs = std::filesystem;
 
@@ -42,31 +38,20 @@ TEST(MainExit, EachProgramWorksInItsOwnFolder) {
   for (const char* name : {"skirmora_adv", "skirmora"}) {
     const fs::path bin = home / name;
     if (!fs::exists(bin)) GTEST_SKIP() << "no program at " << bin;
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      const int null = ::open("/dev/null", O_WRONLY);
-      ::dup2(null, 1), ::dup2(null, 2);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      if (::chdir("/") == 0) ::execl(bin.c_str(), bin.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    support::StartedProgram program(bin);
+    ASSERT_GE(program.pid(), 0);
     // The program's working folder, once it has moved there (it runs until
     // it is stopped: nothing presses Escape).
-    const fs::path cwd = fs::path("/proc") / std::to_string(pid) / "cwd";
+    const fs::path cwd = fs::path("/proc") / std::to_string(program.pid()) / "cwd";
     fs::path seen;
-    for (int i = 0; i < 200 && seen != home; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      std::error_code ec;
-      seen = fs::read_symlink(cwd, ec);
-      int status = 0;
-      if (::waitpid(pid, &status, WNOHANG) == pid) {
-        ADD_FAILURE() << name << " ended early with status " << status;
-        break;
-      }
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    program.wait_until(
+        [&] {
+          std::error_code ec;
+          seen = fs::read_symlink(cwd, ec);
+          return seen == home;
+        },
+        name);
+    program.stop();
     EXPECT_EQ(seen, home) << name;
   }
 }

@@ -126,8 +126,7 @@ TEST(ComputerTurnDispatch, RunsTheWholeTurnAndStopsAtAHesitation) {
   support::BareWindow f;
   GameState& g = *f.g;
   support::RangeRandom& rr = f.ranged();
-  rr.q[{1, 20}].assign(2 * (2 * 21 + 13), 1);
-  rr.q[{1, 20}].push_back(16);
+  rr.q[{1, 20}] = hesitate_at(2, 13);
   g.da = 1;
   step_computer_turn(g);
   EXPECT_EQ(g.da, 1);

@@ -3,18 +3,13 @@
 // writes that folder's userstuff/saved.mrk (the blank map with tile 13 in
 // columns 0..47) and nothing anywhere else.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 #include "tests/support/run_folder.h"
+#include "tests/support/started_program.h"
 
 namespace fs = std::filesystem;
 
@@ -25,32 +20,13 @@ TEST(TileResetProgram, RewritesTheMapBesideItselfWhereverItIsStarted) {
   fs::create_directories(home.path("userstuff"));
   const fs::path copy = home.path("tilereset");
   fs::copy_file(bin, copy);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1), ::dup2(null, 2);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (::chdir("/") == 0) ::execl(copy.c_str(), copy.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
+  support::StartedProgram program(copy);
+  ASSERT_GE(program.pid(), 0);
   // The map is written before the notice shows; the notice then waits for
   // Escape, which nothing presses.
   const fs::path map = home.path("userstuff/saved.mrk");
-  bool ended = false;
-  for (int i = 0; i < 200 && !(fs::exists(map) && fs::file_size(map) == 198288); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      ended = true;
-      ADD_FAILURE() << "tilereset ended early with status " << status;
-      break;
-    }
-  }
-  if (!ended) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
+  program.wait_until([&] { return fs::exists(map) && fs::file_size(map) == 198288; }, "tilereset");
+  program.stop();
   ASSERT_TRUE(fs::exists(map));
   const std::vector<unsigned char> b = support::bytes_of(map.string());
   ASSERT_EQ(b.size(), 198288u);
