@@ -41,12 +41,7 @@ void press_and_close(plat::HeadlessPlatform& p, GameState& g, int x, int y, int 
   m.x = x, m.y = y, m.frame = f;
   p.push(m);
   p.press(button, f);
-  plat::ScriptEvent close{plat::ScriptEvent::Close};
-  close.pumps = 1, close.at_wait = true;
-  p.push(close);
-  p.set_wait_budget(200);  // a wait that ignored the close would throw
-  long n = -1;
-  EXPECT_NO_THROW(n = run_loop(g));
+  const long n = support::close_at_next_wait(p, g);
   EXPECT_TRUE(p.quit_requested());
   EXPECT_TRUE(p.script_done());
   EXPECT_EQ(n, 1) << "the loop ends with the frame of the close";

@@ -205,13 +205,7 @@ TEST(ScrollInput, CloseDuringAnEdgeHoldEndsTheScrolling) {
   refresh(*g);
   frame(*g);
   p.move(0, 0, p.frames());
-  plat::ScriptEvent close{plat::ScriptEvent::Close};
-  close.pumps = 1, close.at_wait = true;
-  p.push(close);
-  p.set_wait_budget(200);
-  long n = -1;
-  EXPECT_NO_THROW(n = run_loop(*g));
-  EXPECT_EQ(n, 1);
+  EXPECT_EQ(support::close_at_next_wait(p, *g), 1);
   EXPECT_EQ(g->mapleft, 2);  // the touch of the left edge
   EXPECT_EQ(g->maptop, 5);
 }

@@ -542,13 +542,7 @@ TEST(TargetingClicks, CloseDuringTheTargetingHexWaitChoosesNoShooter) {
     refresh(*g);
     frame(*g);
     p.click(60, 116, BUTTON_LEFT, p.frames());
-    plat::ScriptEvent close{plat::ScriptEvent::Close};
-    close.pumps = 1, close.at_wait = true;
-    p.push(close);
-    p.set_wait_budget(200);
-    long n = -1;
-    EXPECT_NO_THROW(n = run_loop(*g));
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(support::close_at_next_wait(p, *g), 1);
     EXPECT_TRUE(p.quit_requested());
     EXPECT_EQ(g->store[0][1][L_SHOOTER], 0);
     EXPECT_EQ(g->store[0][1][L_SHOTS], 0);

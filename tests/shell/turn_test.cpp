@@ -30,6 +30,14 @@ using support::kSectorCount;
 using support::kSectorOrigins;
 using support::per_turn;
 
+// Every layer 3..26 of every map hex holds `v`; the window is loaded from
+// the map.
+void fill_map(GameState& g, i32 v) {
+  for (int x = 0; x < 51; ++x)
+    for (int y = 0; y < 36; ++y)
+      for (int k = 3; k <= 26; ++k) g.bigstore[x][y][k] = v;
+  refresh(g);
+}
 
 }  // namespace
 
@@ -293,10 +301,7 @@ TEST(TurnClears, DialClearsEveryWindowCellAndEveryMapHexButNotTheSpareSlotAndRow
   // and row 11, which the clear leaves alone, hold a value of their own.
   support::NullGame f;
   GameState& g = f.g;
-  for (int x = 0; x < 51; ++x)
-    for (int y = 0; y < 36; ++y)
-      for (int k = 3; k <= 26; ++k) g.bigstore[x][y][k] = 7;
-  refresh(g);
+  fill_map(g, 7);
   for (int c = 0; c < 17; ++c)
     for (int r = 0; r < 12; ++r)
       if (c == 16 || r == 11)
@@ -337,10 +342,7 @@ TEST(TurnClears, DialClearsEveryWindowCellAndEveryMapHexButNotTheSpareSlotAndRow
 TEST(TurnClears, MoveForMeClearsTheWholeWindowToo) {
   support::NullGame f;
   GameState& g = f.g;
-  for (int x = 0; x < 51; ++x)
-    for (int y = 0; y < 36; ++y)
-      for (int k = 3; k <= 26; ++k) g.bigstore[x][y][k] = 5;
-  refresh(g);
+  fill_map(g, 5);
   f.p.left = true;
   f.p.mx = 650, f.p.my = 715;
   step_move_for_me(g);

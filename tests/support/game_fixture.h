@@ -1,8 +1,9 @@
 // One started game driven frame by frame: the logic-test back end with a
 // pointer that can follow a path or jump at a wait, clicks, holds and keys,
 // window cells by slot, the points the board and hover picks snap to, every
-// picture given its own handle, look-ups in the draw log, and the computer's
-// turn started from the turn dial with its 1..20 draws scripted. Also the
+// picture given its own handle, look-ups in the draw log, the computer's
+// turn started from the turn dial with its 1..20 draws scripted, and the
+// headless back end's window closed at the next wait. Also the
 // rectangle harness: a control takes exactly the pixels inside its strict
 // bounds.
 #pragma once
@@ -332,6 +333,20 @@ inline void move_at_every_query(plat::HeadlessPlatform& p, int queries = 600) {
     m.x = kX0 + k, m.y = kY0 + k, m.frame = p.frames(), m.pumps = k == 0 ? 0 : 1;
     p.push(m);
   }
+}
+
+// The window of the headless back end closes at the loop's first wait
+// from here on, one input query into it, and the loop runs to its end: the
+// frames it ran (-1 if it threw). A wait that ignored the close would use up
+// the budget of 200 waits and throw.
+inline long close_at_next_wait(plat::HeadlessPlatform& p, sk::GameState& g) {
+  plat::ScriptEvent close{plat::ScriptEvent::Close};
+  close.pumps = 1, close.at_wait = true;
+  p.push(close);
+  p.set_wait_budget(200);
+  long n = -1;
+  EXPECT_NO_THROW(n = sk::run_loop(g));
+  return n;
 }
 
 // A whole map on the heap.
