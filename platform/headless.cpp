@@ -9,10 +9,7 @@
 
 namespace plat {
 
-HeadlessPlatform::HeadlessPlatform() {
-  for (auto& b : buf_) b.assign(kScreenPixels, kBlack);
-  set_buffers(buf_[0].data(), buf_[1].data());
-}
+HeadlessPlatform::HeadlessPlatform() : shown_(kScreenPixels, kBlack) {}
 
 // ---------------------------------------------------------------- script
 void HeadlessPlatform::move(int x, int y, int frame) {
@@ -168,12 +165,19 @@ void HeadlessPlatform::wait_release(int button) {
 bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
 
 void HeadlessPlatform::show() {
-  if (!painting_) return skip_frame();
+  if (!painting_) {
+    // The frame's calls drawn so far leave no trace: the next frame starts
+    // from the one presented, as a painted frame does.
+    if (skip_frame()) frame_ = shown_;
+    return;
+  }
   if (!compose_frame()) return;  // no pixel changed
-  back_index_ = 1 - back_index_;
-  set_buffers(buf_[back_index_].data(), buf_[1 - back_index_].data());
-  // The new back buffer is the frame before: it lacks what this one changed.
-  stale_ = damage();
+  damage().each_rect([&](const Rect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(r.x0);
+      std::memcpy(shown_.data() + at, frame_.data() + at, static_cast<std::size_t>(r.x1 - r.x0) * sizeof(std::uint32_t));
+    }
+  });
 }
 
 void HeadlessPlatform::present() {
@@ -185,7 +189,7 @@ void HeadlessPlatform::present() {
 std::uint32_t HeadlessPlatform::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
   const_cast<HeadlessPlatform*>(this)->flush();
-  return back_pixels()[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
+  return frame_[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
 }
 
 std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
@@ -194,7 +198,7 @@ std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {
-  return write_png(path, kScreenW, kScreenH, buf_[1 - back_index_], false);  // alpha byte unused
+  return write_png(path, kScreenW, kScreenH, shown_, false);  // alpha byte unused
 }
 
 }  // namespace plat

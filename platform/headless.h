@@ -82,7 +82,7 @@ class HeadlessPlatform : public ComposingPlatform {
   long long pumps() const { return pumps_; }
 
   // ---- pixels ----
-  // 0xRRGGBB of the back buffer (what the frame has drawn so far).
+  // 0xRRGGBB of the frame as it has drawn so far.
   std::uint32_t pixel(int x, int y) const;
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
@@ -107,7 +107,7 @@ class HeadlessPlatform : public ComposingPlatform {
   bool quit_requested() const override { return quit_; }
 
   // The presented frame, 0xFFRRGGBB (the top byte means nothing).
-  const std::uint32_t* presented() const { return shown_; }
+  const std::uint32_t* presented() const { return shown_.data(); }
 
  private:
   void show() override;
@@ -118,10 +118,10 @@ class HeadlessPlatform : public ComposingPlatform {
   enum class Hold { None, Frame, OtherWait, Pumps };
   Hold hold(const ScriptEvent& e, bool in_wait) const;
   void apply(const ScriptEvent& e);
-  // The two screen buffers, swapped at every composed present: the back
-  // buffer and the presented frame.
-  std::vector<std::uint32_t> buf_[2];
-  int back_index_ = 0;
+  // The presented frame: at each present, the tiles the compositor changed
+  // are copied here from the composed one, as the window back end puts them
+  // on the window.
+  std::vector<std::uint32_t> shown_;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
   int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;

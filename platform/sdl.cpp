@@ -34,8 +34,6 @@ SdlPlatform* g_window = nullptr;  // the one window, for read_window
 class SdlPlatform : public ComposingPlatform {
  public:
   explicit SdlPlatform(SDL_Window* w) : win_(w) {
-    frame_.assign(kScreenPixels, kBlack);
-    set_buffers(frame_.data(), frame_.data());
     SdlInput::listen();
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_SetWindowGrab(win_, SDL_TRUE);  // the pointer stays on this screen
@@ -196,7 +194,6 @@ class SdlPlatform : public ComposingPlatform {
 
   SDL_Window* win_;
   SDL_Surface* convert_ = nullptr;  // the frame in the screen's format, where it is not xRGB
-  std::vector<std::uint32_t> frame_;
   WindowScale scale_;  // the frame's pixels to the window's
   // The window rectangles an upload changed (no more than the tiles).
   SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
