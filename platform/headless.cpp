@@ -164,7 +164,7 @@ void HeadlessPlatform::wait_release(int button) {
 // ---------------------------------------------------------------- display
 bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
 
-void HeadlessPlatform::show() {
+void HeadlessPlatform::compose_and_show() {
   if (!painting_) {
     // The frame's calls drawn so far leave no trace: the next frame starts
     // from the one presented, as a painted frame does.

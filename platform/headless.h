@@ -110,7 +110,7 @@ class HeadlessPlatform : public ComposingPlatform {
   const std::uint32_t* presented() const { return shown_.data(); }
 
  private:
-  void show() override;
+  void compose_and_show() override;
   void pump(bool in_wait = false);
   // What keeps an event from firing at a pump now (inside a wait or not):
   // nothing, a later frame, a wait for another button's release, or more

@@ -98,7 +98,7 @@ class SdlPlatform : public ComposingPlatform {
   }
 
  private:
-  void show() override {
+  void compose_and_show() override {
     const bool changed = compose_frame();
     pace();
     if (window_stale_)
