@@ -69,7 +69,6 @@ void HeadlessPlatform::reset_input() {
   fired_frame_ = own_frame_ = -1;
   idle_waits_ = 0;
   releasing_ = 0;
-  mx_ = 512, my_ = 384;
   quit_ = false;
   input_.reset();
 }
@@ -77,8 +76,8 @@ void HeadlessPlatform::reset_input() {
 void HeadlessPlatform::apply(const ScriptEvent& e) {
   switch (e.type) {
     case ScriptEvent::Move:
-      mx_ = e.x < 0 ? 0 : e.x > kScreenW - 1 ? kScreenW - 1 : e.x;
-      my_ = e.y < 0 ? 0 : e.y > kScreenH - 1 ? kScreenH - 1 : e.y;
+      input_.move_to(e.x < 0 ? 0 : e.x > kScreenW - 1 ? kScreenW - 1 : e.x,
+                     e.y < 0 ? 0 : e.y > kScreenH - 1 ? kScreenH - 1 : e.y);
       break;
     case ScriptEvent::Down:
     case ScriptEvent::Up:
@@ -105,7 +104,7 @@ HeadlessPlatform::Hold HeadlessPlatform::hold(const ScriptEvent& e, bool in_wait
   return Hold::None;
 }
 
-void HeadlessPlatform::pump(bool in_wait) {
+void HeadlessPlatform::fire_due(bool in_wait) {
   ++pumps_;
   ++since_last_;
   while (!script_.empty()) {
@@ -120,26 +119,9 @@ void HeadlessPlatform::pump(bool in_wait) {
   }
 }
 
-int HeadlessPlatform::mouse_x() {
-  pump();
-  return mx_;
-}
-int HeadlessPlatform::mouse_y() {
-  pump();
-  return my_;
-}
-bool HeadlessPlatform::mouse_down(int button) {
-  pump();
-  return input_.button_down(button);
-}
-int HeadlessPlatform::key_hits(int code) {
-  pump();
-  return input_.take_hits(code);
-}
-
 void HeadlessPlatform::wait_tick() {
   const size_t before = script_.size();
-  pump(true);
+  fire_due(true);
   if (script_.size() != before) return;
   // Frames do not advance inside a wait, so an event held for a later
   // frame can never end it; nor can a release held for a wait on another

@@ -46,7 +46,7 @@ struct ScriptEvent {
   int wait_for = 0;
 };
 
-class HeadlessPlatform : public ComposingPlatform {
+class HeadlessPlatform : public PumpedInput<ComposingPlatform> {
  public:
   HeadlessPlatform();
 
@@ -98,10 +98,6 @@ class HeadlessPlatform : public ComposingPlatform {
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
   void present() override;
-  int mouse_x() override;
-  int mouse_y() override;
-  bool mouse_down(int button) override;
-  int key_hits(int code) override;
   void wait_tick() override;
   void wait_release(int button) override;
   bool quit_requested() const override { return quit_; }
@@ -111,7 +107,9 @@ class HeadlessPlatform : public ComposingPlatform {
 
  private:
   void compose_and_show() override;
-  void pump(bool in_wait = false);
+  void pump() override { fire_due(false); }
+  // One pump (a wait's poll when in_wait): the events then due fire.
+  void fire_due(bool in_wait);
   // What keeps an event from firing at a pump now (inside a wait or not):
   // nothing, a later frame, a wait for another button's release, or more
   // pumps. Every hold but the last outlasts a wait.
@@ -127,11 +125,9 @@ class HeadlessPlatform : public ComposingPlatform {
   int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
-  int mx_ = 512, my_ = 384;
   int releasing_ = 0;  // the button whose release the innermost wait awaits
   bool quit_ = false;
   bool painting_ = true;
-  InputRecords input_;
 };
 
 // Returns scripted values in order and records every draw with its bounds.
