@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/platform.h"
 
 namespace plat {

@@ -2,9 +2,10 @@
 #include "platform/compositor.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace plat {
+
+ComposingPlatform::ComposingPlatform() : frame_(kScreenPixels, kBlack) {}
 
 int ComposingPlatform::load_picture(const std::string& path, int flags) {
   return canvas_.load_picture(path, flags);
@@ -21,7 +22,7 @@ int ComposingPlatform::create_picture(int w, int h, int frames) {
 
 void ComposingPlatform::grab(int handle, int x, int y, int frame) {
   flush();
-  canvas_.grab(back_pixels(), handle, x, y, frame);
+  canvas_.grab(frame_.data(), handle, x, y, frame);
 }
 
 void ComposingPlatform::flush() {
@@ -30,24 +31,12 @@ void ComposingPlatform::flush() {
   done_ = current_.size();
 }
 
-void ComposingPlatform::skip_frame() {
+bool ComposingPlatform::skip_frame() {
   ++frame_no_;
+  const bool drawn = done_ != 0;
   done_ = 0;
   valid_ = false;
-  if (back_ != shown_) stale_.fill();
-}
-
-void ComposingPlatform::catch_up(const TileMask& skip) {
-  TileMask copy = stale_;
-  copy.remove(skip);
-  stale_.clear();
-  if (back_ == shown_) return;
-  copy.each_rect([&](const Rect& r) {
-    for (int y = r.y0; y < r.y1; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(r.x0);
-      std::memcpy(back_ + at, shown_ + at, static_cast<std::size_t>(r.x1 - r.x0) * sizeof(std::uint32_t));
-    }
-  });
+  return drawn;
 }
 
 namespace {
@@ -65,13 +54,12 @@ bool ComposingPlatform::compose_changes() {
   const std::size_t n = calls.size();
   damage_.clear();
   if (done_ != 0 || !valid_) {
-    // The back buffer is not the last frame's: all of the frame is drawn.
+    // frame_ is not the last frame's: all of the frame is drawn.
     if (done_ != 0) {
       compose(done_, n);
     } else {
       composed_with_ = canvas_.changes();
       measure(calls);
-      catch_up(last_cover(0, n, kScreenRect) < n ? stale_ : TileMask());
       compose_rect(kScreenRect, calls);
     }
     done_ = 0;
@@ -88,7 +76,6 @@ bool ComposingPlatform::compose_changes() {
   }
   ++composed_;
   measure(calls);
-  catch_up(last_cover(0, n, kScreenRect) < n ? damage_ : TileMask());
   damage_.each_rect([&](const Rect& r) { compose_rect(r, calls); });
   return true;
 }
@@ -177,7 +164,7 @@ bool ComposingPlatform::diff(const std::vector<DrawCall>& was, const std::vector
 
 void ComposingPlatform::compose_rect(const Rect& r, const std::vector<DrawCall>& calls) {
   const std::size_t n = calls.size();
-  const Target t{back_ + static_cast<std::ptrdiff_t>(r.y0) * kScreenW + r.x0, kScreenW, r.x0, r.y0, r.x1, r.y1};
+  const Target t{frame_.data() + static_cast<std::ptrdiff_t>(r.y0) * kScreenW + r.x0, kScreenW, r.x0, r.y0, r.x1, r.y1};
   const std::size_t cover = last_cover(0, n, r);
   for (std::size_t i = cover < n ? cover : 0; i < n; ++i)
     if (boxes_[i].drawn && boxes_[i].r.meets(r)) draw_call(t, calls[i]);
@@ -190,8 +177,7 @@ void ComposingPlatform::compose(std::size_t from, std::size_t to) {
   if (from == 0) composed_with_ = canvas_.changes();
   measure(current_, from);
   const std::size_t cover = last_cover(from, to, kScreenRect);
-  catch_up(cover < to ? stale_ : TileMask());
-  const Target screen{back_, kScreenW, 0, 0, kScreenW, kScreenH};
+  const Target screen{frame_.data(), kScreenW, 0, 0, kScreenW, kScreenH};
   for (std::size_t i = cover < to ? cover : from; i < to; ++i)
     if (boxes_[i].drawn) draw_call(screen, current_[i]);
 }

@@ -1,5 +1,5 @@
 // What both drawing back ends share: the pictures, and the frame's recorded
-// calls composed into the back buffer when the frame is read or presented.
+// calls composed into one buffer when the frame is read or presented.
 // A frame is composed again only where its calls differ from the last
 // frame's, and not at all when none does; a kept drawing is drawn as the one
 // picture its calls made.
@@ -35,40 +35,32 @@ class ComposingPlatform : public RecordingPlatform {
   long long repeated_frames() const { return repeated_; }
 
  protected:
-  // `back` is the buffer the calls are composed into; `shown` holds the
-  // last presented frame (a back end with one buffer passes the same
-  // buffer twice).
-  void set_buffers(std::uint32_t* back, const std::uint32_t* shown) {
-    back_ = back;
-    shown_ = shown;
-  }
+  ComposingPlatform();
+
   // Composes the calls of this frame not drawn yet.
   void flush();
-  // At present: brings the back buffer to this frame and returns true, or
-  // returns false when no pixel of it differs from the last frame's.
-  // Where the last frame's pixels were kept, only the tiles where a call
-  // was added, taken away or changed are composed again (`damage()`).
+  // At present: brings frame_ to this frame and returns true, or returns
+  // false when no pixel of it differs from the last frame's. Where the last
+  // frame's pixels were kept, only the tiles where a call was added, taken
+  // away or changed are composed again (`damage()`).
   bool compose_frame();
-  // A present that composes nothing: the back buffer is no longer the
-  // last frame's.
-  void skip_frame();
-  // The tiles the last compose_frame changed.
+  // A present that composes nothing: the next one composes its frame whole.
+  // True when this frame's calls were composed into frame_ in part (a
+  // flush), which then no longer holds the last frame presented.
+  bool skip_frame();
+  // The tiles the last compose_frame changed (all of them when it composed
+  // the whole frame): what a back end puts on show.
   const TileMask& damage() const { return damage_; }
-  // The back buffer as the frame has drawn it so far (after a flush).
-  const std::uint32_t* back_pixels() const { return stale_.any() ? shown_ : back_; }
 
   Canvas canvas_;
-  std::uint32_t* back_ = nullptr;
-  const std::uint32_t* shown_ = nullptr;
-  // Tiles where the back buffer lacks the shown frame: copied only when a
-  // frame draws on top of them.
-  TileMask stale_;
+  // The one buffer the calls are composed into, 1024 x 768 of 0xFFRRGGBB
+  // (the top byte means nothing), black at first: the frame as drawn so far
+  // (after a flush), and after a present the frame presented.
+  std::vector<std::uint32_t> frame_;
 
  private:
   // compose_frame's work, before the frame is counted.
   bool compose_changes();
-  // Copies the stale tiles but those of `skip` from the shown frame.
-  void catch_up(const TileMask& skip);
   void compose(std::size_t from, std::size_t to);
   // Where and whether each call of calls[from ..] draws, into boxes_.
   void measure(const std::vector<DrawCall>& calls, std::size_t from = 0);
@@ -133,8 +125,7 @@ class ComposingPlatform : public RecordingPlatform {
   TileMask damage_;
 
   std::size_t done_ = 0;  // calls of this frame composed so far
-  // The back buffer holds the last frame's calls as composed (and the
-  // shown buffer too).
+  // frame_ holds the last frame's calls as composed.
   bool valid_ = false;
   // The canvas's change count when the last composed frame began composing.
   std::uint64_t composed_with_ = ~0ULL;

@@ -31,9 +31,6 @@ class TileMask {
     const std::uint32_t bits = (c1 - c0 == 31 ? ~0u : ((1u << (c1 - c0 + 1)) - 1u)) << c0;
     for (int t = r.y0 / kTile; t <= (r.y1 - 1) / kTile; ++t) row_[t] |= bits;
   }
-  void remove(const TileMask& m) {
-    for (int t = 0; t < kRows; ++t) row_[t] &= ~m.row_[t];
-  }
   bool any() const {
     std::uint32_t a = 0;
     for (auto r : row_) a |= r;

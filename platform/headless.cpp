@@ -9,10 +9,7 @@
 
 namespace plat {
 
-HeadlessPlatform::HeadlessPlatform() {
-  for (auto& b : buf_) b.assign(kScreenPixels, kBlack);
-  set_buffers(buf_[0].data(), buf_[1].data());
-}
+HeadlessPlatform::HeadlessPlatform() : shown_(kScreenPixels, kBlack) {}
 
 // ---------------------------------------------------------------- script
 void HeadlessPlatform::move(int x, int y, int frame) {
@@ -72,7 +69,6 @@ void HeadlessPlatform::reset_input() {
   fired_frame_ = own_frame_ = -1;
   idle_waits_ = 0;
   releasing_ = 0;
-  mx_ = 512, my_ = 384;
   quit_ = false;
   input_.reset();
 }
@@ -80,8 +76,8 @@ void HeadlessPlatform::reset_input() {
 void HeadlessPlatform::apply(const ScriptEvent& e) {
   switch (e.type) {
     case ScriptEvent::Move:
-      mx_ = e.x < 0 ? 0 : e.x > kScreenW - 1 ? kScreenW - 1 : e.x;
-      my_ = e.y < 0 ? 0 : e.y > kScreenH - 1 ? kScreenH - 1 : e.y;
+      input_.move_to(e.x < 0 ? 0 : e.x > kScreenW - 1 ? kScreenW - 1 : e.x,
+                     e.y < 0 ? 0 : e.y > kScreenH - 1 ? kScreenH - 1 : e.y);
       break;
     case ScriptEvent::Down:
     case ScriptEvent::Up:
@@ -108,7 +104,7 @@ HeadlessPlatform::Hold HeadlessPlatform::hold(const ScriptEvent& e, bool in_wait
   return Hold::None;
 }
 
-void HeadlessPlatform::pump(bool in_wait) {
+void HeadlessPlatform::fire_due(bool in_wait) {
   ++pumps_;
   ++since_last_;
   while (!script_.empty()) {
@@ -123,26 +119,9 @@ void HeadlessPlatform::pump(bool in_wait) {
   }
 }
 
-int HeadlessPlatform::mouse_x() {
-  pump();
-  return mx_;
-}
-int HeadlessPlatform::mouse_y() {
-  pump();
-  return my_;
-}
-bool HeadlessPlatform::mouse_down(int button) {
-  pump();
-  return input_.button_down(button);
-}
-int HeadlessPlatform::key_hits(int code) {
-  pump();
-  return input_.take_hits(code);
-}
-
 void HeadlessPlatform::wait_tick() {
   const size_t before = script_.size();
-  pump(true);
+  fire_due(true);
   if (script_.size() != before) return;
   // Frames do not advance inside a wait, so an event held for a later
   // frame can never end it; nor can a release held for a wait on another
@@ -167,13 +146,20 @@ void HeadlessPlatform::wait_release(int button) {
 // ---------------------------------------------------------------- display
 bool HeadlessPlatform::open_display(int, int, int, int) { return true; }
 
-void HeadlessPlatform::show() {
-  if (!painting_) return skip_frame();
+void HeadlessPlatform::compose_and_show() {
+  if (!painting_) {
+    // The frame's calls drawn so far leave no trace: the next frame starts
+    // from the one presented, as a painted frame does.
+    if (skip_frame()) frame_ = shown_;
+    return;
+  }
   if (!compose_frame()) return;  // no pixel changed
-  back_index_ = 1 - back_index_;
-  set_buffers(buf_[back_index_].data(), buf_[1 - back_index_].data());
-  // The new back buffer is the frame before: it lacks what this one changed.
-  stale_ = damage();
+  damage().each_rect([&](const Rect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * kScreenW + static_cast<std::size_t>(r.x0);
+      std::memcpy(shown_.data() + at, frame_.data() + at, static_cast<std::size_t>(r.x1 - r.x0) * sizeof(std::uint32_t));
+    }
+  });
 }
 
 void HeadlessPlatform::present() {
@@ -185,7 +171,7 @@ void HeadlessPlatform::present() {
 std::uint32_t HeadlessPlatform::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
   const_cast<HeadlessPlatform*>(this)->flush();
-  return back_pixels()[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
+  return frame_[static_cast<size_t>(y) * kScreenW + x] & 0xFFFFFFu;
 }
 
 std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
@@ -194,7 +180,7 @@ std::uint32_t HeadlessPlatform::presented_pixel(int x, int y) const {
 }
 
 bool HeadlessPlatform::save_png(const std::string& path) const {
-  return write_png(path, kScreenW, kScreenH, buf_[1 - back_index_], false);  // alpha byte unused
+  return write_png(path, kScreenW, kScreenH, shown_, false);  // alpha byte unused
 }
 
 }  // namespace plat

@@ -46,7 +46,7 @@ struct ScriptEvent {
   int wait_for = 0;
 };
 
-class HeadlessPlatform : public ComposingPlatform {
+class HeadlessPlatform : public PumpedInput<ComposingPlatform> {
  public:
   HeadlessPlatform();
 
@@ -82,7 +82,7 @@ class HeadlessPlatform : public ComposingPlatform {
   long long pumps() const { return pumps_; }
 
   // ---- pixels ----
-  // 0xRRGGBB of the back buffer (what the frame has drawn so far).
+  // 0xRRGGBB of the frame as it has drawn so far.
   std::uint32_t pixel(int x, int y) const;
   // 0xRRGGBB of the last presented frame.
   std::uint32_t presented_pixel(int x, int y) const;
@@ -98,71 +98,36 @@ class HeadlessPlatform : public ComposingPlatform {
   // ---- Platform ----
   bool open_display(int w, int h, int depth, int hz) override;
   void present() override;
-  int mouse_x() override;
-  int mouse_y() override;
-  bool mouse_down(int button) override;
-  int key_hits(int code) override;
   void wait_tick() override;
   void wait_release(int button) override;
   bool quit_requested() const override { return quit_; }
 
   // The presented frame, 0xFFRRGGBB (the top byte means nothing).
-  const std::uint32_t* presented() const { return shown_; }
+  const std::uint32_t* presented() const { return shown_.data(); }
 
  private:
-  void show() override;
-  void pump(bool in_wait = false);
+  void compose_and_show() override;
+  void pump() override { fire_due(false); }
+  // One pump (a wait's poll when in_wait): the events then due fire.
+  void fire_due(bool in_wait);
   // What keeps an event from firing at a pump now (inside a wait or not):
   // nothing, a later frame, a wait for another button's release, or more
   // pumps. Every hold but the last outlasts a wait.
   enum class Hold { None, Frame, OtherWait, Pumps };
   Hold hold(const ScriptEvent& e, bool in_wait) const;
   void apply(const ScriptEvent& e);
-  // The two screen buffers, swapped at every composed present: the back
-  // buffer and the presented frame.
-  std::vector<std::uint32_t> buf_[2];
-  int back_index_ = 0;
+  // The presented frame: at each present, the tiles the compositor changed
+  // are copied here from the composed one, as the window back end puts them
+  // on the window.
+  std::vector<std::uint32_t> shown_;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
   int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
-  int mx_ = 512, my_ = 384;
   int releasing_ = 0;  // the button whose release the innermost wait awaits
   bool quit_ = false;
   bool painting_ = true;
-  InputRecords input_;
-};
-
-// Returns scripted values in order and records every draw with its bounds.
-// With no value left it falls back to the default sequence.
-class ScriptedRandom : public RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<int> values = {}) : values_(values.begin(), values.end()) {}
-  int draw(int a, int b) override;
-  void add(int v) { values_.push_back(v); }
-  const std::vector<DrawRecord>& log() const { return log_; }
-  std::size_t left() const { return values_.size(); }
-  // A scripted value outside its bounds throws std::logic_error when strict.
-  bool strict = true;
-
- private:
-  std::deque<int> values_;
-  std::vector<DrawRecord> log_;
-  DefaultRandom fallback_;
-};
-
-// The default sequence (or a seeded one), recording every draw.
-class RecordingRandom : public RandomSource {
- public:
-  explicit RecordingRandom(std::uint64_t seed = 0);
-  int draw(int a, int b) override;
-  const std::vector<DrawRecord>& log() const { return log_; }
-  void clear() { log_.clear(); }
-
- private:
-  DefaultRandom inner_;
-  std::vector<DrawRecord> log_;
 };
 
 }  // namespace plat

@@ -9,15 +9,15 @@ unsigned button_bit(int button) { return button == BUTTON_LEFT ? 1u : button == 
 
 }  // namespace
 
-void InputRecords::key_down(int code) {
-  if (code >= 0 && code < kCodes) ++hits_[code];
+int KeyHits::take(int code) {
+  if (code < 0 || code >= kCodes) return 0;
+  const int n = count[code];
+  count[code] = 0;
+  return n;
 }
 
-int InputRecords::take_hits(int code) {
-  if (code < 0 || code >= kCodes) return 0;
-  const int n = hits_[code];
-  hits_[code] = 0;
-  return n;
+void InputRecords::key_down(int code) {
+  if (code >= 0 && code < KeyHits::kCodes) ++hits_[code];
 }
 
 void InputRecords::set_button(int button, bool down) {
@@ -31,7 +31,7 @@ void InputRecords::set_button(int button, bool down) {
 bool InputRecords::button_down(int button) const { return (down_ & ~held_over_ & button_bit(button)) != 0; }
 
 void InputRecords::focus_changed() {
-  for (int& h : hits_) h = 0;
+  hits_.clear();
   held_over_ = down_;
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/input_records.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -22,7 +23,7 @@ class NullPlatform : public RecordingPlatform {
  public:
   int mx = 512, my = 384;
   bool left = false, right = false;
-  int hits[128] = {};
+  KeyHits hits;
   int waits = 0;  // busy-wait turns taken
   int wait_budget = 200000;  // busy-wait turns one frame may take
 
@@ -41,12 +42,7 @@ class NullPlatform : public RecordingPlatform {
   int mouse_x() override { return mx; }
   int mouse_y() override { return my; }
   bool mouse_down(int b) override { return b == BUTTON_LEFT ? left : b == BUTTON_RIGHT ? right : false; }
-  int key_hits(int code) override {
-    if (code < 0 || code >= 128) return 0;
-    const int n = hits[code];
-    hits[code] = 0;
-    return n;
-  }
+  int key_hits(int code) override { return hits.take(code); }
   void wait_tick() override {
     ++waits;
     left = right = false;

@@ -329,7 +329,8 @@ class Platform {
 
 // The draw log every back end keeps: each clear, draw and text of the frame
 // as a call, the frame's whole list kept at present, and the kept drawings.
-// What the calls look like is up to show().
+// A back end that draws composes the calls into pixels and shows them at
+// present (compose_and_show); one that only logs does neither.
 class RecordingPlatform : public Platform {
  public:
   RecordingPlatform();
@@ -347,8 +348,9 @@ class RecordingPlatform : public Platform {
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
-  // At present, before the frame's list becomes the last frame's.
-  virtual void show() {}
+  // At present, once the frame's list is complete and before it becomes the
+  // last frame's: the frame's pixels made from its calls and put on show.
+  virtual void compose_and_show() {}
   // Forgets this frame's calls so far.
   void restart_log();
   // The calls of a Kept call of the last frame or this one; null for any

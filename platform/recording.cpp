@@ -165,7 +165,7 @@ void RecordingPlatform::restart_log() {
 void RecordingPlatform::present() {
   open_ = -1;  // a drawing left open ends unmade with the frame
   add(DrawCall::Present, 0, 0, 0, 0, 0, 0);
-  show();
+  compose_and_show();
   // What this frame holds becomes what the last frame holds; an older
   // drawing neither holds is let go.
   for (KeptSlot& s : slots_) {

@@ -31,11 +31,9 @@ bool is_xrgb(const SDL_Surface* s) {
 class SdlPlatform;
 SdlPlatform* g_window = nullptr;  // the one window, for read_window
 
-class SdlPlatform : public ComposingPlatform {
+class SdlPlatform : public PumpedInput<ComposingPlatform> {
  public:
   explicit SdlPlatform(SDL_Window* w) : win_(w) {
-    frame_.assign(kScreenPixels, kBlack);
-    set_buffers(frame_.data(), frame_.data());
     SdlInput::listen();
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_SetWindowGrab(win_, SDL_TRUE);  // the pointer stays on this screen
@@ -57,22 +55,6 @@ class SdlPlatform : public ComposingPlatform {
     return true;
   }
 
-  int mouse_x() override {
-    pump();
-    return mx_;
-  }
-  int mouse_y() override {
-    pump();
-    return my_;
-  }
-  bool mouse_down(int button) override {
-    pump();
-    return input_.button_down(button);
-  }
-  int key_hits(int code) override {
-    pump();
-    return input_.take_hits(code);
-  }
   void wait_tick() override {
     pump();
     SDL_Delay(1);
@@ -100,7 +82,7 @@ class SdlPlatform : public ComposingPlatform {
   }
 
  private:
-  void show() override {
+  void compose_and_show() override {
     const bool changed = compose_frame();
     pace();
     if (window_stale_)
@@ -147,7 +129,7 @@ class SdlPlatform : public ComposingPlatform {
   }
 
   // Takes in the events at hand, each input event in its place.
-  void pump() {
+  void pump() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       feed_.take(e, input_);
@@ -178,8 +160,7 @@ class SdlPlatform : public ComposingPlatform {
     SDL_GetWindowSize(win_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
     const Fit f = fit(ww, wh);
-    mx_ = fit_axis(wx - f.left, f.shown_w, f.s, kScreenW);
-    my_ = fit_axis(wy - f.top, f.shown_h, f.s, kScreenH);
+    input_.move_to(fit_axis(wx - f.left, f.shown_w, f.s, kScreenW), fit_axis(wy - f.top, f.shown_h, f.s, kScreenH));
   }
 
   // Sleeps until the frame's slot.
@@ -196,14 +177,11 @@ class SdlPlatform : public ComposingPlatform {
 
   SDL_Window* win_;
   SDL_Surface* convert_ = nullptr;  // the frame in the screen's format, where it is not xRGB
-  std::vector<std::uint32_t> frame_;
   WindowScale scale_;  // the frame's pixels to the window's
   // The window rectangles an upload changed (no more than the tiles).
   SDL_Rect rects_[TileMask::kCols * TileMask::kRows];
   bool quit_ = false, seen_mouse_ = false, window_stale_ = true;
-  InputRecords input_;
   SdlInput feed_;
-  int mx_ = kScreenW / 2, my_ = kScreenH / 2;
   Uint64 slot_ = 0;  // when the last frame was shown
 };
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "movement/movement.h"
-#include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 
 // Reference: the pass routine as first written, kept unchanged.

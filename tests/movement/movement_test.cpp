@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "movement/movement.h"
-#include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 
 using namespace sk;

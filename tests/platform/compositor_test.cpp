@@ -1,7 +1,8 @@
 // The composed frame at the places a sequence of frames leaves: frames the
 // headless back end does not paint, frames read back half-way, grabs,
 // kept drawings, and frames that repeat the last one, each checked at named
-// pixels; and many edited frames against the same frames drawn whole.
+// pixels; the tiles an edited frame composes again; and many edited frames
+// against the same frames drawn whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -186,6 +187,58 @@ const Sequence kNoPixelChanged[] = {
 
 TEST(ComposedFrames, CallsThatChangeNoPixel) {
   for (const Sequence& q : kNoPixelChanged) run(q);
+}
+
+// After a frame of five red pictures, each on 2 x 2 tiles of its own, the
+// next frame's edits are composed again on the tiles of the calls they
+// touch and no others (and the pixels are those of the frame drawn whole).
+TEST(ComposedFrames, OnlyTheTilesOfChangedCallsAreComposedAgain) {
+  struct Edit {
+    const char* name;
+    std::vector<Op> next;
+    int tiles;
+  };
+  const std::vector<Op> first = {{'C'},         {'P', 1, 64, 64},  {'P', 1, 192, 64},
+                                 {'P', 1, 320, 64}, {'P', 1, 448, 64}, {'P', 1, 576, 64}};
+  const Edit edits[] = {
+      {"the same calls", first, 0},
+      {"one taken out", {{'C'}, {'P', 1, 64, 64}, {'P', 1, 320, 64}, {'P', 1, 448, 64}, {'P', 1, 576, 64}}, 4},
+      {"one put in",
+       {{'C'}, {'P', 1, 64, 64}, {'P', 1, 192, 64}, {'P', 1, 64, 320}, {'P', 1, 320, 64}, {'P', 1, 448, 64},
+        {'P', 1, 576, 64}},
+       4},
+      {"one moved",
+       {{'C'}, {'P', 1, 64, 64}, {'P', 1, 192, 64}, {'P', 1, 320, 320}, {'P', 1, 448, 64}, {'P', 1, 576, 64}},
+       8},
+      {"one taken out and a later one moved",
+       {{'C'}, {'P', 1, 64, 64}, {'P', 1, 320, 64}, {'P', 1, 448, 320}, {'P', 1, 576, 64}},
+       12},
+      {"two swapped",
+       {{'C'}, {'P', 1, 192, 64}, {'P', 1, 64, 64}, {'P', 1, 320, 64}, {'P', 1, 448, 64}, {'P', 1, 576, 64}},
+       4},
+  };
+  struct Counted : plat::HeadlessPlatform {
+    void present() override {
+      HeadlessPlatform::present();
+      tiles = damage().count();
+    }
+    int tiles = -1;
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    Counted p;
+    load_pictures(p);
+    for (const std::vector<Op>* f : {&first, &e.next}) {
+      for (const Op& o : *f) o.what == 'C' ? p.clear() : p.draw(o.pic, o.x, o.y, 0);
+      p.present();
+    }
+    EXPECT_EQ(p.tiles, e.tiles);
+    Fixture whole;  // the first frame of a back end is composed whole
+    whole.frame(Step{true, e.next, {}, -1});
+    for (int y = 0; y < 768; y += 8)
+      for (int x = 0; x < 1024; x += 8)
+        ASSERT_EQ(p.presented_pixel(x, y), whole.p.presented_pixel(x, y)) << x << "," << y;
+  }
 }
 
 // A solid picture one pixel short of the screen's left or top edge covers

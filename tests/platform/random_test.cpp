@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "state/codes.h"

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "shell/shell.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/game_fixture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"

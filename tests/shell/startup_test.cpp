@@ -14,6 +14,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "shell/steps.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "shell/shell.h"
 #include "state/codes.h"
 #include "tests/support/run_folder.h"

@@ -26,6 +26,7 @@
 
 #include "board/board.h"
 #include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 #include "shell/shell.h"
 #include "shell/steps.h"

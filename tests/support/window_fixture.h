@@ -14,7 +14,7 @@
 
 #include "board/board.h"
 #include "computer/computer.h"
-#include "platform/headless.h"
+#include "platform/logged_random.h"
 #include "platform/null.h"
 #include "state/state.h"
 #include "tests/support/random_sources.h"
