@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "platform/window_scale.h"
 #include "shell/shell.h"
 #include "state/state.h"

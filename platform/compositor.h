@@ -13,7 +13,7 @@
 
 #include "platform/damage.h"
 #include "platform/platform.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 
 namespace plat {
 

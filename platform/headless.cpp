@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/image.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 
 namespace plat {
 

@@ -13,7 +13,7 @@
 #include "platform/input_records.h"
 #include "platform/pacing.h"
 #include "platform/platform.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "platform/sdl_input.h"
 #include "platform/window_scale.h"
 

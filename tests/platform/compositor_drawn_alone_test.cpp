@@ -11,7 +11,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "tests/support/run_folder.h"
 
 namespace {

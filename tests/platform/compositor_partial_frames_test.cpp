@@ -21,7 +21,7 @@
 #include "board/board.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "tests/support/frame_session.h"
 #include "tests/support/run_folder.h"
 

@@ -1,7 +1,7 @@
 // Pictures and the pixel routines of the compositor, shared by both back
 // ends. Every picture's alpha is 0 or 255 (cut at load, at creation and at
 // a grab), and drawing never blends: a pixel is either taken or left.
-#include "platform/render.h"
+#include "platform/canvas.h"
 
 #include <algorithm>
 #include <cstring>
