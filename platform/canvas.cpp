@@ -1,6 +1,6 @@
-// Pictures and the pixel routines of the compositor, shared by both back
-// ends. Every picture's alpha is 0 or 255 (cut at load, at creation and at
-// a grab), and drawing never blends: a pixel is either taken or left.
+// The canvas: pictures and the pixel routines, shared by both back ends.
+// Every picture's alpha is 0 or 255 (cut at load, at creation and at a
+// grab), and drawing never blends: a pixel is either taken or left.
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -12,25 +12,10 @@ extern const unsigned char kFont8x16[95][16];
 
 namespace {
 
-// Largest picture side we keep (decoding stops there as well).
-constexpr int kMaxSide = 16384;
 // Scaled draws larger than this on a side are not drawn.
 constexpr long long kMaxScaled = 65535;
 // Runs of opaque pixels closer than this are drawn as one mixed run.
 constexpr int kSpanGap = 8;
-
-// Applies the load flags: masked pictures without alpha get black cut out;
-// alpha is cut hard at one half, as every draw takes it.
-void apply_flags(Image& img, int flags) {
-  if (flags == -1) flags = 3;  // -1: the default, which is masked
-  const bool masked = (flags & kFlagMasked) != 0;
-  for (auto& p : img.px) {
-    if (!img.has_alpha)
-      p = (masked && (p & 0xFFFFFFu) == 0) ? 0u : (p | 0xFF000000u);
-    else
-      p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0xFFFFFFu);
-  }
-}
 
 // All-ones where the pixel is opaque, zero where it is transparent.
 inline std::uint32_t opaque_mask(std::uint32_t s) {
@@ -138,16 +123,6 @@ void make_spans(Picture& p) {
   p.row_first.back() = static_cast<std::uint32_t>(p.spans.size());
   p.solid = solid;
   p.spans_stale = false;
-}
-
-bool load_image(const std::string& path, int flags, Image& img) {
-  std::vector<unsigned char> bytes;
-  if (!read_all(path, bytes)) return false;
-  Image got;
-  if (!decode_png(bytes, got) || got.w <= 0 || got.h <= 0) return false;
-  apply_flags(got, flags);
-  img = std::move(got);
-  return true;
 }
 
 Canvas::Canvas() {

@@ -1,7 +1,7 @@
-// The compositor: the picture store and every drawing routine, on the CPU,
-// into one 1024 x 768 frame buffer. The window back end and the headless
-// one both draw through it, so what a test reads back is what the screen
-// shows.
+// The canvas: the picture store and every drawing routine, on the CPU, into
+// a block of the 1024 x 768 screen. The compositor (compositor.h) draws each
+// frame's calls through it for the window back end and the headless one
+// alike, so what a test reads back is what the screen shows.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +21,6 @@ namespace plat {
 // Screen size every drawing works in.
 constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr std::size_t kScreenPixels = static_cast<std::size_t>(kScreenW) * kScreenH;
-
-// Image flags: masked (black transparent in a picture without alpha).
-constexpr int kFlagMasked = 1;
 
 // Frame buffer pixels are 0xFFRRGGBB; a cleared screen is opaque black.
 constexpr std::uint32_t kBlack = 0xFF000000u;
@@ -118,9 +115,5 @@ class Canvas {
 
 // Makes the spans of a picture whose pixels changed.
 void make_spans(Picture& p);
-
-// Reads and decodes a picture file (content decides, not the name) and
-// applies the load flags. False for a missing or undecodable file.
-bool load_image(const std::string& path, int flags, Image& img);
 
 }  // namespace plat

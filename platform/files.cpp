@@ -1,50 +1,22 @@
-// Parts of the platform shared by both back ends: the random sequence and
-// the file layer.
+// The file layer both back ends share: paths, reads, writes, and the sets of
+// saved files replaced together.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace plat {
 
-// ---------------------------------------------------------------- random
-int ScriptedRandom::draw(int a, int b) {
-  int v;
-  if (!values_.empty()) {
-    v = values_.front();
-    values_.pop_front();
-    const int lo = a < b ? a : b, hi = a < b ? b : a;
-    if (strict && (v < lo || v > hi))
-      throw std::logic_error("scripted draw " + std::to_string(v) + " outside " +
-                             std::to_string(a) + ".." + std::to_string(b));
-  } else {
-    v = fallback_.draw(a, b);
-  }
-  log_.push_back({a, b, v});
-  return v;
-}
-
-RecordingRandom::RecordingRandom(std::uint64_t seed) {
-  if (seed != 0) inner_.state_ = seed | 1ULL;
-}
-
-int RecordingRandom::draw(int a, int b) {
-  const int v = inner_.draw(a, b);
-  log_.push_back({a, b, v});
-  return v;
-}
-
-// ---------------------------------------------------------------- files
 namespace {
 bool durable = true;
 FileFault file_fault = nullptr;

@@ -1,4 +1,5 @@
-// Decoded pictures in memory and the PNG coding both back ends share.
+// Decoded pictures in memory, picture files read into them with the load
+// flags applied, and the PNG coding both back ends share.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,12 @@
 #include <vector>
 
 namespace plat {
+
+// Largest picture side we decode or create.
+constexpr int kMaxSide = 16384;
+
+// Image flags: masked (black transparent in a picture without alpha).
+constexpr int kFlagMasked = 1;
 
 // 0xAARRGGBB pixels, row-major, no padding.
 struct Image {
@@ -18,6 +25,10 @@ struct Image {
 // palettes and grey levels are expanded and a transparency chunk becomes
 // alpha. False (and img untouched) for anything that is not a sound PNG.
 bool decode_png(const std::vector<unsigned char>& bytes, Image& img);
+
+// Reads and decodes a picture file (content decides, not the name) and
+// applies the load flags. False for a missing or undecodable file.
+bool load_image(const std::string& path, int flags, Image& img);
 
 // Writes 0xAARRGGBB pixels as an 8-bit RGB (alpha false) or RGBA PNG.
 // Also what tests use to make small picture files.

@@ -2,7 +2,7 @@
 // random draws, files and the timer. Two back ends sit behind it: a real
 // full-screen SDL window, and a headless one for tests (scripted input,
 // recorded draw calls, scriptable random source). Both compose every frame
-// on the CPU through the one compositor (render.h).
+// on the CPU through the one compositor (compositor.h).
 #pragma once
 
 #include <cstddef>
