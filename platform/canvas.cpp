@@ -279,7 +279,7 @@ void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
 
 void Canvas::draw(const Target& t, const DrawCall& c) {
   switch (c.kind) {
-    case DrawCall::Picture: {
+    case DrawCall::Blit: {
       const Picture* p = find(c.handle);
       if (p && c.frame >= 0 && c.frame < p->count) draw_picture(t, *p, c.frame, c.x, c.y);
       break;
@@ -307,11 +307,11 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
   long long w = 0, h = 0;
   solid = false;
   switch (c.kind) {
-    case DrawCall::Picture:
+    case DrawCall::Blit:
     case DrawCall::Scaled: {
       Picture* p = find(c.handle);
       if (!p || c.frame < 0 || c.frame >= p->count) return false;
-      if (c.kind == DrawCall::Picture) {
+      if (c.kind == DrawCall::Blit) {
         w = p->cw, h = p->ch;
       } else {
         if (c.w > kMaxScaled || c.h > kMaxScaled) return false;
@@ -339,7 +339,7 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
 }
 
 bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {
-  if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
+  if (c.kind != DrawCall::Blit && c.kind != DrawCall::Scaled) return false;
   const Picture* p = find(c.handle);
   return p && p->changed > since;
 }

@@ -183,12 +183,13 @@ struct PictureLoad {
 };
 
 struct DrawCall {
+  // Blit: a frame of a picture at its own size; Scaled: at w x h.
   // Kept: a kept drawing (handle: its slot, frame: its generation), in the
   // back end's own list only; the logs a caller reads hold its calls.
-  enum Kind { Picture, Scaled, Text, Clear, Present, Kept };
+  enum Kind { Blit, Scaled, Text, Clear, Present, Kept };
   DrawCall() = default;
   explicit DrawCall(Kind k) : kind(k) {}
-  Kind kind = Picture;
+  Kind kind = Blit;
   int handle = 0, frame = 0, x = 0, y = 0, w = 0, h = 0;
   std::string text;
   bool operator==(const DrawCall&) const = default;
