@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace plat {
@@ -45,15 +46,13 @@ void scaled_row_solid(std::uint32_t* __restrict d, const std::uint32_t* __restri
   for (int i = 0; i < n; ++i) d[i] = s[xs[i]];
 }
 
-// The on-screen part of a rectangle in a target; false when none.
-struct Clip {
-  int x0, y0, x1, y1;
-};
-bool clip(const Target& t, long long x, long long y, long long w, long long h, Clip& c) {
+// The on-screen part of a rectangle in a target; false (and c untouched)
+// when none.
+bool clip(const Target& t, long long x, long long y, long long w, long long h, Rect& c) {
   const long long x0 = std::max<long long>(x, t.x0), y0 = std::max<long long>(y, t.y0);
   const long long x1 = std::min<long long>(x + w, t.x1), y1 = std::min<long long>(y + h, t.y1);
   if (w <= 0 || h <= 0 || x0 >= x1 || y0 >= y1) return false;
-  c = Clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+  c = Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
   return true;
 }
 
@@ -65,7 +64,7 @@ const Target kScreen{nullptr, kScreenW, 0, 0, kScreenW, kScreenH};
 // same for rows; the samples do not depend on the clipping.
 void draw_scaled(const Target& t, const Picture& p, int cell, long long x, long long y,
                  long long w, long long h) {
-  Clip c;
+  Rect c;
   if (!clip(t, x, y, w, h, c)) return;
   const std::uint64_t incx = (static_cast<std::uint64_t>(p.cw) << 16) / static_cast<std::uint64_t>(w);
   const std::uint64_t incy = (static_cast<std::uint64_t>(p.ch) << 16) / static_cast<std::uint64_t>(h);
@@ -224,9 +223,8 @@ void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int fra
     for (int i = 0; i < p->cw; ++i) {
       const long long sx = static_cast<long long>(x) + i;
       if (sx >= 0 && sx < kScreenW && sy >= 0 && sy < kScreenH) {
-        // Created pictures are masked: pure black comes out transparent.
-        const std::uint32_t v = screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)];
-        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
+        // Created pictures are masked.
+        out[i] = masked_pixel(screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)]);
       } else
         out[i] = 0;  // off the screen: nothing to take
     }
@@ -235,11 +233,10 @@ void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int fra
   p->spans_stale = true;
 }
 
-void Canvas::draw_picture(const Target& t, const Picture& pc, int frame, int x, int y) {
-  Clip c;
-  if (!clip(t, x, y, pc.cw, pc.ch, c)) return;
-  Picture& p = const_cast<Picture&>(pc);  // the spans are a cache of the pixels
-  if (p.spans_stale) make_spans(p);
+void Canvas::draw_picture(const Target& t, const Picture& p, int frame, int x, int y) {
+  assert(!p.spans_stale);
+  Rect c;
+  if (!clip(t, x, y, p.cw, p.ch, c)) return;
   const int cell = p.first + frame;
   // The cell's columns [a, b) land on columns [c.x0, c.x1).
   const int a = c.x0 - x, b = c.x1 - x;
@@ -277,20 +274,31 @@ void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
   }
 }
 
+Picture* Canvas::drawn(const DrawCall& c, long long& w, long long& h) {
+  if (c.kind != DrawCall::Blit && c.kind != DrawCall::Scaled) return nullptr;
+  Picture* p = find(c.handle);
+  if (!p || c.frame < 0 || c.frame >= p->count) return nullptr;
+  if (c.kind == DrawCall::Blit) {
+    w = p->cw, h = p->ch;
+  } else {
+    if (c.w > kMaxScaled || c.h > kMaxScaled) return nullptr;
+    w = c.w, h = c.h;
+  }
+  // The spans are made from the pixels as they are now, at the first draw
+  // or measure after a change.
+  if (p->spans_stale) make_spans(*p);
+  return p;
+}
+
 void Canvas::draw(const Target& t, const DrawCall& c) {
+  long long w = 0, h = 0;
   switch (c.kind) {
-    case DrawCall::Blit: {
-      const Picture* p = find(c.handle);
-      if (p && c.frame >= 0 && c.frame < p->count) draw_picture(t, *p, c.frame, c.x, c.y);
+    case DrawCall::Blit:
+      if (const Picture* p = drawn(c, w, h)) draw_picture(t, *p, c.frame, c.x, c.y);
       break;
-    }
-    case DrawCall::Scaled: {
-      Picture* p = find(c.handle);
-      if (!p || c.frame < 0 || c.frame >= p->count || c.w > kMaxScaled || c.h > kMaxScaled) break;
-      if (p->spans_stale) make_spans(*p);
-      draw_scaled(t, *p, p->first + c.frame, c.x, c.y, c.w, c.h);
+    case DrawCall::Scaled:
+      if (const Picture* p = drawn(c, w, h)) draw_scaled(t, *p, p->first + c.frame, c.x, c.y, w, h);
       break;
-    }
     case DrawCall::Text:
       draw_text(t, c.x, c.y, c.text);
       break;
@@ -309,15 +317,8 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
   switch (c.kind) {
     case DrawCall::Blit:
     case DrawCall::Scaled: {
-      Picture* p = find(c.handle);
-      if (!p || c.frame < 0 || c.frame >= p->count) return false;
-      if (c.kind == DrawCall::Blit) {
-        w = p->cw, h = p->ch;
-      } else {
-        if (c.w > kMaxScaled || c.h > kMaxScaled) return false;
-        w = c.w, h = c.h;
-      }
-      if (p->spans_stale) make_spans(*p);
+      const Picture* p = drawn(c, w, h);
+      if (!p) return false;
       solid = p->solid;
       break;
     }
@@ -332,9 +333,7 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
     case DrawCall::Kept:  // drawn by the back end that keeps it
       return false;
   }
-  Clip k;
-  if (!clip(kScreen, c.x, c.y, w, h, k)) return solid = false;
-  r = Rect{k.x0, k.y0, k.x1, k.y1};
+  if (!clip(kScreen, c.x, c.y, w, h, r)) return solid = false;
   return true;
 }
 

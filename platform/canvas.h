@@ -85,6 +85,7 @@ class Canvas {
 
   // One recorded call drawn into t (Present draws nothing).
   void draw(const Target& t, const DrawCall& c);
+  // A frame of a picture whose spans are fresh (see make_spans).
   void draw_picture(const Target& t, const Picture& p, int frame, int x, int y);
   void draw_text(const Target& t, int x, int y, std::string_view s);
   // The part of the screen the call can change, clipped to the screen, and
@@ -102,6 +103,10 @@ class Canvas {
 
  private:
   int add(std::unique_ptr<Picture> p);
+  // The picture a Blit or Scaled call draws, its spans fresh, and the size
+  // it takes on the screen; null for a call that draws no picture (none
+  // such, no such frame, or a scaled size past the largest drawn).
+  Picture* drawn(const DrawCall& c, long long& w, long long& h);
   // A picture file as a load reads it: taken from the loads given ahead, or
   // read now.
   bool load(const std::string& path, int flags, Image& img);

@@ -117,7 +117,7 @@ void apply_flags(Image& img, int flags) {
   const bool masked = (flags & kFlagMasked) != 0;
   for (auto& p : img.px) {
     if (!img.has_alpha)
-      p = (masked && (p & 0xFFFFFFu) == 0) ? 0u : (p | 0xFF000000u);
+      p = masked ? masked_pixel(p) : p | 0xFF000000u;
     else
       p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0xFFFFFFu);
   }

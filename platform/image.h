@@ -21,6 +21,10 @@ struct Image {
   std::vector<std::uint32_t> px;
 };
 
+// A pixel of a masked picture: pure black (whatever its alpha byte)
+// transparent, any other colour opaque.
+inline std::uint32_t masked_pixel(std::uint32_t v) { return (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u; }
+
 // Decodes a PNG recognised by its signature; 16-bit channels become 8 bits,
 // palettes and grey levels are expanded and a transparency chunk becomes
 // alpha. False (and img untouched) for anything that is not a sound PNG.
