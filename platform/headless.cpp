@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/image.h"
 #include "platform/canvas.h"
+#include "platform/image.h"
 
 namespace plat {
 

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/canvas.h"
 #include "tests/support/picture_canvas.h"
 #include "tests/support/run_folder.h"
 
