@@ -238,19 +238,27 @@ void Canvas::draw_picture(const Target& t, const Picture& p, int frame, int x, i
   Rect c;
   if (!clip(t, x, y, p.cw, p.ch, c)) return;
   const int cell = p.first + frame;
-  // The cell's columns [a, b) land on columns [c.x0, c.x1).
+  // The cell's columns [a, b) land on columns [c.x0, c.x1). What the loop
+  // reads of the picture and the target is read once: the pixel stores
+  // could otherwise change it for all the compiler knows.
   const int a = c.x0 - x, b = c.x1 - x;
+  const std::uint32_t* const src0 = p.cell_row(cell, 0);
+  const std::ptrdiff_t src_pitch = p.img.w, dst_pitch = t.pitch;
+  std::uint32_t* const dst0 = t.at(c.x0, c.y0);  // cell column a
+  if (p.solid) {
+    for (int Y = c.y0; Y < c.y1; ++Y)
+      std::memcpy(dst0 + (Y - c.y0) * dst_pitch, src0 + (Y - y) * src_pitch + a,
+                  static_cast<size_t>(b - a) * sizeof(std::uint32_t));
+    return;
+  }
+  const Picture::Span* const spans = p.spans.data();
+  const std::uint32_t* const row_first = p.row_first.data() + static_cast<size_t>(cell) * p.ch;
   for (int Y = c.y0; Y < c.y1; ++Y) {
     const int r = Y - y;
-    const std::uint32_t* src = p.cell_row(cell, r);
-    std::uint32_t* dst = t.at(c.x0, Y);  // cell column a
-    if (p.solid) {
-      std::memcpy(dst, src + a, static_cast<size_t>(b - a) * sizeof(std::uint32_t));
-      continue;
-    }
-    const size_t at = static_cast<size_t>(cell) * p.ch + r;
-    for (std::uint32_t k = p.row_first[at]; k < p.row_first[at + 1]; ++k) {
-      const Picture::Span& sp = p.spans[k];
+    const std::uint32_t* src = src0 + r * src_pitch;
+    std::uint32_t* dst = dst0 + (Y - c.y0) * dst_pitch;
+    for (std::uint32_t k = row_first[r], end = row_first[r + 1]; k < end; ++k) {
+      const Picture::Span& sp = spans[k];
       const int lo = std::max(sp.x0, a), hi = std::min(sp.x1, b);
       if (lo >= hi) continue;
       if (sp.mixed)
@@ -274,8 +282,7 @@ void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
   }
 }
 
-Picture* Canvas::drawn(const DrawCall& c, long long& w, long long& h) {
-  if (c.kind != DrawCall::Blit && c.kind != DrawCall::Scaled) return nullptr;
+inline Picture* Canvas::drawn(const DrawCall& c, long long& w, long long& h) {
   Picture* p = find(c.handle);
   if (!p || c.frame < 0 || c.frame >= p->count) return nullptr;
   if (c.kind == DrawCall::Blit) {

@@ -103,9 +103,9 @@ class Canvas {
 
  private:
   int add(std::unique_ptr<Picture> p);
-  // The picture a Blit or Scaled call draws, its spans fresh, and the size
-  // it takes on the screen; null for a call that draws no picture (none
-  // such, no such frame, or a scaled size past the largest drawn).
+  // The picture the Blit or Scaled call `c` draws, its spans fresh, and
+  // the size it takes on the screen; null when the call draws nothing (no
+  // such picture or frame, or a scaled size past the largest drawn).
   Picture* drawn(const DrawCall& c, long long& w, long long& h);
   // A picture file as a load reads it: taken from the loads given ahead, or
   // read now.
