@@ -288,6 +288,24 @@ TEST_F(CanvasPictures, ScaledIsNearestPixel) {
   EXPECT_TRUE(all(295, 295, 10, 10, 0));
 }
 
+// A scaled draw up to 65535 pixels on a side is drawn; a larger one is not
+// drawn at all, not even its part on the screen.
+TEST_F(CanvasPictures, ScaledDrawsUpToTheLargestSide) {
+  const int q = p.load_picture(png("r.png", 1, 1, {0xFFFF0000}), 1);
+  ASSERT_GT(q, 0);
+  const struct {
+    int w, h;
+    bool drawn;
+  } cases[] = {
+      {65535, 1, true}, {1, 65535, true}, {65535, 65535, true}, {65536, 1, false}, {1, 65536, false},
+  };
+  for (const auto& c : cases) {
+    p.clear();
+    p.draw_scaled(q, 0, 10, 20, c.w, c.h);
+    EXPECT_EQ(p.pixel(10, 20), c.drawn ? kRed : 0u) << c.w << " x " << c.h;
+  }
+}
+
 TEST_F(CanvasPictures, GrabCopiesTheBackBuffer) {
   const int q = p.load_picture(png("q.png", 2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000}), 0);
   const int cap = p.create_picture(3, 2, 2);
