@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
-#include "platform/render.h"
 #include "platform/window_scale.h"
 #include "shell/shell.h"
 #include "state/state.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/damage.h"
 #include "platform/platform.h"
-#include "platform/render.h"
 
 namespace plat {
 

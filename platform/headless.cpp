@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "platform/canvas.h"
 #include "platform/image.h"
-#include "platform/render.h"
 
 namespace plat {
 

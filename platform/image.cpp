@@ -1,4 +1,5 @@
-// PNG reading and writing with libpng.
+// Picture files read with their load flags, and PNG reading and writing
+// with libpng.
 #include "platform/image.h"
 
 #include <png.h>
@@ -14,9 +15,6 @@
 namespace plat {
 
 namespace {
-
-// Largest side we decode; well inside every renderer's texture limit.
-constexpr png_uint_32 kMaxSide = 16384;
 
 struct Reader {
   const unsigned char* data;
@@ -50,7 +48,7 @@ struct Decode {
 bool start_decode(Decode& d, Reader& r) {
   if (setjmp(png_jmpbuf(d.png))) return false;
   png_set_read_fn(d.png, &r, read_mem);
-  png_set_user_limits(d.png, kMaxSide, kMaxSide);
+  png_set_user_limits(d.png, static_cast<png_uint_32>(kMaxSide), static_cast<png_uint_32>(kMaxSide));
   png_read_info(d.png, d.info);
   int depth = 0, type = 0;
   png_get_IHDR(d.png, d.info, &d.w, &d.h, &depth, &type, nullptr, nullptr, nullptr);
@@ -112,6 +110,19 @@ bool run_encode(Encode& e, int w, int h, const std::uint32_t* px, bool alpha) {
   return true;
 }
 
+// Applies the load flags: masked pictures without alpha get black cut out;
+// alpha is cut hard at one half, as every draw takes it.
+void apply_flags(Image& img, int flags) {
+  if (flags == -1) flags = 3;  // -1: the default, which is masked
+  const bool masked = (flags & kFlagMasked) != 0;
+  for (auto& p : img.px) {
+    if (!img.has_alpha)
+      p = masked ? masked_pixel(p) : p | 0xFF000000u;
+    else
+      p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0xFFFFFFu);
+  }
+}
+
 }  // namespace
 
 bool decode_png(const std::vector<unsigned char>& bytes, Image& img) {
@@ -136,6 +147,16 @@ bool decode_png(const std::vector<unsigned char>& bytes, Image& img) {
   std::free(d.rows);
   if (ok) img = std::move(got);
   return ok;
+}
+
+bool load_image(const std::string& path, int flags, Image& img) {
+  std::vector<unsigned char> bytes;
+  if (!read_all(path, bytes)) return false;
+  Image got;
+  if (!decode_png(bytes, got) || got.w <= 0 || got.h <= 0) return false;
+  apply_flags(got, flags);
+  img = std::move(got);
+  return true;
 }
 
 bool write_png(const std::string& path, int w, int h, const std::vector<std::uint32_t>& px,

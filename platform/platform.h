@@ -2,7 +2,7 @@
 // random draws, files and the timer. Two back ends sit behind it: a real
 // full-screen SDL window, and a headless one for tests (scripted input,
 // recorded draw calls, scriptable random source). Both compose every frame
-// on the CPU through the one compositor (render.h).
+// on the CPU through the one compositor (compositor.h).
 #pragma once
 
 #include <cstddef>
@@ -89,7 +89,7 @@ struct DrawRecord {
 };
 
 // ---------------------------------------------------------------- files
-// A file opened for reading or writing 32-bit little-endian integers.
+// A file opened for writing 32-bit little-endian integers.
 class File {
  public:
   File() = default;
@@ -97,11 +97,8 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  bool open_read(const std::string& path);
   bool open_write(const std::string& path);  // created or truncated
   bool is_open() const { return fp_ != nullptr; }
-  // False (and v untouched) when the read would pass the end of the file.
-  bool read_i32(std::int32_t& v);
   bool write_i32(std::int32_t v);
   bool flush();
   bool close();  // false when anything written could not be flushed
@@ -110,7 +107,6 @@ class File {
  private:
   void* fp_ = nullptr;
   bool failed_ = false;
-  bool writing_ = false;
 };
 
 // "\" and "/" both separate path parts: ".\userstuff\saved.mrk".
@@ -118,8 +114,6 @@ std::string native_path(const std::string& path);
 // The path a read opens: the native path, or when nothing exists under it,
 // the same path matched part by part without regard to letter case.
 std::string read_path(const std::string& path);
-// Size in bytes, or -1 when the file cannot be opened.
-long long file_size(const std::string& path);
 // Whole file as bytes; false when it cannot be opened or read.
 bool read_all(const std::string& path, std::vector<unsigned char>& out);
 // Rename over an existing file; false with a reason on failure.
@@ -183,12 +177,13 @@ struct PictureLoad {
 };
 
 struct DrawCall {
+  // Blit: a frame of a picture at its own size; Scaled: at w x h.
   // Kept: a kept drawing (handle: its slot, frame: its generation), in the
   // back end's own list only; the logs a caller reads hold its calls.
-  enum Kind { Picture, Scaled, Text, Clear, Present, Kept };
+  enum Kind { Blit, Scaled, Text, Clear, Present, Kept };
   DrawCall() = default;
   explicit DrawCall(Kind k) : kind(k) {}
-  Kind kind = Picture;
+  Kind kind = Blit;
   int handle = 0, frame = 0, x = 0, y = 0, w = 0, h = 0;
   std::string text;
   bool operator==(const DrawCall&) const = default;

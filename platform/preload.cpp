@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render.h"
+#include "platform/image.h"
 
 namespace plat {
 

@@ -40,7 +40,7 @@ void RecordingPlatform::add(DrawCall::Kind k, int handle, int frame, int x, int 
 void RecordingPlatform::clear() { add(DrawCall::Clear, 0, 0, 0, 0, 0, 0); }
 
 void RecordingPlatform::draw(int handle, int x, int y, int frame) {
-  add(DrawCall::Picture, handle, frame, x, y, 0, 0);
+  add(DrawCall::Blit, handle, frame, x, y, 0, 0);
 }
 
 void RecordingPlatform::draw_scaled(int handle, int frame, int x, int y, int w, int h) {

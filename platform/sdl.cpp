@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/canvas.h"
 #include "platform/compositor.h"
 #include "platform/input_records.h"
 #include "platform/pacing.h"
 #include "platform/platform.h"
-#include "platform/render.h"
 #include "platform/sdl_input.h"
 #include "platform/window_scale.h"
 

@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/render.h"
+#include "platform/canvas.h"
 
 namespace plat {
 

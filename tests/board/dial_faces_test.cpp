@@ -28,7 +28,7 @@ namespace {
 std::string faces(const plat::NullPlatform& p, int dil1, int dil2) {
   std::string s;
   for (const plat::DrawCall& d : p.frame_draws())
-    if (d.kind == plat::DrawCall::Picture && d.x == 330 && d.y == 704) {
+    if (d.kind == plat::DrawCall::Blit && d.x == 330 && d.y == 704) {
       if (d.handle == dil1) s += 'c';
       else if (d.handle == dil2) s += 'p';
       else s += '?';

@@ -25,7 +25,7 @@ namespace {
 // "T x y text".
 std::string str(const DrawCall& c) {
   switch (c.kind) {
-    case DrawCall::Picture:
+    case DrawCall::Blit:
       return "P " + std::to_string(c.handle) + " " + std::to_string(c.frame) + " " + std::to_string(c.x) + " " +
              std::to_string(c.y);
     case DrawCall::Scaled:
@@ -206,7 +206,7 @@ void quadrant(Want& w, const support::NullGame& t, int X0, int Y0, std::vector<L
 // when there is none.
 long first_of(const std::vector<DrawCall>& d, int h, long from = 0) {
   for (long i = from; i < static_cast<long>(d.size()); ++i)
-    if ((d[i].kind == DrawCall::Picture || d[i].kind == DrawCall::Scaled) && d[i].handle == h) return i;
+    if ((d[i].kind == DrawCall::Blit || d[i].kind == DrawCall::Scaled) && d[i].handle == h) return i;
   return -1;
 }
 
@@ -373,7 +373,7 @@ TEST(MinimapDraws, WindowMarkersFollowTheWindowInTheFrame) {
     std::vector<std::pair<int, int>> got;
     long last = -1;
     for (long i = 0; i < static_cast<long>(d.size()); ++i)
-      if (d[i].handle == marker && d[i].kind == DrawCall::Picture) got.push_back({d[i].x, d[i].y}), last = i;
+      if (d[i].handle == marker && d[i].kind == DrawCall::Blit) got.push_back({d[i].x, d[i].y}), last = i;
     EXPECT_EQ(got, c.at) << "mode " << c.mode << " at " << c.left << "," << c.top;
     // The markers lie over the whole minimap: its last grid picture and
     // every map picture come before them.
@@ -543,7 +543,7 @@ std::vector<std::string> map_draws(support::NullGame& t, void (*f)(GameState&)) 
   f(t.g);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws()) {
-    if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) continue;
+    if (c.kind != DrawCall::Blit && c.kind != DrawCall::Scaled) continue;
     for (const auto& [name, h] : names)
       if (c.handle == t.pic(h)) {
         std::string s = std::string(name) + " " + std::to_string(c.frame) + " " + std::to_string(c.x) + " " +

@@ -20,7 +20,7 @@ namespace {
 std::pair<int, int> corner_frames(const support::NullGame& b, const std::vector<DrawCall>& d) {
   int tile = -1, chit = -1;
   for (const auto& c : d) {
-    if (c.kind != DrawCall::Picture) continue;
+    if (c.kind != DrawCall::Blit) continue;
     if (tile < 0 && c.handle == b.g.pic.thehextiles && c.x == 22 && c.y == 19) tile = c.frame;
     if (chit < 0 && c.handle == b.g.pic.chits && c.x == 34 && c.y == 23) chit = c.frame;
   }
@@ -35,7 +35,7 @@ void expect_draws(const std::vector<DrawCall>& got, const std::vector<Expect>& w
   ASSERT_EQ(got.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "draw " << i);
-    EXPECT_EQ(got[i].kind, DrawCall::Picture);
+    EXPECT_EQ(got[i].kind, DrawCall::Blit);
     EXPECT_EQ(got[i].handle, want[i].handle);
     EXPECT_EQ(got[i].x, want[i].x);
     EXPECT_EQ(got[i].y, want[i].y);
@@ -296,7 +296,7 @@ TEST(BoardView, StrikeButtonFacesByModeAndStrikesLeft) {
     g.bang = c.bang, g.hcbt = c.hcbt;
     std::vector<int> got, want;
     for (const DrawCall& d : b.draws_of(dispgrid))
-      if (d.kind == DrawCall::Picture && d.x == 70 && d.y == 736) got.push_back(d.handle);
+      if (d.kind == DrawCall::Blit && d.x == 70 && d.y == 736) got.push_back(d.handle);
     for (auto pic : c.faces) want.push_back(g.pic.*pic);
     EXPECT_EQ(got, want);
   }

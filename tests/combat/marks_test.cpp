@@ -41,7 +41,7 @@ TEST(Burn, DrawsEachMarkAtItsOffsetInScanOrder) {
   };
   ASSERT_EQ(d.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
-    EXPECT_EQ(d[i].kind, plat::DrawCall::Picture);
+    EXPECT_EQ(d[i].kind, plat::DrawCall::Blit);
     EXPECT_EQ(d[i].handle, want[i].handle) << i;
     EXPECT_EQ(d[i].x, want[i].x) << i;
     EXPECT_EQ(d[i].y, want[i].y) << i;
@@ -75,7 +75,7 @@ TEST(Burn, EveryShownHexDrawsItsMark) {
   burn(*f.g);
   std::set<std::pair<int, int>> seen;
   for (const plat::DrawCall& d : f.p.current_draws()) {
-    ASSERT_EQ(d.kind, plat::DrawCall::Picture);
+    ASSERT_EQ(d.kind, plat::DrawCall::Blit);
     seen.insert({d.x, d.y});
   }
   EXPECT_EQ(seen.size(), 16u * 11 - 8);

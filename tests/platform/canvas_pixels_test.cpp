@@ -248,7 +248,7 @@ TEST_F(CanvasPixels, OneRowOfFramesTellsWhichFramesHaveHoles) {
 }
 
 TEST_F(CanvasPixels, DefaultFlagsMaskLikeTheGamesFlags) {
-  // Flags -1 select the framework's default flags, masked among them.
+  // Flags -1 select the default load flags, masked among them.
   const std::string path = file("dflt.png", {"R.G", ".K."});
   const int dflt = p.load_picture(path, -1);
   const int strip = p.load_strip(path, 1, 2, 1, 2, -1);

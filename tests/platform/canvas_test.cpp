@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
 #include "tests/support/picture_canvas.h"
 #include "tests/support/run_folder.h"
 
@@ -288,6 +288,24 @@ TEST_F(CanvasPictures, ScaledIsNearestPixel) {
   EXPECT_TRUE(all(295, 295, 10, 10, 0));
 }
 
+// A scaled draw up to 65535 pixels on a side is drawn; a larger one is not
+// drawn at all, not even its part on the screen.
+TEST_F(CanvasPictures, ScaledDrawsUpToTheLargestSide) {
+  const int q = p.load_picture(png("r.png", 1, 1, {0xFFFF0000}), 1);
+  ASSERT_GT(q, 0);
+  const struct {
+    int w, h;
+    bool drawn;
+  } cases[] = {
+      {65535, 1, true}, {1, 65535, true}, {65535, 65535, true}, {65536, 1, false}, {1, 65536, false},
+  };
+  for (const auto& c : cases) {
+    p.clear();
+    p.draw_scaled(q, 0, 10, 20, c.w, c.h);
+    EXPECT_EQ(p.pixel(10, 20), c.drawn ? kRed : 0u) << c.w << " x " << c.h;
+  }
+}
+
 TEST_F(CanvasPictures, GrabCopiesTheBackBuffer) {
   const int q = p.load_picture(png("q.png", 2, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000}), 0);
   const int cap = p.create_picture(3, 2, 2);
@@ -399,6 +417,11 @@ class CanvasGrabs : public ::testing::Test {
     for (size_t i = 0; i < want.size(); ++i)
       EXPECT_EQ(at(static_cast<int>(i), y), want[i]) << what << ": column " << i;
   }
+  static plat::DrawCall blit(int h, int x, int y) {
+    plat::DrawCall c(plat::DrawCall::Blit);
+    c.handle = h, c.x = x, c.y = y;
+    return c;
+  }
   static plat::DrawCall scaled(int h, int x, int y, int w, int hh) {
     plat::DrawCall c(plat::DrawCall::Scaled);
     c.handle = h, c.x = x, c.y = y, c.w = w, c.h = hh;
@@ -416,7 +439,7 @@ TEST_F(CanvasGrabs, GrabCutsOutPureBlackOnly) {
   put_row(100, 50, {0xFF000000u, 0xFF000001u, 0xFF000100u, 0xFF010000u, 0x00000000u, 0x00FF0000u,
                     0x7F00FF00u, 0xFF0000FFu});
   canvas.grab(screen.data(), pic, 100, 50, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  canvas.draw(target(), blit(pic, 0, 0));
   expect_row(0, {kW, 0x000001u, 0x000100u, 0x010000u, kW, kR, kG, kB}, "grabbed row");
 }
 
@@ -441,7 +464,7 @@ TEST_F(CanvasGrabs, GrabOffTheScreenTakesNothingThere) {
     const int pic = canvas.create_picture(3, 3, 1);
     canvas.grab(screen.data(), pic, c.x, c.y, 0);
     std::fill(block.begin(), block.end(), 0xFFFFFFFFu);
-    canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+    canvas.draw(target(), blit(pic, 0, 0));
     // (0, 0) of the screen is pure black: cut out like the off-screen part.
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
@@ -457,17 +480,17 @@ TEST_F(CanvasGrabs, DrawsFollowAGrabThatChangedThePixels) {
   const int pic = canvas.create_picture(4, 1, 1);
   put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
   canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 0);
+  canvas.draw(target(), blit(pic, 0, 0));
   expect_row(0, {kR, kG, kB, kY, kW}, "all opaque");
   put_row(0, 0, {0xFFFF0000u, 0xFF000000u, 0xFF0000FFu, 0xFF000000u});
   canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 0, 1);
+  canvas.draw(target(), blit(pic, 0, 1));
   expect_row(1, {kR, kW, kB, kW, kW}, "holes after the second grab");
   // Opaque again, drawn at its own size and scaled to twice the width;
   // then holes, drawn scaled.
   put_row(0, 0, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
   canvas.grab(screen.data(), pic, 0, 0, 0);
-  canvas.draw_picture(target(), *canvas.find(pic), 0, 8, 2);
+  canvas.draw(target(), blit(pic, 8, 2));
   canvas.draw(target(), scaled(pic, 0, 2, 8, 1));
   expect_row(2, {kR, kR, kG, kG, kB, kB, kY, kY, kR, kG, kB, kY, kW}, "scaled, all opaque");
   put_row(0, 0, {0xFF000000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFF00u});

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
 #include "tests/support/run_folder.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "board/board.h"
+#include "platform/canvas.h"
 #include "platform/headless.h"
 #include "platform/image.h"
-#include "platform/render.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"

@@ -160,29 +160,27 @@ using support::int_at;
 class FileLayer : public ::testing::Test {
  protected:
   support::ScratchFolder folder;
-  // What each of the four readers finds at `path`: the first integer, or
-  // -1 when the file is missing.
+  // What the two readers find at `path`: the first integer, or -1 when the
+  // file is missing; and the bytes read whole (-1: none).
   struct Seen {
-    std::int32_t file, all, ints;
+    std::int32_t all, ints;
     long long size;
   };
   static Seen seen(const std::string& path) {
-    Seen s{-1, -1, -1, -1};
-    plat::File f;
-    std::int32_t v = 0;
-    if (f.open_read(path) && f.read_i32(v)) s.file = v;
+    Seen s{-1, -1, -1};
     std::vector<unsigned char> b{9, 9, 9};
-    if (plat::read_all(path, b) && b.size() >= 4) s.all = int_at(b, 0);
+    if (plat::read_all(path, b)) {
+      s.size = static_cast<long long>(b.size());
+      if (b.size() >= 4) s.all = int_at(b, 0);
+    }
     std::int32_t one = 0;
     if (plat::read_ints(path, &one, 1) == plat::ReadResult::Whole) s.ints = one;
-    s.size = plat::file_size(path);
     return s;
   }
-  // Each of the three reads finds the integer `want` at `path` (-1: none).
+  // Both reads find the integer `want` at `path` (-1: none).
   static Seen expect_read_as(const std::string& path, std::int32_t want) {
     SCOPED_TRACE(path);
     const Seen s = seen(path);
-    EXPECT_EQ(s.file, want);
     EXPECT_EQ(s.all, want);
     EXPECT_EQ(s.ints, want);
     return s;
@@ -285,9 +283,9 @@ TEST_F(FileLayer, TheExactNameElseTheFirstListedEntryWins) {
   fs::create_directories("PICS");
   put_bytes("Pics/a.PNG", le({4}));
   put_bytes("PICS/b.PNG", le({5}));
-  EXPECT_EQ(seen(".\\Pics\\A.png").file, 4);
-  EXPECT_EQ(seen(".\\PICS\\B.png").file, 5);
-  EXPECT_EQ(seen("Pics/B.png").file, -1);
+  EXPECT_EQ(seen(".\\Pics\\A.png").ints, 4);
+  EXPECT_EQ(seen(".\\PICS\\B.png").ints, 5);
+  EXPECT_EQ(seen("Pics/B.png").ints, -1);
 }
 
 // Opened for writing: created, or truncated when it exists, under the name
@@ -301,13 +299,12 @@ TEST_F(FileLayer, WritesTruncateAndReopeningClosesTheFileBefore) {
   EXPECT_EQ(bytes_of("userstuff/saved.mrk"), le({7, 8, 9}));
   ASSERT_TRUE(f.open_write(".\\userstuff\\saved.mrk"));
   EXPECT_TRUE(f.write_i32(-5));
-  // Reading it back with the same File: the write reaches the file first.
-  ASSERT_TRUE(f.open_read(".\\USERSTUFF\\SAVED.MRK"));
-  std::int32_t v = 0;
-  ASSERT_TRUE(f.read_i32(v));
-  EXPECT_EQ(v, -5);
-  EXPECT_FALSE(f.read_i32(v));
   EXPECT_TRUE(f.close());
+  // Read back as the game reads: the one integer written, and no more.
+  std::int32_t v[2] = {0, 0};
+  ASSERT_EQ(plat::read_ints(".\\USERSTUFF\\SAVED.MRK", v, 1), plat::ReadResult::Whole);
+  EXPECT_EQ(v[0], -5);
+  EXPECT_EQ(plat::read_ints(".\\USERSTUFF\\SAVED.MRK", v, 2), plat::ReadResult::Short);
   EXPECT_EQ(bytes_of("userstuff/saved.mrk"), le({-5}));
   ASSERT_TRUE(f.open_write("userstuff/a.mrk"));
   EXPECT_TRUE(f.write_i32(0x01020304));
@@ -348,7 +345,7 @@ TEST_F(FileLayer, WritesThatCannotReachTheDiskAreFailures) {
     EXPECT_FALSE(f.flush());
     EXPECT_TRUE(f.failed());
     EXPECT_FALSE(f.close());
-    ASSERT_TRUE(f.open_read("userstuff/ok.mrk"));
+    ASSERT_TRUE(f.open_write("userstuff/ok2.mrk"));
     EXPECT_FALSE(f.failed());
     EXPECT_TRUE(f.close());
   }
@@ -390,14 +387,15 @@ TEST_F(FileLayer, ReadAllTakesTheWholeFileAndFailsOnWhatIsNone) {
   got = {1, 2, 3};
   EXPECT_TRUE(plat::read_all(".\\userstuff\\empty.PNG", got));
   EXPECT_TRUE(got.empty());
-  EXPECT_EQ(plat::file_size(".\\userstuff\\empty.PNG"), 0);
+  std::int32_t one = 0;
+  EXPECT_EQ(plat::read_ints(".\\userstuff\\empty.PNG", &one, 1), plat::ReadResult::Short);
   got = {1, 2, 3};
   EXPECT_FALSE(plat::read_all(".\\userstuff\\none.PNG", got));
   EXPECT_TRUE(got.empty());
   got = {1, 2, 3};
   EXPECT_FALSE(plat::read_all(".\\userstuff", got));
   EXPECT_TRUE(got.empty());
-  EXPECT_EQ(plat::file_size(".\\userstuff"), -1);
+  EXPECT_NE(plat::read_ints(".\\userstuff", &one, 1), plat::ReadResult::Whole);
 }
 
 // A run of integers: whole when the file holds at least that many (the
@@ -449,12 +447,15 @@ TEST_F(FileLayer, NothingStaysOpen) {
   put_bytes("Grafix/Stron.PNG", le({1, 2}));
   const auto before = open_files();
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(seen(".\\grafix\\stron.png").file, 1);
-    EXPECT_EQ(seen(".\\grafix\\none.png").file, -1);
+    EXPECT_EQ(seen(".\\grafix\\stron.png").ints, 1);
+    EXPECT_EQ(seen(".\\grafix\\none.png").ints, -1);
     plat::File f;
     ASSERT_TRUE(f.open_write("userstuff/w.mrk"));
     f.write_i32(i);
-    ASSERT_TRUE(f.open_read("userstuff/w.mrk"));
+    ASSERT_TRUE(f.open_write("userstuff/w2.mrk"));  // the first closes
+    std::int32_t back = -1;
+    EXPECT_EQ(plat::read_ints("userstuff/w.mrk", &back, 1), plat::ReadResult::Whole);
+    EXPECT_EQ(back, i);
   }
   EXPECT_EQ(open_files(), before);
 }
@@ -498,17 +499,13 @@ TEST_F(FileLayerNames, LittleEndianIntegersAndEndOfFile) {
   const std::vector<unsigned char> want = {1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF,
                                            0x78, 0x56, 0x34, 0x12, 0, 0, 0, 0x80};
   EXPECT_EQ(bytes, want);
-  EXPECT_EQ(plat::file_size(".\\UserStuff\\saved.mrk"), 16);
-  plat::File f;
-  ASSERT_TRUE(f.open_read(".\\UserStuff\\saved.mrk"));
-  std::int32_t v = 0;
-  for (std::int32_t w : {1, -2, 0x12345678, INT_MIN}) {
-    ASSERT_TRUE(f.read_i32(v));
-    EXPECT_EQ(v, w);
-  }
-  v = 77;
-  EXPECT_FALSE(f.read_i32(v));
-  EXPECT_EQ(v, 77);
+  EXPECT_EQ(bytes.size(), 16u);
+  std::int32_t v[5] = {0, 0, 0, 0, 0};
+  ASSERT_EQ(plat::read_ints(".\\UserStuff\\saved.mrk", v, 4), plat::ReadResult::Whole);
+  const std::int32_t w[4] = {1, -2, 0x12345678, INT_MIN};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], w[i]) << "integer " << i;
+  // One more than the file holds.
+  EXPECT_EQ(plat::read_ints(".\\UserStuff\\saved.mrk", v, 5), plat::ReadResult::Short);
   // A file that ends inside an integer.
   {
     FILE* raw = std::fopen("UserStuff/short.mrk", "wb");
@@ -516,13 +513,10 @@ TEST_F(FileLayerNames, LittleEndianIntegersAndEndOfFile) {
     std::fputc(0, raw);
     std::fclose(raw);
   }
-  ASSERT_TRUE(f.open_read(".\\UserStuff\\short.mrk"));
-  EXPECT_FALSE(f.read_i32(v));
-  EXPECT_EQ(v, 77);
-  EXPECT_FALSE(f.open_read(".\\UserStuff\\none.mrk"));
-  EXPECT_FALSE(f.read_i32(v));
-  EXPECT_EQ(plat::file_size(".\\UserStuff\\none.mrk"), -1);
-  EXPECT_EQ(plat::file_size("UserStuff"), -1);
+  EXPECT_EQ(plat::read_ints(".\\UserStuff\\short.mrk", v, 1), plat::ReadResult::Short);
+  EXPECT_EQ(plat::read_ints(".\\UserStuff\\none.mrk", v, 1), plat::ReadResult::Missing);
+  EXPECT_FALSE(plat::read_all(".\\UserStuff\\none.mrk", bytes));
+  EXPECT_FALSE(plat::read_all("UserStuff", bytes));
 }
 
 TEST_F(FileLayerNames, ReadsIgnoreLetterCaseWritesDoNot) {
@@ -533,12 +527,13 @@ TEST_F(FileLayerNames, ReadsIgnoreLetterCaseWritesDoNot) {
   }
   plat::File f;
   std::int32_t v = 0;
-  ASSERT_TRUE(f.open_read(".\\userstuff\\board.png"));
-  ASSERT_TRUE(f.read_i32(v));
+  ASSERT_EQ(plat::read_ints(".\\userstuff\\board.png", &v, 1), plat::ReadResult::Whole);
   EXPECT_EQ(v, 42);
-  EXPECT_EQ(plat::file_size("USERSTUFF/BOARD.png"), 4);
-  EXPECT_FALSE(f.open_read(".\\userstuff\\boards.png"));
-  EXPECT_FALSE(f.open_read(".\\nothing\\board.png"));
+  std::vector<unsigned char> bytes;
+  ASSERT_TRUE(plat::read_all("USERSTUFF/BOARD.png", bytes));
+  EXPECT_EQ(bytes.size(), 4u);
+  EXPECT_EQ(plat::read_ints(".\\userstuff\\boards.png", &v, 1), plat::ReadResult::Missing);
+  EXPECT_EQ(plat::read_ints(".\\nothing\\board.png", &v, 1), plat::ReadResult::Missing);
   // A write goes to the name as written.
   ASSERT_TRUE(f.open_write(".\\UserStuff\\board.png"));
   f.close();

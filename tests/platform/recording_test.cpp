@@ -23,7 +23,7 @@ using K = DrawCall::Kind;
 using Frame = std::vector<DrawCall>;
 
 DrawCall pic(int handle, int frame, int x, int y) {
-  DrawCall c(K::Picture);
+  DrawCall c(K::Blit);
   c.handle = handle, c.frame = frame, c.x = x, c.y = y;
   return c;
 }
@@ -54,7 +54,7 @@ std::string show(const Frame& f) {
 // Makes the calls of `f` (a Present among them presents).
 void play(plat::Platform& p, const Frame& f) {
   for (const DrawCall& c : f) switch (c.kind) {
-      case K::Picture: p.draw(c.handle, c.x, c.y, c.frame); break;
+      case K::Blit: p.draw(c.handle, c.x, c.y, c.frame); break;
       case K::Scaled: p.draw_scaled(c.handle, c.frame, c.x, c.y, c.w, c.h); break;
       case K::Text: p.draw_text(c.x, c.y, c.text); break;
       case K::Clear: p.clear(); break;
@@ -359,7 +359,7 @@ TEST(DrawLog, CallsOfAFrameAndThePresentedFrame) {
   const auto& log = p.frame_draws();
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0].kind, plat::DrawCall::Clear);
-  EXPECT_EQ(log[1].kind, plat::DrawCall::Picture);
+  EXPECT_EQ(log[1].kind, plat::DrawCall::Blit);
   EXPECT_EQ(log[1].handle, w);
   EXPECT_EQ(log[1].x, 5);
   EXPECT_EQ(log[1].y, 6);

@@ -29,7 +29,7 @@ TEST(SdlBackEnd, OpensOnTheDummyDriver) {
   // not drawn again.
   ASSERT_EQ(p->frame_draws().size(), 4u);
   EXPECT_EQ(p->frame_draws()[0].kind, plat::DrawCall::Clear);
-  EXPECT_EQ(p->frame_draws()[1].kind, plat::DrawCall::Picture);
+  EXPECT_EQ(p->frame_draws()[1].kind, plat::DrawCall::Blit);
   EXPECT_EQ(p->frame_draws()[2].kind, plat::DrawCall::Text);
   EXPECT_EQ(p->frame_draws()[3].kind, plat::DrawCall::Present);
 }

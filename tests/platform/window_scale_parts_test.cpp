@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render.h"
+#include "platform/canvas.h"
 #include "platform/window_scale.h"
 
 namespace {

@@ -26,14 +26,14 @@ namespace {
 std::string str(const DrawCall& c) {
   auto n = [](int v) { return " " + std::to_string(v); };
   switch (c.kind) {
-    case DrawCall::Picture: return "P" + n(c.handle) + n(c.frame) + n(c.x) + n(c.y);
+    case DrawCall::Blit: return "P" + n(c.handle) + n(c.frame) + n(c.x) + n(c.y);
     case DrawCall::Scaled: return "S" + n(c.handle) + n(c.frame) + n(c.x) + n(c.y) + n(c.w) + n(c.h);
     case DrawCall::Text: return "T" + n(c.x) + n(c.y) + " " + c.text;
     default: return "?";
   }
 }
 
-std::string P(int h, int f, int x, int y) { return str([&] { DrawCall c(DrawCall::Picture); c.handle = h, c.frame = f, c.x = x, c.y = y; return c; }()); }
+std::string P(int h, int f, int x, int y) { return str([&] { DrawCall c(DrawCall::Blit); c.handle = h, c.frame = f, c.x = x, c.y = y; return c; }()); }
 std::string T(int x, int y, const std::string& s) { return "T " + std::to_string(x) + " " + std::to_string(y) + " " + s; }
 
 // Runs the late screens alone and returns their draws as text.
@@ -160,7 +160,7 @@ TEST(MoveForMeScreen, NoticeDrawsBackdropRowsThenThePictureColumn) {
   };
   long from = -1;
   for (const DrawCall& c : d)
-    if (c.kind == DrawCall::Picture && c.handle == want[0].handle && c.x == 22 && c.y == 20) {
+    if (c.kind == DrawCall::Blit && c.handle == want[0].handle && c.x == 22 && c.y == 20) {
       from = &c - d.data();
       break;
     }
@@ -169,7 +169,7 @@ TEST(MoveForMeScreen, NoticeDrawsBackdropRowsThenThePictureColumn) {
   for (long i = from; i < static_cast<long>(d.size()) && got.size() < want.size(); ++i) {
     const DrawCall& c = d[i];
     if (c.kind == DrawCall::Text && c.x == 30) got.push_back({-1, 0, c.x, c.y});
-    else if (c.kind == DrawCall::Picture && (c.x == 22 || c.x == 480))
+    else if (c.kind == DrawCall::Blit && (c.x == 22 || c.x == 480))
       got.push_back({c.handle, c.frame, c.x, c.y});
   }
   EXPECT_EQ(got, want);
@@ -199,7 +199,7 @@ TEST(LateScreens, ComputerTurnAndMoveForMeScreensShowWhileTheComputerPlays) {
   int ruh = 0, dil1_dial = 0, dil1_legend = 0;
   for (const DrawCall& c : d) {
     ruh += c.handle == t.pic(&Pictures::ruh);
-    dil1_dial += c.handle == t.pic(&Pictures::dil1) && c.kind == DrawCall::Picture && c.x == 330;
+    dil1_dial += c.handle == t.pic(&Pictures::dil1) && c.kind == DrawCall::Blit && c.x == 330;
     dil1_legend += c.handle == t.pic(&Pictures::dil1) && c.kind == DrawCall::Scaled && c.w == 80 && c.h == 25;
   }
   EXPECT_EQ(ruh, 3);

@@ -254,7 +254,7 @@ TEST(FireToggles, EachClassLampStandsAtItsPlace) {
     step_posture_and_fire(t.g);
     std::vector<int> xs;
     for (const DrawCall& d : t.p.current_draws())
-      if (d.kind == DrawCall::Picture && d.handle == t.g.pic.on) {
+      if (d.kind == DrawCall::Blit && d.handle == t.g.pic.on) {
         EXPECT_EQ(d.y, 740);
         xs.push_back(d.x);
       }
@@ -359,7 +359,7 @@ TEST(MiddlePanelDraws, OpenPalettesAreDrawnInTheFrameChitsThenGrounds) {
     std::vector<DrawCall> got;
     bool started = false;
     for (const DrawCall& d : t.draws())
-      if (d.kind == DrawCall::Picture && (started |= d.handle == t.pic(&Pictures::drop)) &&
+      if (d.kind == DrawCall::Blit && (started |= d.handle == t.pic(&Pictures::drop)) &&
           (d.handle == t.pic(&Pictures::drop) || d.handle == t.pic(&Pictures::chits) ||
            d.handle == t.pic(&Pictures::ground)))
         got.push_back(d);

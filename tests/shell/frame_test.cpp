@@ -36,13 +36,13 @@ TEST(FrameLoop, DrawingOrderOfTheBoardSteps) {
   // bd, then tiles, then grid, then chits, then overlay and banner.
   auto first = [&](int h) {
     for (size_t i = 0; i < d.size(); ++i)
-      if (d[i].kind == DrawCall::Picture && d[i].handle == h) return int(i);
+      if (d[i].kind == DrawCall::Blit && d[i].handle == h) return int(i);
     return -1;
   };
   auto last = [&](int h) {
     int k = -1;
     for (size_t i = 0; i < d.size(); ++i)
-      if (d[i].kind == DrawCall::Picture && d[i].handle == h) k = int(i);
+      if (d[i].kind == DrawCall::Blit && d[i].handle == h) k = int(i);
     return k;
   };
   EXPECT_LT(last(g.pic.thehextiles), first(g.pic.hexbase));

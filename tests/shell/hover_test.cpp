@@ -44,7 +44,7 @@ std::vector<std::string> corner_lines(const NullGame& t) {
     if (c.x < 800 || c.x >= 957 || c.y < 700) continue;
     if (c.kind == DrawCall::Text)
       out.push_back(c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y));
-    else if (c.kind == DrawCall::Picture)
+    else if (c.kind == DrawCall::Blit)
       out.push_back(name(c.handle) + ":" + std::to_string(c.frame) + "@" + std::to_string(c.x) + "," +
                     std::to_string(c.y));
   }
@@ -167,7 +167,7 @@ TEST(HoverPanel, TargetedByPicturesOnlyForThePlayersChitAndOnlyWithoutCpuHelp) {
     EXPECT_EQ(t.g.drawsaveload, c.hides_buttons ? 1 : 0) << c.code << " aicon " << c.aicon;
     std::vector<std::array<int, 4>> pics;  // handle, frame, x, y
     for (const DrawCall& d : corner(t))
-      if (d.kind == DrawCall::Picture) pics.push_back({d.handle, d.frame, d.x, d.y});
+      if (d.kind == DrawCall::Blit) pics.push_back({d.handle, d.frame, d.x, d.y});
     std::vector<std::array<int, 4>> want = {{t.pic(&Pictures::chits), c.code, 810, 710}};
     if (c.pictures) {
       want.push_back({t.pic(&Pictures::chits), c.mark, 950, 710});
@@ -201,9 +201,9 @@ TEST(HoverPanel, PanelDrawingOrder) {
   std::vector<std::string> seq;
   for (const DrawCall& d : corner(t)) {
     if (d.kind == DrawCall::Text) seq.push_back(d.text);
-    if (d.kind == DrawCall::Picture && d.handle == t.pic(&Pictures::chits)) seq.push_back("chit " + std::to_string(d.frame));
-    if (d.handle == t.pic(&Pictures::tinit8) && d.kind == DrawCall::Picture) seq.push_back("tinit8");
-    if (d.handle == t.pic(&Pictures::tinit9) && d.kind == DrawCall::Picture) seq.push_back("tinit9");
+    if (d.kind == DrawCall::Blit && d.handle == t.pic(&Pictures::chits)) seq.push_back("chit " + std::to_string(d.frame));
+    if (d.handle == t.pic(&Pictures::tinit8) && d.kind == DrawCall::Blit) seq.push_back("tinit8");
+    if (d.handle == t.pic(&Pictures::tinit9) && d.kind == DrawCall::Blit) seq.push_back("tinit9");
   }
   const std::vector<std::string> want = {"chit 33", "Moved 2", "Fired 1", "chit 70", "tinit8",
                                          "tinit9",  "STR 13",  "CAV10-15"};

@@ -224,7 +224,7 @@ TEST(PointerReads, CursorsReadThePointersYThenItsX) {
       frame(*g);
       int found = 0;
       for (const plat::DrawCall& d : p.frame_draws()) {
-        if (d.kind != plat::DrawCall::Picture || d.handle != c.handle || d.frame != c.frame) continue;
+        if (d.kind != plat::DrawCall::Blit || d.handle != c.handle || d.frame != c.frame) continue;
         if (d.x == c.button_x && d.y == c.button_y) continue;
         ++found;
         const int x_query = d.x + c.dx - kX0, y_query = d.y + c.dy - kY0;

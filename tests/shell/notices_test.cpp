@@ -34,7 +34,7 @@ std::vector<Placed> notices(const support::NullGame& t) {
                          t.pic(&Pictures::ngoodit2), t.pic(&Pictures::minimap2)};
   std::vector<Placed> out;
   for (const DrawCall& c : t.draws())
-    if (c.kind == DrawCall::Picture && std::find(std::begin(handles), std::end(handles), c.handle) != std::end(handles))
+    if (c.kind == DrawCall::Blit && std::find(std::begin(handles), std::end(handles), c.handle) != std::end(handles))
       out.push_back({c.handle, c.x, c.y});
   return out;
 }

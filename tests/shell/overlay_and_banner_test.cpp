@@ -41,7 +41,7 @@ TEST(Overlay, ScreenedIsFrameZeroAtTheOrigin) {
   t.idle();
   const auto d = t.of(&Pictures::screened);
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].kind, DrawCall::Picture);
+  EXPECT_EQ(d[0].kind, DrawCall::Blit);
   EXPECT_EQ(d[0].x, 0);
   EXPECT_EQ(d[0].y, 0);
   EXPECT_EQ(d[0].frame, 0);

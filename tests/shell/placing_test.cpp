@@ -446,7 +446,7 @@ TEST(Placing, OnlyWhatIsInHandFollowsThePointer) {
     t.idle(300, 650);
     std::vector<std::pair<const char*, int>> got;
     for (const DrawCall& d : t.draws()) {
-      if (d.kind != DrawCall::Picture || d.x != 271 || d.y != 629) continue;
+      if (d.kind != DrawCall::Blit || d.x != 271 || d.y != 629) continue;
       if (d.handle == t.pic(&Pictures::chits)) got.push_back({"chits", d.frame});
       if (d.handle == t.pic(&Pictures::ground)) got.push_back({"ground", d.frame});
     }

@@ -115,7 +115,7 @@ TEST(ReportButton, DrawnAtItsPlaceInEveryFrame) {
         t.idle();
         const auto d = t.of(&Pictures::report);
         ASSERT_EQ(d.size(), 1u);
-        EXPECT_EQ(d[0].kind, plat::DrawCall::Picture);
+        EXPECT_EQ(d[0].kind, plat::DrawCall::Blit);
         EXPECT_EQ(d[0].x, 335);
         EXPECT_EQ(d[0].y, 724);
         EXPECT_EQ(d[0].frame, 0);
@@ -130,7 +130,7 @@ TEST(ReportButton, OnePixelInsideAndOutsideEachEdge) {
   const auto reports_drawn = [](const GameState& g) {
     size_t n = 0;
     for (const plat::DrawCall& c : g.pf->frame_draws())
-      n += (c.kind == plat::DrawCall::Picture || c.kind == plat::DrawCall::Scaled) && c.handle == g.pic.reports;
+      n += (c.kind == plat::DrawCall::Blit || c.kind == plat::DrawCall::Scaled) && c.handle == g.pic.reports;
     return n;
   };
   const std::vector<support::Control> controls = {
@@ -296,7 +296,7 @@ TEST(Report, LayoutInOrder) {
   const auto& d = t.draws();
   long start = -1;
   for (long i = 0; i < static_cast<long>(d.size()); ++i)
-    if (d[i].handle == t.pic(&Pictures::reports) && d[i].kind == DrawCall::Picture) start = i;
+    if (d[i].handle == t.pic(&Pictures::reports) && d[i].kind == DrawCall::Blit) start = i;
   ASSERT_GE(start, 0);
   ASSERT_GE(static_cast<long>(d.size()), start + static_cast<long>(std::size(want)));
   const int handles[] = {t.pic(&Pictures::reports), t.pic(&Pictures::on), t.pic(&Pictures::ry1),
@@ -311,7 +311,7 @@ TEST(Report, LayoutInOrder) {
       ASSERT_EQ(c.kind, DrawCall::Text) << "row " << k + 1;
       EXPECT_EQ(c.text.substr(0, std::string(w.text).size()), w.text) << "row " << k + 1;
     } else {
-      ASSERT_EQ(c.kind, DrawCall::Picture) << "row " << k + 1;
+      ASSERT_EQ(c.kind, DrawCall::Blit) << "row " << k + 1;
       std::string name = "?";
       for (int i = 0; i < 5; ++i)
         if (c.handle == handles[i]) name = names[i];

@@ -33,7 +33,7 @@ std::vector<std::string> step_draws(NullGame& t) {
   step_right_panel(t.g);
   std::vector<std::string> out;
   for (const DrawCall& c : t.p.current_draws())
-    out.push_back(c.kind == DrawCall::Picture ? P(c.handle, c.x, c.y) + (c.frame ? " f" : "") : "other");
+    out.push_back(c.kind == DrawCall::Blit ? P(c.handle, c.x, c.y) + (c.frame ? " f" : "") : "other");
   return out;
 }
 

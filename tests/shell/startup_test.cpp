@@ -128,7 +128,7 @@ class FilePlatform : public plat::NullPlatform {
 std::vector<plat::DrawCall> at(const std::vector<plat::DrawCall>& v, int x, int y) {
   std::vector<plat::DrawCall> out;
   for (const auto& c : v)
-    if (c.kind == plat::DrawCall::Picture && c.x == x && c.y == y) out.push_back(c);
+    if (c.kind == plat::DrawCall::Blit && c.x == x && c.y == y) out.push_back(c);
   return out;
 }
 
@@ -212,7 +212,7 @@ TEST(StartUp, WithThePicturesGrabsTheBoardIntoAmpz) {
   // The only picture start-up draws is bd, and nothing is presented.
   int draws = 0;
   for (const plat::DrawCall& c : p.current_draws()) {
-    EXPECT_EQ(c.kind, plat::DrawCall::Picture);
+    EXPECT_EQ(c.kind, plat::DrawCall::Blit);
     EXPECT_EQ(c.handle, g->pic.bd);
     ++draws;
   }
@@ -350,7 +350,7 @@ TEST(StartUpPictures, GridEdgePiecesShowTheirFiles) {
     // The frame opens with the clear and the board picture.
     ASSERT_GE(d.size(), 2u);
     EXPECT_EQ(d[0].kind, plat::DrawCall::Clear);
-    EXPECT_EQ(d[1].kind, plat::DrawCall::Picture);
+    EXPECT_EQ(d[1].kind, plat::DrawCall::Blit);
     EXPECT_EQ(d[1].handle, bd);
     EXPECT_EQ(d[1].x, 0);
     EXPECT_EQ(d[1].y, 0);

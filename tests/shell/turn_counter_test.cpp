@@ -21,7 +21,7 @@ TEST(TurnCounter, OpensTheLateScreens) {
     run_late_screens(t.g);
     const std::vector<DrawCall>& d = t.p.current_draws();
     ASSERT_GE(d.size(), 2u);
-    EXPECT_EQ(d[0].kind, DrawCall::Picture);
+    EXPECT_EQ(d[0].kind, DrawCall::Blit);
     EXPECT_EQ(d[0].handle, t.pic(&Pictures::tblack));
     EXPECT_EQ(d[0].frame, 0);
     EXPECT_EQ(d[0].x, 640);

@@ -167,7 +167,7 @@ struct Game {
   std::vector<plat::DrawCall> of(std::int32_t sk::Pictures::*h) const {
     std::vector<plat::DrawCall> out;
     for (const plat::DrawCall& c : draws())
-      if ((c.kind == plat::DrawCall::Picture || c.kind == plat::DrawCall::Scaled) && c.handle == g.pic.*h)
+      if ((c.kind == plat::DrawCall::Blit || c.kind == plat::DrawCall::Scaled) && c.handle == g.pic.*h)
         out.push_back(c);
     return out;
   }
@@ -266,7 +266,7 @@ RangeRandom& start_computer_turn(Game<P>& t, std::deque<int> twenty, TurnStart h
 inline std::vector<plat::DrawCall> with_handle(const std::vector<plat::DrawCall>& v, int h) {
   std::vector<plat::DrawCall> out;
   for (const plat::DrawCall& c : v)
-    if (c.kind == plat::DrawCall::Picture && c.handle == h) out.push_back(c);
+    if (c.kind == plat::DrawCall::Blit && c.handle == h) out.push_back(c);
   return out;
 }
 

@@ -1,7 +1,7 @@
 // Working folders for tests and benchmarks: the built run folder (where the
 // game's relative picture paths resolve), scratch folders that vanish at the
 // end, and the byte-level file helpers the save tests read files with.
-// Free of the test framework: the benchmarks include it too.
+// Needs no GoogleTest: the benchmarks include it too.
 #pragma once
 
 #include <stdlib.h>

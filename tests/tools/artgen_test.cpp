@@ -201,7 +201,7 @@ TEST(Art, HeadlessStartUpLoadsEveryPicture) {
       continue;
     }
     int w = 0, h = 0;
-    if (d.kind == plat::DrawCall::Picture)
+    if (d.kind == plat::DrawCall::Blit)
       w = p.pic_width(d.handle), h = p.pic_height(d.handle);
     else if (d.kind == plat::DrawCall::Scaled)
       w = d.w, h = d.h;
@@ -213,7 +213,7 @@ TEST(Art, HeadlessStartUpLoadsEveryPicture) {
     for (const Area& a : kPicturelessControls)
       reaches = reaches || !(d.x >= a.x_hi || d.x + w <= a.x_lo + 1 || d.y >= a.y_hi || d.y + h <= a.y_lo + 1);
     if (!reaches) continue;
-    const bool whole = d.kind == plat::DrawCall::Picture && d.x == 0 && d.y == 0 && d.frame == 0;
+    const bool whole = d.kind == plat::DrawCall::Blit && d.x == 0 && d.y == 0 && d.frame == 0;
     if (whole && d.handle == g->pic.bd && overlay_at < 0)
       board_at = i;
     else if (whole && d.handle == g->pic.screened && board_at > 0)
@@ -283,7 +283,7 @@ TEST(Art, HeadlessPopulatedFrame) {
   auto draws_of = [&](int handle) {
     std::vector<plat::DrawCall> out;
     for (const plat::DrawCall& d : p.frame_draws())
-      if (d.kind == plat::DrawCall::Picture && d.handle == handle) out.push_back(d);
+      if (d.kind == plat::DrawCall::Blit && d.handle == handle) out.push_back(d);
     return out;
   };
   const auto chit_draws = draws_of(g->pic.chits);

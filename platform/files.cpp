@@ -1,50 +1,22 @@
-// Parts of the platform shared by both back ends: the random sequence and
-// the file layer.
+// The file layer both back ends share: paths, reads, writes, and the sets of
+// saved files replaced together.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "platform/logged_random.h"
 #include "platform/platform.h"
 
 namespace plat {
 
-// ---------------------------------------------------------------- random
-int ScriptedRandom::draw(int a, int b) {
-  int v;
-  if (!values_.empty()) {
-    v = values_.front();
-    values_.pop_front();
-    const int lo = a < b ? a : b, hi = a < b ? b : a;
-    if (strict && (v < lo || v > hi))
-      throw std::logic_error("scripted draw " + std::to_string(v) + " outside " +
-                             std::to_string(a) + ".." + std::to_string(b));
-  } else {
-    v = fallback_.draw(a, b);
-  }
-  log_.push_back({a, b, v});
-  return v;
-}
-
-RecordingRandom::RecordingRandom(std::uint64_t seed) {
-  if (seed != 0) inner_.state_ = seed | 1ULL;
-}
-
-int RecordingRandom::draw(int a, int b) {
-  const int v = inner_.draw(a, b);
-  log_.push_back({a, b, v});
-  return v;
-}
-
-// ---------------------------------------------------------------- files
 namespace {
 bool durable = true;
 FileFault file_fault = nullptr;
@@ -112,30 +84,11 @@ std::string read_path(const std::string& path) {
 
 File::~File() { close(); }
 
-bool File::open_read(const std::string& path) {
-  close();
-  failed_ = false;
-  fp_ = std::fopen(read_path(path).c_str(), "rb");
-  return fp_ != nullptr;
-}
-
 bool File::open_write(const std::string& path) {
   close();
   failed_ = false;
   fp_ = std::fopen(native_path(path).c_str(), "wb");
-  writing_ = fp_ != nullptr;
   return fp_ != nullptr;
-}
-
-bool File::read_i32(std::int32_t& v) {
-  if (!fp_) return false;
-  unsigned char b[4];
-  if (std::fread(b, 1, 4, static_cast<FILE*>(fp_)) != 4) return false;
-  const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                          (static_cast<std::uint32_t>(b[2]) << 16) |
-                          (static_cast<std::uint32_t>(b[3]) << 24);
-  v = static_cast<std::int32_t>(u);
-  return true;
 }
 
 bool File::write_i32(std::int32_t v) {
@@ -163,16 +116,9 @@ bool File::close() {
   fp_ = nullptr;
   if (std::fflush(f) != 0) failed_ = true;
   // What was written reaches the disk before the caller renames it into place.
-  if (writing_ && durable && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
-  writing_ = false;
+  if (durable && !failed_ && ::fsync(fileno(f)) != 0 && errno != EINVAL) failed_ = true;
   if (std::fclose(f) != 0) failed_ = true;
   return !failed_;
-}
-
-long long file_size(const std::string& path) {
-  struct stat st;
-  if (::stat(read_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_size);
 }
 
 bool read_all(const std::string& path, std::vector<unsigned char>& out) {

@@ -1,9 +1,10 @@
-// Pictures and the pixel routines of the compositor, shared by both back
-// ends. Every picture's alpha is 0 or 255 (cut at load, at creation and at
-// a grab), and drawing never blends: a pixel is either taken or left.
-#include "platform/render.h"
+// The canvas: pictures and the pixel routines, shared by both back ends.
+// Every picture's alpha is 0 or 255 (cut at load, at creation and at a
+// grab), and drawing never blends: a pixel is either taken or left.
+#include "platform/canvas.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace plat {
@@ -12,25 +13,10 @@ extern const unsigned char kFont8x16[95][16];
 
 namespace {
 
-// Largest picture side we keep (decoding stops there as well).
-constexpr int kMaxSide = 16384;
 // Scaled draws larger than this on a side are not drawn.
 constexpr long long kMaxScaled = 65535;
 // Runs of opaque pixels closer than this are drawn as one mixed run.
 constexpr int kSpanGap = 8;
-
-// Applies the load flags: masked pictures without alpha get black cut out;
-// alpha is cut hard at one half, as every draw takes it.
-void apply_flags(Image& img, int flags) {
-  if (flags == -1) flags = 3;  // -1: the default, which is masked
-  const bool masked = (flags & kFlagMasked) != 0;
-  for (auto& p : img.px) {
-    if (!img.has_alpha)
-      p = (masked && (p & 0xFFFFFFu) == 0) ? 0u : (p | 0xFF000000u);
-    else
-      p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0xFFFFFFu);
-  }
-}
 
 // All-ones where the pixel is opaque, zero where it is transparent.
 inline std::uint32_t opaque_mask(std::uint32_t s) {
@@ -60,15 +46,13 @@ void scaled_row_solid(std::uint32_t* __restrict d, const std::uint32_t* __restri
   for (int i = 0; i < n; ++i) d[i] = s[xs[i]];
 }
 
-// The on-screen part of a rectangle in a target; false when none.
-struct Clip {
-  int x0, y0, x1, y1;
-};
-bool clip(const Target& t, long long x, long long y, long long w, long long h, Clip& c) {
+// The on-screen part of a rectangle in a target; false (and c untouched)
+// when none.
+bool clip(const Target& t, long long x, long long y, long long w, long long h, Rect& c) {
   const long long x0 = std::max<long long>(x, t.x0), y0 = std::max<long long>(y, t.y0);
   const long long x1 = std::min<long long>(x + w, t.x1), y1 = std::min<long long>(y + h, t.y1);
   if (w <= 0 || h <= 0 || x0 >= x1 || y0 >= y1) return false;
-  c = Clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
+  c = Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1)};
   return true;
 }
 
@@ -80,7 +64,7 @@ const Target kScreen{nullptr, kScreenW, 0, 0, kScreenW, kScreenH};
 // same for rows; the samples do not depend on the clipping.
 void draw_scaled(const Target& t, const Picture& p, int cell, long long x, long long y,
                  long long w, long long h) {
-  Clip c;
+  Rect c;
   if (!clip(t, x, y, w, h, c)) return;
   const std::uint64_t incx = (static_cast<std::uint64_t>(p.cw) << 16) / static_cast<std::uint64_t>(w);
   const std::uint64_t incy = (static_cast<std::uint64_t>(p.ch) << 16) / static_cast<std::uint64_t>(h);
@@ -138,16 +122,6 @@ void make_spans(Picture& p) {
   p.row_first.back() = static_cast<std::uint32_t>(p.spans.size());
   p.solid = solid;
   p.spans_stale = false;
-}
-
-bool load_image(const std::string& path, int flags, Image& img) {
-  std::vector<unsigned char> bytes;
-  if (!read_all(path, bytes)) return false;
-  Image got;
-  if (!decode_png(bytes, got) || got.w <= 0 || got.h <= 0) return false;
-  apply_flags(got, flags);
-  img = std::move(got);
-  return true;
 }
 
 Canvas::Canvas() {
@@ -249,9 +223,8 @@ void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int fra
     for (int i = 0; i < p->cw; ++i) {
       const long long sx = static_cast<long long>(x) + i;
       if (sx >= 0 && sx < kScreenW && sy >= 0 && sy < kScreenH) {
-        // Created pictures are masked: pure black comes out transparent.
-        const std::uint32_t v = screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)];
-        out[i] = (v & 0xFFFFFFu) == 0 ? 0u : v | 0xFF000000u;
+        // Created pictures are masked.
+        out[i] = masked_pixel(screen[static_cast<size_t>(sy) * kScreenW + static_cast<size_t>(sx)]);
       } else
         out[i] = 0;  // off the screen: nothing to take
     }
@@ -260,25 +233,32 @@ void Canvas::grab(const std::uint32_t* screen, int handle, int x, int y, int fra
   p->spans_stale = true;
 }
 
-void Canvas::draw_picture(const Target& t, const Picture& pc, int frame, int x, int y) {
-  Clip c;
-  if (!clip(t, x, y, pc.cw, pc.ch, c)) return;
-  Picture& p = const_cast<Picture&>(pc);  // the spans are a cache of the pixels
-  if (p.spans_stale) make_spans(p);
+void Canvas::draw_picture(const Target& t, const Picture& p, int frame, int x, int y) {
+  assert(!p.spans_stale);
+  Rect c;
+  if (!clip(t, x, y, p.cw, p.ch, c)) return;
   const int cell = p.first + frame;
-  // The cell's columns [a, b) land on columns [c.x0, c.x1).
+  // The cell's columns [a, b) land on columns [c.x0, c.x1). What the loop
+  // reads of the picture and the target is read once: the pixel stores
+  // could otherwise change it for all the compiler knows.
   const int a = c.x0 - x, b = c.x1 - x;
+  const std::uint32_t* const src0 = p.cell_row(cell, 0);
+  const std::ptrdiff_t src_pitch = p.img.w, dst_pitch = t.pitch;
+  std::uint32_t* const dst0 = t.at(c.x0, c.y0);  // cell column a
+  if (p.solid) {
+    for (int Y = c.y0; Y < c.y1; ++Y)
+      std::memcpy(dst0 + (Y - c.y0) * dst_pitch, src0 + (Y - y) * src_pitch + a,
+                  static_cast<size_t>(b - a) * sizeof(std::uint32_t));
+    return;
+  }
+  const Picture::Span* const spans = p.spans.data();
+  const std::uint32_t* const row_first = p.row_first.data() + static_cast<size_t>(cell) * p.ch;
   for (int Y = c.y0; Y < c.y1; ++Y) {
     const int r = Y - y;
-    const std::uint32_t* src = p.cell_row(cell, r);
-    std::uint32_t* dst = t.at(c.x0, Y);  // cell column a
-    if (p.solid) {
-      std::memcpy(dst, src + a, static_cast<size_t>(b - a) * sizeof(std::uint32_t));
-      continue;
-    }
-    const size_t at = static_cast<size_t>(cell) * p.ch + r;
-    for (std::uint32_t k = p.row_first[at]; k < p.row_first[at + 1]; ++k) {
-      const Picture::Span& sp = p.spans[k];
+    const std::uint32_t* src = src0 + r * src_pitch;
+    std::uint32_t* dst = dst0 + (Y - c.y0) * dst_pitch;
+    for (std::uint32_t k = row_first[r], end = row_first[r + 1]; k < end; ++k) {
+      const Picture::Span& sp = spans[k];
       const int lo = std::max(sp.x0, a), hi = std::min(sp.x1, b);
       if (lo >= hi) continue;
       if (sp.mixed)
@@ -302,20 +282,30 @@ void Canvas::draw_text(const Target& t, int x, int y, std::string_view s) {
   }
 }
 
+inline Picture* Canvas::drawn(const DrawCall& c, long long& w, long long& h) {
+  Picture* p = find(c.handle);
+  if (!p || c.frame < 0 || c.frame >= p->count) return nullptr;
+  if (c.kind == DrawCall::Blit) {
+    w = p->cw, h = p->ch;
+  } else {
+    if (c.w > kMaxScaled || c.h > kMaxScaled) return nullptr;
+    w = c.w, h = c.h;
+  }
+  // The spans are made from the pixels as they are now, at the first draw
+  // or measure after a change.
+  if (p->spans_stale) make_spans(*p);
+  return p;
+}
+
 void Canvas::draw(const Target& t, const DrawCall& c) {
+  long long w = 0, h = 0;
   switch (c.kind) {
-    case DrawCall::Picture: {
-      const Picture* p = find(c.handle);
-      if (p && c.frame >= 0 && c.frame < p->count) draw_picture(t, *p, c.frame, c.x, c.y);
+    case DrawCall::Blit:
+      if (const Picture* p = drawn(c, w, h)) draw_picture(t, *p, c.frame, c.x, c.y);
       break;
-    }
-    case DrawCall::Scaled: {
-      Picture* p = find(c.handle);
-      if (!p || c.frame < 0 || c.frame >= p->count || c.w > kMaxScaled || c.h > kMaxScaled) break;
-      if (p->spans_stale) make_spans(*p);
-      draw_scaled(t, *p, p->first + c.frame, c.x, c.y, c.w, c.h);
+    case DrawCall::Scaled:
+      if (const Picture* p = drawn(c, w, h)) draw_scaled(t, *p, p->first + c.frame, c.x, c.y, w, h);
       break;
-    }
     case DrawCall::Text:
       draw_text(t, c.x, c.y, c.text);
       break;
@@ -332,17 +322,10 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
   long long w = 0, h = 0;
   solid = false;
   switch (c.kind) {
-    case DrawCall::Picture:
+    case DrawCall::Blit:
     case DrawCall::Scaled: {
-      Picture* p = find(c.handle);
-      if (!p || c.frame < 0 || c.frame >= p->count) return false;
-      if (c.kind == DrawCall::Picture) {
-        w = p->cw, h = p->ch;
-      } else {
-        if (c.w > kMaxScaled || c.h > kMaxScaled) return false;
-        w = c.w, h = c.h;
-      }
-      if (p->spans_stale) make_spans(*p);
+      const Picture* p = drawn(c, w, h);
+      if (!p) return false;
       solid = p->solid;
       break;
     }
@@ -357,14 +340,12 @@ bool Canvas::box(const DrawCall& c, Rect& r, bool& solid) {
     case DrawCall::Kept:  // drawn by the back end that keeps it
       return false;
   }
-  Clip k;
-  if (!clip(kScreen, c.x, c.y, w, h, k)) return solid = false;
-  r = Rect{k.x0, k.y0, k.x1, k.y1};
+  if (!clip(kScreen, c.x, c.y, w, h, r)) return solid = false;
   return true;
 }
 
 bool Canvas::changed_after(const DrawCall& c, std::uint64_t since) const {
-  if (c.kind != DrawCall::Picture && c.kind != DrawCall::Scaled) return false;
+  if (c.kind != DrawCall::Blit && c.kind != DrawCall::Scaled) return false;
   const Picture* p = find(c.handle);
   return p && p->changed > since;
 }

@@ -1,7 +1,7 @@
-// The compositor: the picture store and every drawing routine, on the CPU,
-// into one 1024 x 768 frame buffer. The window back end and the headless
-// one both draw through it, so what a test reads back is what the screen
-// shows.
+// The canvas: the picture store and every drawing routine, on the CPU, into
+// a block of the 1024 x 768 screen. The compositor (compositor.h) draws each
+// frame's calls through it for the window back end and the headless one
+// alike, so what a test reads back is what the screen shows.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +21,6 @@ namespace plat {
 // Screen size every drawing works in.
 constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr std::size_t kScreenPixels = static_cast<std::size_t>(kScreenW) * kScreenH;
-
-// Image flags: masked (black transparent in a picture without alpha).
-constexpr int kFlagMasked = 1;
 
 // Frame buffer pixels are 0xFFRRGGBB; a cleared screen is opaque black.
 constexpr std::uint32_t kBlack = 0xFF000000u;
@@ -88,6 +85,7 @@ class Canvas {
 
   // One recorded call drawn into t (Present draws nothing).
   void draw(const Target& t, const DrawCall& c);
+  // A frame of a picture whose spans are fresh (see make_spans).
   void draw_picture(const Target& t, const Picture& p, int frame, int x, int y);
   void draw_text(const Target& t, int x, int y, std::string_view s);
   // The part of the screen the call can change, clipped to the screen, and
@@ -105,6 +103,10 @@ class Canvas {
 
  private:
   int add(std::unique_ptr<Picture> p);
+  // The picture the Blit or Scaled call `c` draws, its spans fresh, and
+  // the size it takes on the screen; null when the call draws nothing (no
+  // such picture or frame, or a scaled size past the largest drawn).
+  Picture* drawn(const DrawCall& c, long long& w, long long& h);
   // A picture file as a load reads it: taken from the loads given ahead, or
   // read now.
   bool load(const std::string& path, int flags, Image& img);
@@ -118,9 +120,5 @@ class Canvas {
 
 // Makes the spans of a picture whose pixels changed.
 void make_spans(Picture& p);
-
-// Reads and decodes a picture file (content decides, not the name) and
-// applies the load flags. False for a missing or undecodable file.
-bool load_image(const std::string& path, int flags, Image& img);
 
 }  // namespace plat
