@@ -3,14 +3,11 @@
 // session, and of hand-made call lists, the presented pixels are those of
 // the same calls composed whole.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -21,7 +18,6 @@
 #include "board/board.h"
 #include "platform/canvas.h"
 #include "platform/headless.h"
-#include "platform/image.h"
 #include "shell/shell.h"
 #include "shell/turn.h"
 #include "state/state.h"
@@ -29,123 +25,13 @@
 #include "tests/support/random_battle.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/whole_frames.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using plat::DrawCall;
 using plat::HeadlessPlatform;
-
-// The back ends of these tests play as a player would where a wait of the
-// game finds no scripted input left to end it: the player lets go of the
-// buttons, then brings the pointer back onto the middle of the board (off
-// the screen edges, over a hex of the view window).
-struct Player : HeadlessPlatform {
-  void wait_tick() override {
-    if (script_done()) {
-      if (mouse_down(plat::BUTTON_LEFT))
-        release(plat::BUTTON_LEFT, frames());
-      else if (mouse_down(plat::BUTTON_RIGHT))
-        release(plat::BUTTON_RIGHT, frames());
-      else if (mouse_x() != kRestX || mouse_y() != kRestY)
-        move(kRestX, kRestY, frames());
-    }
-    HeadlessPlatform::wait_tick();
-  }
-  static constexpr int kRestX = 400, kRestY = 300;
-};
-
-// Composes every frame whole, call by call, with no kept drawings: the
-// calls read back before the present make the back buffer draw them all.
-struct Whole : Player {
-  bool draw_kept(int, std::uint64_t) override { return false; }
-  void begin_kept(int, std::uint64_t) override {}
-  void end_kept() override {}
-  void present() override {
-    (void)pixel(0, 0);
-    Player::present();
-  }
-};
-
-// The back end as the game uses it, telling how much of each frame it
-// composed again.
-struct Partial : Player {
-  int tiles() const { return damage().count(); }
-  void present() override {
-    Player::present();
-    per_frame.push_back(tiles());
-  }
-  std::vector<int> per_frame;  // tiles composed again, 0 for an unchanged frame
-};
-
-constexpr int kAllTiles = 32 * 24;
-
-// First presented pixel where the two differ, as "x,y: a b", or "".
-std::string difference(const HeadlessPlatform& a, const HeadlessPlatform& b) {
-  const std::uint32_t* p = a.presented();
-  const std::uint32_t* q = b.presented();
-  if (std::memcmp(p, q, plat::kScreenPixels * sizeof *p) == 0) return "";
-  for (std::size_t i = 0; i < plat::kScreenPixels; ++i)
-    if ((p[i] & 0xFFFFFFu) != (q[i] & 0xFFFFFFu))
-      return std::to_string(i % 1024) + "," + std::to_string(i / 1024) + ": " + std::to_string(p[i] & 0xFFFFFFu) +
-             " not " + std::to_string(q[i] & 0xFFFFFFu);
-  return "";
-}
-
-// ------------------------------------------------------------ the game
-// The same game on both back ends, the same input given to each.
-struct TwoGames {
-  support::InRunFolder here;
-  Partial part;
-  Whole whole;
-  std::unique_ptr<sk::GameState> a, b;
-  int n = 0;
-  int partial_frames = 0, unchanged_frames = 0;
-
-  explicit TwoGames(sk::Edition ed = sk::Edition::Advanced)
-      : a(sk::make_state(ed, &part)), b(sk::make_state(ed, &whole)) {
-    sk::startup(*a);
-    sk::startup(*b);
-  }
-  void both(const std::function<void(sk::GameState&, HeadlessPlatform&)>& f) {
-    f(*a, part);
-    f(*b, whole);
-  }
-  void move(int x, int y) {
-    both([&](sk::GameState&, HeadlessPlatform& p) { p.move(x, y, p.frames()); });
-  }
-  void click(int x, int y, int button) {
-    both([&](sk::GameState&, HeadlessPlatform& p) { p.click(x, y, button, p.frames()); });
-  }
-  void key(int code) {
-    both([&](sk::GameState&, HeadlessPlatform& p) { p.key(code, p.frames()); });
-  }
-  void press(int x, int y, int button) {
-    both([&](sk::GameState&, HeadlessPlatform& p) {
-      p.move(x, y, p.frames());
-      p.press(button, p.frames());
-    });
-  }
-  void release(int button) {
-    both([&](sk::GameState&, HeadlessPlatform& p) { p.release(button, p.frames()); });
-  }
-  void set(const std::function<void(sk::GameState&)>& f) {
-    f(*a);
-    f(*b);
-  }
-  void frames(int k) {
-    for (int i = 0; i < k; ++i, ++n) {
-      sk::frame(*a);
-      sk::frame(*b);
-      ASSERT_EQ(part.frame_draws(), whole.frame_draws()) << "frame " << n;
-      const std::string d = difference(part, whole);
-      ASSERT_EQ(d, "") << "frame " << n << " differs at " << d;
-      const int t = part.per_frame.back();
-      if (t > 0 && t < kAllTiles) ++partial_frames;
-      if (t == 0) ++unchanged_frames;
-    }
-  }
-};
+using support::Op;
+using support::TwoGames;
 
 TEST(WholeFrames, EveryFrameOfAPlayedSessionIsTheWholeFrame) {
   TwoGames t;
@@ -479,40 +365,16 @@ TEST_F(WholeFramesOfRandomPlay, EveryFrameIsTheWholeFrameInBothEditions) {
 }
 
 // ------------------------------------------------------------ call lists
-struct TempPng {
-  TempPng(std::uint32_t rgba_top, std::uint32_t rgba_bottom, int w, int h, int tag) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) px[static_cast<std::size_t>(y) * w + x] = y < h / 2 ? rgba_top : rgba_bottom;
-    path = (fs::temp_directory_path() /
-            ("skirmora_partial_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
-               .string();
-    EXPECT_TRUE(plat::write_png(path, w, h, px, true));
-  }
-  ~TempPng() { fs::remove(path); }
-  std::string path;
-};
-
-// One call of a hand-made frame.
-struct Op {
-  // C clear, P picture, S scaled, T text, L a drawing of slot 9 begins, E
-  // the drawing ends; R kept drawing `pic` (slot `pic` % 10) begins, or is
-  // drawn again whole from what the back end kept of it the last time
-  // (then the calls up to its E are not made).
-  char what = 'C';
-  int pic = 0, x = 0, y = 0, w = 0, h = 0;
-  const char* text = "";
-};
-
-// Frames one after another; each is drawn on both back ends and the
-// presented pixels compared after it.
+// Hand-made frames (support::Op), one after another; each is drawn on both
+// back ends and the presented pixels compared after it.
 struct ListCase {
   const char* name;
   std::vector<std::vector<Op>> frames;
 };
 
 // Pictures: 1 a solid red square 40 x 40, 2 a green one with a clear lower
-// half, 3 a solid blue 1024 x 768 background, 4 a strip of two solid cells.
+// half, 3 a solid blue 1024 x 768 background, 4 a strip of two solid cells
+// (Q draws the second).
 const ListCase kLists[] = {
     {"a picture moves and comes back",
      {{{'C'}, {'P', 1, 10, 10}}, {{'C'}, {'P', 1, 50, 10}}, {{'C'}, {'P', 1, 10, 10}}}},
@@ -539,12 +401,12 @@ const ListCase kLists[] = {
       {{'C'}, {'L'}, {'P', 1, 10, 10}, {'P', 2, 41, 40}, {'E'}, {'P', 1, 200, 10}},
       {{'C'}, {'P', 1, 200, 10}}}},
     {"a drawing made anew frame after frame, then kept under a moving picture",
-     {{{'C'}, {'R', 3}, {'P', 1, 10, 10}, {'P', 4, 30, 30}, {'E'}},
-      {{'C'}, {'R', 4}, {'P', 1, 12, 10}, {'P', 4, 30, 30}, {'E'}},
-      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}},
-      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}, {'P', 2, 20, 20}},
-      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}, {'P', 2, 25, 20}},
-      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'P', 4, 30, 31}, {'E'}}}},
+     {{{'C'}, {'R', 3}, {'P', 1, 10, 10}, {'Q', 4, 30, 30}, {'E'}},
+      {{'C'}, {'R', 4}, {'P', 1, 12, 10}, {'Q', 4, 30, 30}, {'E'}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'Q', 4, 30, 31}, {'E'}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'Q', 4, 30, 31}, {'E'}, {'P', 2, 20, 20}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'Q', 4, 30, 31}, {'E'}, {'P', 2, 25, 20}},
+      {{'C'}, {'R', 5}, {'P', 1, 12, 10}, {'Q', 4, 30, 31}, {'E'}}}},
     {"a change just past a drawing's edge",
      {{{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 40, 0}},
       {{'C'}, {'L'}, {'P', 1, -7, 0}, {'E'}, {'P', 2, 41, 0}},
@@ -559,11 +421,11 @@ const ListCase kLists[] = {
       {{'C'}, {'P', 2, 300, 300}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
       {{'C'}, {'P', 2, 300, 300}},
       {{'C'}, {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
-      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
+      {{'C'}, {'R', 1}, {'Q', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
        {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
-      {{'C'}, {'R', 1}, {'P', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
+      {{'C'}, {'R', 1}, {'Q', 4, 500, 500}, {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'},
        {'R', 0}, {'P', 1, 10, 10}, {'P', 2, 40, 40}, {'E'}},
-      {{'C'}, {'R', 2}, {'P', 1, 10, 10}, {'P', 2, 40, 41}, {'E'}, {'R', 1}, {'P', 4, 500, 500},
+      {{'C'}, {'R', 2}, {'P', 1, 10, 10}, {'P', 2, 40, 41}, {'E'}, {'R', 1}, {'Q', 4, 500, 500},
        {'T', 0, 520, 500, 0, 0, "kept text"}, {'E'}}}},
     {"a slot made twice in a frame",
      {{{'C'}, {'L'}, {'P', 1, 10, 10}, {'E'}, {'L'}, {'P', 2, 100, 100}, {'T', 0, 90, 90, 0, 0, "kept"}, {'E'}},
@@ -575,51 +437,40 @@ const ListCase kLists[] = {
       {{'C'}, {'P', 2, 0, 100}, {'P', 1, 5, 0}, {'P', 1, 105, 0}}}},
 };
 
-void draw_ops(plat::Platform& p, const std::vector<Op>& ops) {
-  for (std::size_t i = 0; i < ops.size(); ++i) switch (const Op& o = ops[i]; o.what) {
-      case 'R': {
-        const std::uint64_t tag = 1 + static_cast<std::uint64_t>(o.pic);
-        if (p.draw_kept(o.pic % 10, tag)) {
-          while (ops[i].what != 'E') ++i;
-          break;
-        }
-        p.begin_kept(o.pic % 10, tag);
-        break;
-      }
-      case 'E': p.end_kept(); break;
-      case 'C': p.clear(); break;
-      case 'P': p.draw(o.pic, o.x, o.y, o.pic == 4 ? 1 : 0); break;
-      case 'S': p.draw_scaled(o.pic, 0, o.x, o.y, o.w, o.h); break;
-      case 'T': p.draw_text(o.x, o.y, std::string(o.text)); break;
-      case 'L': p.begin_kept(9, 0); break;
-    }
-  p.present();
+// A picture file written in `dir`, 0xAARRGGBB: the upper half `upper`, the
+// lower half `lower`.
+std::string picture(const support::ScratchDir& dir, const std::string& name, int w, int h, std::uint32_t upper,
+                    std::uint32_t lower) {
+  return dir.png(name, w, h, support::halves(w, h, upper, lower), true);
 }
 
 // Each frame of the cases on both back ends: the same pixels and the same
 // log, and the frame drawn once more composes nothing.
 void same_on_both(const std::vector<ListCase>& cases) {
-  const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 1), green(0xFF00FF00u, 0x0000FF00u, 40, 40, 2),
-      blue(0xFF0000FFu, 0xFF0000FFu, 1024, 768, 3), strip(0xFF00FFFFu, 0xFFFFFF00u, 20, 20, 4);
+  const support::ScratchDir dir;
+  const std::string red = picture(dir, "red.png", 40, 40, 0xFFFF0000u, 0xFFFF0000u),
+                    green = picture(dir, "green.png", 40, 40, 0xFF00FF00u, 0x0000FF00u),
+                    blue = picture(dir, "blue.png", 1024, 768, 0xFF0000FFu, 0xFF0000FFu),
+                    strip = picture(dir, "strip.png", 20, 20, 0xFF00FFFFu, 0xFFFFFF00u);
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Partial part;
-    Whole whole;
+    support::Partial<> part;
+    support::Whole<> whole;
     for (HeadlessPlatform* p : {static_cast<HeadlessPlatform*>(&part), static_cast<HeadlessPlatform*>(&whole)}) {
-      ASSERT_EQ(p->load_picture(red.path, 1), 1);
-      ASSERT_EQ(p->load_picture(green.path, 1), 2);
-      ASSERT_EQ(p->load_picture(blue.path, 1), 3);
-      ASSERT_EQ(p->load_strip(strip.path, 20, 10, 0, 2, 1), 4);
+      ASSERT_EQ(p->load_picture(red, 1), 1);
+      ASSERT_EQ(p->load_picture(green, 1), 2);
+      ASSERT_EQ(p->load_picture(blue, 1), 3);
+      ASSERT_EQ(p->load_strip(strip, 20, 10, 0, 2, 1), 4);
     }
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
-      draw_ops(part, c.frames[f]);
-      draw_ops(whole, c.frames[f]);
-      EXPECT_EQ(difference(part, whole), "") << "frame " << f;
+      support::draw_frame(part, c.frames[f]);
+      support::draw_frame(whole, c.frames[f]);
+      EXPECT_EQ(support::first_difference(part, whole), "") << "frame " << f;
       EXPECT_EQ(part.frame_draws(), whole.frame_draws()) << "frame " << f;
       // The same frame once more changes nothing.
-      draw_ops(part, c.frames[f]);
+      support::draw_frame(part, c.frames[f]);
       EXPECT_EQ(part.per_frame.back(), 0) << "frame " << f;
-      EXPECT_EQ(difference(part, whole), "") << "frame " << f << " again";
+      EXPECT_EQ(support::first_difference(part, whole), "") << "frame " << f << " again";
     }
   }
 }
@@ -637,7 +488,7 @@ TEST(WholeFrames, MoreDrawingsThanSlots) {
       const int id = first + (reversed ? 13 - k : k);
       f.push_back({'R', id});
       f.push_back({'P', 1 + id % 2, 30 + 60 * (id % 16), 40 + 50 * (id / 16)});
-      f.push_back({'P', 4, 40 + 60 * (id % 16), 70 + 50 * (id / 16)});
+      f.push_back({'Q', 4, 40 + 60 * (id % 16), 70 + 50 * (id / 16)});
       f.push_back({'E'});
     }
     return f;
@@ -650,9 +501,9 @@ TEST(WholeFrames, MoreDrawingsThanSlots) {
 // A long session remakes its map drawings many times: a slot holds only
 // the latest of them, which can be drawn again as it was, never an older one.
 TEST(ComposedFrames, ASlotHoldsItsLatestDrawingOnly) {
-  const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5);
-  Partial p;
-  ASSERT_EQ(p.load_picture(red.path, 1), 1);
+  const support::ScratchDir dir;
+  support::Partial<> p;
+  ASSERT_EQ(p.load_picture(picture(dir, "red.png", 40, 40, 0xFFFF0000u, 0xFFFF0000u), 1), 1);
   auto place = [](int f) { return std::pair{10 + 25 * f, 10 + 50 * (f % 3)}; };
   for (int f = 0; f < 40; ++f) {
     p.clear();
@@ -681,17 +532,17 @@ TEST(ComposedFrames, ASlotHoldsItsLatestDrawingOnly) {
 // Pixels at places the cases above leave: the swap of two overlapping
 // pictures shows the later one on top.
 TEST(ComposedFrames, ReorderedPicturesShowTheLaterOnTop) {
-  const TempPng red(0xFFFF0000u, 0xFFFF0000u, 40, 40, 5), green(0xFF00FF00u, 0xFF00FF00u, 40, 40, 6);
-  Partial p;
-  ASSERT_EQ(p.load_picture(red.path, 1), 1);
-  ASSERT_EQ(p.load_picture(green.path, 1), 2);
-  draw_ops(p, {{'C'}, {'P', 1, 100, 100}, {'P', 2, 120, 120}});
+  const support::ScratchDir dir;
+  support::Partial<> p;
+  ASSERT_EQ(p.load_picture(picture(dir, "red.png", 40, 40, 0xFFFF0000u, 0xFFFF0000u), 1), 1);
+  ASSERT_EQ(p.load_picture(picture(dir, "green.png", 40, 40, 0xFF00FF00u, 0xFF00FF00u), 1), 2);
+  support::draw_frame(p, {{'C'}, {'P', 1, 100, 100}, {'P', 2, 120, 120}});
   EXPECT_EQ(p.presented_pixel(130, 130), 0x00FF00u);
-  draw_ops(p, {{'C'}, {'P', 2, 120, 120}, {'P', 1, 100, 100}});
+  support::draw_frame(p, {{'C'}, {'P', 2, 120, 120}, {'P', 1, 100, 100}});
   EXPECT_EQ(p.presented_pixel(130, 130), 0xFF0000u);
   EXPECT_EQ(p.presented_pixel(150, 150), 0x00FF00u);
   EXPECT_EQ(p.presented_pixel(99, 99), 0u);
-  draw_ops(p, {{'C'}, {'P', 2, 120, 120}});
+  support::draw_frame(p, {{'C'}, {'P', 2, 120, 120}});
   EXPECT_EQ(p.presented_pixel(110, 110), 0u);
   EXPECT_EQ(p.presented_pixel(130, 130), 0x00FF00u);
 }

@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "tests/support/frame_session.h"
 #include "tests/support/run_folder.h"
+#include "tests/support/whole_frames.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ struct WindowDriver : session::Driver {
   SDL_Window* win = nullptr;
 };
 
-// Every frame of a session, as presented.
+// Every frame of a session, as presented (0xRRGGBB; the top byte means
+// nothing).
 struct Frames {
   std::vector<std::vector<std::uint32_t>> px;
   std::vector<std::vector<plat::DrawCall>> calls;
@@ -50,21 +52,10 @@ Frames headless_session(plat::HeadlessPlatform& p) {
   auto g = sk::make_state(sk::Edition::Advanced, &p);
   HeadlessDriver d(p);
   session::play(*g, d, [&](int) {
-    std::vector<std::uint32_t> v(plat::kScreenPixels);
-    for (int y = 0; y < plat::kScreenH; ++y)
-      for (int x = 0; x < plat::kScreenW; ++x) v[static_cast<size_t>(y) * plat::kScreenW + x] = p.presented_pixel(x, y);
-    f.px.push_back(std::move(v));
+    f.px.emplace_back(p.presented(), p.presented() + plat::kScreenPixels);
     f.calls.push_back(p.frame_draws());
   });
   return f;
-}
-
-// First differing pixel, or -1.
-long first_difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-  if (a.size() != b.size()) return 0;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return static_cast<long>(i);
-  return -1;
 }
 
 TEST(SdlBackEnd, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
@@ -89,30 +80,25 @@ TEST(SdlBackEnd, WindowShowsEveryFrameTheHeadlessBackEndDraws) {
     ASSERT_EQ(w, 1024);
     ASSERT_EQ(h, 768);
     EXPECT_EQ(wp->frame_draws(), want.calls[static_cast<size_t>(i)]) << "frame " << i;
-    const long at = first_difference(shown, want.px[static_cast<size_t>(i)]);
-    EXPECT_EQ(at, -1) << "frame " << i << " differs at " << at % 1024 << "," << at / 1024;
+    const std::string at = support::first_difference(shown, want.px[static_cast<size_t>(i)]);
+    EXPECT_EQ(at, "") << "frame " << i << " differs at " << at;
     ++n;
   });
   EXPECT_EQ(n, want.px.size());
 }
 
 // The map drawings kept between frames against the same calls drawn one by
-// one every frame, over minimaps whose map changes under them.
-struct NothingKept : plat::HeadlessPlatform {
-  bool draw_kept(int, std::uint64_t) override { return false; }
-  void begin_kept(int, std::uint64_t) override {}
-  void end_kept() override {}
-};
-
+// one every frame, composed whole, over minimaps whose map changes under
+// them.
 TEST(WholeFrames, KeptMapDrawingsGiveThePixelsOfTheirCalls) {
   plat::HeadlessPlatform kept;
-  NothingKept plain;
+  support::Whole<> plain;
   const Frames a = headless_session(kept), b = headless_session(plain);
   ASSERT_EQ(a.px.size(), b.px.size());
   for (size_t i = 0; i < a.px.size(); ++i) {
     EXPECT_EQ(a.calls[i], b.calls[i]) << "frame " << i;
-    const long at = first_difference(a.px[i], b.px[i]);
-    EXPECT_EQ(at, -1) << "frame " << i << " differs at " << at % 1024 << "," << at / 1024;
+    const std::string at = support::first_difference(a.px[i], b.px[i]);
+    EXPECT_EQ(at, "") << "frame " << i << " differs at " << at;
   }
 }
 

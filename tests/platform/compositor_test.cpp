@@ -4,51 +4,28 @@
 // pixels; the tiles an edited frame composes again; and many edited frames
 // against the same frames drawn whole.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
-#include "platform/image.h"
+#include "tests/support/run_folder.h"
+#include "tests/support/whole_frames.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A picture file of one colour (0xAARRGGBB), or of two, the upper half in
-// the first; removed again at the end.
-struct OneColourPng {
-  OneColourPng(std::uint32_t argb, int w, int h, int tag, std::uint32_t lower = 0) {
-    path = (fs::temp_directory_path() /
-            ("skirmora_compositor_" + std::to_string(::getpid()) + "_" + std::to_string(tag) + ".png"))
-               .string();
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, argb);
-    if (lower != 0)
-      for (std::size_t i = px.size() / 2; i < px.size(); ++i) px[i] = lower;
-    EXPECT_TRUE(plat::write_png(path, w, h, px, true));
-  }
-  ~OneColourPng() { fs::remove(path); }
-  std::string path;
-};
+using support::Op;
 
 constexpr std::uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u, kBlue = 0x0000FFu, kNone = 0u;
 
-// One call or action of a frame: C clear, P picture `pic` at (x, y), X a
-// pixel read back (the frame so far is composed), G a grab of the screen at
-// (x, y) into picture `pic`, B and E a kept drawing's begin and end (the
-// frame's first in slot 0, the next in slot 1, and so on).
-struct Op {
-  char what = 'C';
-  int pic = 0, x = 0, y = 0;
-};
 struct Shot {
   int x, y;
   std::uint32_t rgb;
 };
+// A frame's calls and actions are hand-made frame ops (support::Op).
 struct Step {
   bool paint;               // the back end paints this frame
   std::vector<Op> ops;      // then the present
@@ -64,35 +41,29 @@ struct Sequence {
 // 40 x 40 (black, so transparent, until a grab), 4 solid blue 1024 x 768.
 // 5 is 40 x 40 yellow above and clear below.
 struct Files {
-  OneColourPng red{0xFFFF0000u, 40, 40, 1}, green{0xFF00FF00u, 40, 40, 2}, blue{0xFF0000FFu, 1024, 768, 3},
-      yellow{0xFFFFFF00u, 40, 40, 4, 0x00FF00FFu};
+  support::ScratchDir dir;
+  std::string red = dir.png("red.png", 40, 40, std::vector<std::uint32_t>(40 * 40, 0xFFFF0000u), true),
+              green = dir.png("green.png", 40, 40, std::vector<std::uint32_t>(40 * 40, 0xFF00FF00u), true),
+              blue = dir.png("blue.png", 1024, 768, std::vector<std::uint32_t>(1024 * 768, 0xFF0000FFu), true),
+              yellow = dir.png("yellow.png", 40, 40, support::halves(40, 40, 0xFFFFFF00u, 0x00FF00FFu), true);
 };
 const Files& files() {
   static const Files f;
   return f;
 }
 void load_pictures(plat::HeadlessPlatform& p) {
-  EXPECT_EQ(p.load_picture(files().red.path, 1), 1);
-  EXPECT_EQ(p.load_picture(files().green.path, 1), 2);
+  EXPECT_EQ(p.load_picture(files().red, 1), 1);
+  EXPECT_EQ(p.load_picture(files().green, 1), 2);
   EXPECT_EQ(p.create_picture(40, 40, 1), 3);
-  EXPECT_EQ(p.load_picture(files().blue.path, 1), 4);
-  EXPECT_EQ(p.load_picture(files().yellow.path, 1), 5);
+  EXPECT_EQ(p.load_picture(files().blue, 1), 4);
+  EXPECT_EQ(p.load_picture(files().yellow, 1), 5);
 }
 struct Fixture {
   plat::HeadlessPlatform p;
   Fixture() { load_pictures(p); }
   void frame(const Step& s) {
     p.set_painting(s.paint);
-    int slot = 0;  // the frame's drawings go to slots 0, 1, ... in turn
-    for (const Op& o : s.ops) switch (o.what) {
-        case 'C': p.clear(); break;
-        case 'P': p.draw(o.pic, o.x, o.y, 0); break;
-        case 'X': (void)p.pixel(1, 1); break;
-        case 'G': p.grab(o.pic, o.x, o.y, 0); break;
-        case 'B': p.begin_kept(slot++, 0); break;
-        case 'E': p.end_kept(); break;
-      }
-    p.present();
+    support::draw_frame(p, s.ops);
   }
 };
 
@@ -217,22 +188,13 @@ TEST(ComposedFrames, OnlyTheTilesOfChangedCallsAreComposedAgain) {
        {{'C'}, {'P', 1, 192, 64}, {'P', 1, 64, 64}, {'P', 1, 320, 64}, {'P', 1, 448, 64}, {'P', 1, 576, 64}},
        4},
   };
-  struct Counted : plat::HeadlessPlatform {
-    void present() override {
-      HeadlessPlatform::present();
-      tiles = damage().count();
-    }
-    int tiles = -1;
-  };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.name);
-    Counted p;
+    support::Partial<> p;
     load_pictures(p);
-    for (const std::vector<Op>* f : {&first, &e.next}) {
-      for (const Op& o : *f) o.what == 'C' ? p.clear() : p.draw(o.pic, o.x, o.y, 0);
-      p.present();
-    }
-    EXPECT_EQ(p.tiles, e.tiles);
+    for (const std::vector<Op>* f : {&first, &e.next}) support::draw_frame(p, *f);
+    ASSERT_EQ(p.per_frame.size(), 2u);
+    EXPECT_EQ(p.per_frame.back(), e.tiles);
     Fixture whole;  // the first frame of a back end is composed whole
     whole.frame(Step{true, e.next, {}, -1});
     for (int y = 0; y < 768; y += 8)
@@ -298,52 +260,15 @@ TEST(ComposedFrames, KeptDrawingWithNothingOnTheScreen) {
 // Each frame made from the last by a few edits (a call put in, taken out,
 // moved or swapped with the next), now and then a new frame or one that
 // repeats; against the same frames composed whole, call by call, with no
-// kept drawings. The kept drawing in slot k draws kLayer[k] calls.
-struct WholeEveryFrame : plat::HeadlessPlatform {
-  bool draw_kept(int, std::uint64_t) override { return false; }
-  void begin_kept(int, std::uint64_t) override {}
-  void end_kept() override {}
-  void present() override {
-    (void)pixel(0, 0);
-    HeadlessPlatform::present();
-  }
+// kept drawings. The kept drawing of layer k draws kLayers[k].
+const std::vector<Op> kLayers[] = {
+    {{'P', 1, 10, 10}, {'P', 5, 30, 30}, {'P', 3, 60, 12}}, {{'P', 2, 500, 384}, {'P', 2, 520, 400}},
+    {{'P', 3, 984, 728}},                                   {{'P', 5, -30, 0}, {'P', 1, 1000, 750}},
+    {{'P', 4, 0, 0}, {'P', 5, 100, 200}},                   {{'P', 1, 31, 32}, {'P', 3, 32, 31}, {'P', 2, 0, 0}},
 };
+constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
 
-// The back end as the game uses it, telling how many tiles each present
-// composed again.
-struct Tiles : plat::HeadlessPlatform {
-  void present() override {
-    HeadlessPlatform::present();
-    const int t = damage().count();
-    partial += t > 0 && t < 32 * 24;
-  }
-  int partial = 0;
-};
-
-const Op kLayer[][3] = {
-    {{'P', 1, 10, 10}, {'P', 5, 30, 30}, {'P', 3, 60, 12}},   {{'P', 2, 500, 384}, {'P', 2, 520, 400}, {'C', -1}},
-    {{'P', 3, 984, 728}, {'C', -1}, {'C', -1}},               {{'P', 5, -30, 0}, {'P', 1, 1000, 750}, {'C', -1}},
-    {{'P', 4, 0, 0}, {'P', 5, 100, 200}, {'C', -1}},          {{'P', 1, 31, 32}, {'P', 3, 32, 31}, {'P', 2, 0, 0}},
-};
-constexpr int kLayers = 6;
-
-void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops) {
-  for (const Op& o : ops) switch (o.what) {
-      case 'C': p.clear(); break;
-      case 'P': p.draw(o.pic, o.x, o.y, 0); break;
-      case 'T': p.draw_text(o.x, o.y, std::string("Turn 12")); break;
-      case 'X': (void)p.pixel(o.x & 1023, o.y & 511); break;
-      case 'G': p.grab(3, o.x, o.y, 0); break;
-      case 'L':
-        if (p.draw_kept(o.pic, 1)) break;
-        p.begin_kept(o.pic, 1);
-        for (const Op& c : kLayer[o.pic])
-          if (c.what == 'P') p.draw(c.pic, c.x, c.y, 0);
-        p.end_kept();
-        break;
-    }
-  p.present();
-}
+void play(plat::HeadlessPlatform& p, const std::vector<Op>& ops) { support::draw_frame(p, ops, kLayers); }
 
 struct Maker {
   std::mt19937 rng;
@@ -354,10 +279,11 @@ struct Maker {
     Op o;
     o.x = xs[pick(13)], o.y = ys[pick(10)];
     const int r = pick(100);
-    o.what = r < 70 ? 'P' : r < 82 ? 'T' : r < 97 ? 'L' : r < 98 ? 'C' : 'B';
+    o.what = r < 70 ? 'P' : r < 82 ? 'T' : r < 97 ? 'K' : r < 98 ? 'C' : 'B';
     if (o.what == 'P') o.pic = 1 + pick(4) % 3 + (pick(4) == 0 ? 2 : 0);  // 1, 2, 3 and 5 (3 and 5 more seldom)
-    if (o.what == 'L') o.pic = pick(kLayers);
-    if (o.what == 'L' && o.pic == 4 && pick(3) != 0) o.pic = 5;  // the one over all the screen more seldom
+    if (o.what == 'T') o.text = "Turn 12";
+    if (o.what == 'K') o.pic = pick(kLayerCount);
+    if (o.what == 'K' && o.pic == 4 && pick(3) != 0) o.pic = 5;  // the one over all the screen more seldom
     if (o.what == 'B') o = Op{'P', 4, pick(4) == 0 ? 1 : 0, pick(4) == 0 ? 1 : 0};
     return o;
   }
@@ -376,7 +302,7 @@ struct Maker {
           if (at < static_cast<int>(f.size())) f.erase(f.begin() + at);
           break;
         case 2:
-          if (at < static_cast<int>(f.size()) && f[at].what != 'L') {
+          if (at < static_cast<int>(f.size()) && f[at].what != 'K') {
             const Op o = any();
             (pick(2) ? f[at].x : f[at].y) = pick(2) ? o.x : o.y;
           }
@@ -389,22 +315,13 @@ struct Maker {
   }
 };
 
-std::string first_difference(const plat::HeadlessPlatform& a, const plat::HeadlessPlatform& b) {
-  const std::uint32_t *p = a.presented(), *q = b.presented();
-  for (int i = 0; i < 1024 * 768; ++i)
-    if (((p[i] ^ q[i]) & 0xFFFFFFu) != 0)
-      return std::to_string(i % 1024) + "," + std::to_string(i / 1024) + ": " + std::to_string(p[i] & 0xFFFFFFu) +
-             " not " + std::to_string(q[i] & 0xFFFFFFu);
-  return "";
-}
-
 TEST(WholeFrames, EditedFramesGiveTheWholeFramesPixels) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Maker m{std::mt19937(seed)};
-    Tiles a;
+    support::Partial<> a;
     load_pictures(a);
-    WholeEveryFrame whole;
+    support::Whole<> whole;
     load_pictures(whole);
     std::vector<Op> f;
     for (int n = 0; n < 64; ++n) {
@@ -416,6 +333,7 @@ TEST(WholeFrames, EditedFramesGiveTheWholeFramesPixels) {
       if (m.pick(8) == 0) {
         Op o = m.any();
         o.what = m.pick(2) ? 'X' : 'G';
+        o.pic = 3;  // grabs go into the made picture
         g.insert(g.begin() + m.pick(static_cast<int>(g.size()) + 1), o);
       }
       const bool paint = m.pick(30) != 0;
@@ -423,31 +341,22 @@ TEST(WholeFrames, EditedFramesGiveTheWholeFramesPixels) {
       play(a, g);
       play(whole, g);
       ASSERT_EQ(a.frame_draws(), whole.frame_draws()) << "frame " << n;
-      const std::string d = first_difference(a, whole);
+      const std::string d = support::first_difference(a, whole);
       ASSERT_EQ(d, "") << "frame " << n << " differs at " << d;
     }
     // A good part of the frames is composed again in part only.
-    EXPECT_GE(a.partial, 12);
+    EXPECT_GE(a.frames_in_part(), 12);
   }
 }
 
 // ------------------------------------------------------------ repeated frames
-struct TempPng {
-  explicit TempPng(const std::vector<std::uint32_t>& px, int w, int h) {
-    path = (fs::temp_directory_path() / ("skirmora_compositor_repeat_" + std::to_string(::getpid()) + ".png")).string();
-    EXPECT_TRUE(plat::write_png(path, w, h, px, false));
-  }
-  ~TempPng() { fs::remove(path); }
-  std::string path;
-};
-
 // A frame that repeats the last one is not composed; a picture changed by a
 // grab in between, or a different call, makes it composed again, and the
 // pixels are right either way.
 TEST(ComposedFrames, RepeatedFrameIsNotComposedAgain) {
   plat::HeadlessPlatform p;
-  TempPng red(std::vector<std::uint32_t>(16, 0xFFFF0000u), 4, 4);
-  const int pic = p.load_picture(red.path, 1);
+  const support::ScratchDir dir;
+  const int pic = p.load_picture(dir.png("red.png", 4, 4, std::vector<std::uint32_t>(16, 0xFFFF0000u), false), 1);
   const int cap = p.create_picture(4, 4, 1);
   auto frame = [&](int x) {
     p.clear();

@@ -15,6 +15,7 @@
 #include "tests/support/random_sources.h"
 #include "tests/support/run_folder.h"
 #include "tests/support/saved_battle.h"
+#include "tests/support/whole_frames.h"
 #include "tests/support/window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -180,6 +181,52 @@ TEST(TestEquipment, EdgeProbesAndTheChitTable) {
     EXPECT_EQ(support::expected_strength(code), str) << code;
     EXPECT_EQ(support::expected_mirror(code), mirror) << code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The back end composing whole composes every tile of every frame, the
+// repeated one too, where the game's composes only what changed; and the
+// first difference of two frames tells where and what, the top byte aside.
+// (A whole back end quietly composing in part, or a difference that never
+// finds one, would let every comparison with whole frames pass.)
+TEST(TestEquipment, WholeFramesComposeAllTilesAndDifferencesAreFound) {
+  struct Counted : support::Whole<> {
+    void present() override {
+      support::Whole<>::present();
+      tiles.push_back(damage().count());
+    }
+    std::vector<int> tiles;
+  };
+  support::ScratchDir dir;
+  const std::string red = dir.png("red.png", 8, 8, std::vector<std::uint32_t>(64, 0xFFFF0000u), false);
+  const std::string strip = dir.png("strip.png", 20, 20, support::halves(20, 20, 0xFF00FFFFu, 0xFFFFFF00u), true);
+  Counted whole;
+  support::Partial<> part;
+  for (plat::HeadlessPlatform* p :
+       {static_cast<plat::HeadlessPlatform*>(&whole), static_cast<plat::HeadlessPlatform*>(&part)}) {
+    ASSERT_EQ(p->load_picture(red, 1), 1);
+    ASSERT_EQ(p->load_strip(strip, 20, 10, 0, 2, 1), 2);
+    support::draw_frame(*p, {{'C'}, {'P', 1, 10, 10}});
+    support::draw_frame(*p, {{'C'}, {'P', 1, 10, 10}});
+    support::draw_frame(*p, {{'C'}, {'P', 1, 12, 10}, {'Q', 2, 100, 100}});
+  }
+  EXPECT_EQ(whole.tiles, (std::vector<int>{768, 768, 768}));
+  EXPECT_EQ(part.per_frame, (std::vector<int>{768, 0, 2}));
+  EXPECT_EQ(part.frames_in_part(), 1);
+  EXPECT_EQ(part.presented_pixel(105, 105), 0xFFFF00u);  // the strip's second cell
+  EXPECT_EQ(support::first_difference(part, whole), "");
+
+  std::vector<std::uint32_t> a(plat::kScreenPixels, 0xFF000000u), b(plat::kScreenPixels, 0u);
+  EXPECT_EQ(support::first_difference(a, b), "");
+  a[2 * 1024 + 5] = 0xFF0000u, a[700 * 1024 + 3] = 0x00FF00u, b[700 * 1024 + 3] = 0x0000FFu;
+  EXPECT_EQ(support::first_difference(a, b), "5,2: 16711680 not 0");
+  a[2 * 1024 + 5] = 0u;
+  EXPECT_EQ(support::first_difference(a, b), "3,700: 65280 not 255");
+  EXPECT_EQ(support::first_difference(std::vector<std::uint32_t>(3), std::vector<std::uint32_t>(4)),
+            "a frame of 3 pixels, not 4");
 }
 
 }  // namespace
