@@ -155,28 +155,22 @@ void BM_FrameCostInCopies(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCostInCopies)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A frame with minimap 3 up while the view window's numerals change.
+// A frame with minimap 3 up while the view window's numerals change (0), or
+// while a chit off the view window changes (1: the minimap is made anew
+// every frame).
 void BM_MinimapFrame(benchmark::State& state) {
   Game t;
   t.g->minisel = 3;
+  const bool map_changing = state.range(0) != 0;
   for (auto _ : state) {
-    t.nudge();
+    if (map_changing)
+      t.nudge_map();
+    else
+      t.nudge();
     frame(*t.g);
   }
 }
-BENCHMARK(BM_MinimapFrame)->Unit(benchmark::kMicrosecond);
-
-// A frame with minimap 3 up while a chit off the view window changes: the
-// minimap is made anew every frame.
-void BM_MinimapFrameMapChanging(benchmark::State& state) {
-  Game t;
-  t.g->minisel = 3;
-  for (auto _ : state) {
-    t.nudge_map();
-    frame(*t.g);
-  }
-}
-BENCHMARK(BM_MinimapFrameMapChanging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinimapFrame)->Arg(0)->Arg(1)->ArgNames({"map_changing"})->Unit(benchmark::kMicrosecond);
 
 // Heap allocations per frame once the game has run a while: idle frames,
 // composed frames, and frames with a minimap up.
