@@ -188,17 +188,22 @@ bool ComposingPlatform::box_of(const DrawCall& c, Rect& r, bool& solid) {
   const std::vector<DrawCall>* calls = kept_calls(c);
   if (!calls) return false;
   if (c.frame != kept_generation(c.handle)) return bounds(*calls, r);  // an older drawing of the slot
-  // The slot's drawing: its box worked out once.
-  SlotPicture& k = pictures_[static_cast<std::size_t>(c.handle)];
-  if (k.boxed != c.frame) k.boxed = c.frame, k.drawn = bounds(*calls, k.box);
+  const SlotPicture& k = slot_box(c.handle, c.frame, *calls);
   r = k.box;
   return k.drawn;
+}
+
+ComposingPlatform::SlotPicture& ComposingPlatform::slot_box(int slot, int generation,
+                                                            const std::vector<DrawCall>& calls) {
+  SlotPicture& k = pictures_[static_cast<std::size_t>(slot)];
+  if (k.boxed != generation) k.boxed = generation, k.drawn = bounds(calls, k.box);
+  return k;
 }
 
 void ComposingPlatform::draw_call(const Target& t, const DrawCall& c) {
   if (c.kind != DrawCall::Kept) return canvas_.draw(t, c);
   if (const SlotPicture* k = picture_for(c)) {
-    if (!k->blank) canvas_.draw_picture(t, k->pic, 0, k->x, k->y);
+    if (k->drawn) canvas_.draw_picture(t, k->pic, 0, k->box.x0, k->box.y0);
   } else if (const std::vector<DrawCall>* calls = kept_calls(c)) {
     // An older drawing of the slot, or one not composed yet: drawn call by
     // call.
@@ -218,7 +223,7 @@ const ComposingPlatform::SlotPicture* ComposingPlatform::picture_for(const DrawC
     return nullptr;
   const std::vector<DrawCall>* calls = kept_calls(c);
   if (!calls) return nullptr;
-  SlotPicture& k = pictures_[static_cast<std::size_t>(c.handle)];
+  SlotPicture& k = slot_box(c.handle, c.frame, *calls);
   // Made for another drawing, or a picture the drawing draws changed since
   // it was made: the kept pixels are old.
   const bool fresh =
@@ -235,7 +240,8 @@ const ComposingPlatform::SlotPicture* ComposingPlatform::picture_for(const DrawC
     k.met_in = frame_no_;
     return nullptr;
   }
-  build(k, c.frame, *calls);
+  k.generation = c.frame;
+  build(k, *calls);
   return &k;
 }
 
@@ -251,12 +257,10 @@ bool ComposingPlatform::bounds(const std::vector<DrawCall>& calls, Rect& out) {
   return !u.empty();
 }
 
-void ComposingPlatform::build(SlotPicture& k, int generation, const std::vector<DrawCall>& calls) {
-  k.generation = generation;
+void ComposingPlatform::build(SlotPicture& k, const std::vector<DrawCall>& calls) {
   k.built = canvas_.changes();
-  Rect r;
-  k.blank = !bounds(calls, r);
-  if (k.blank) return;
+  if (!k.drawn) return;
+  const Rect& r = k.box;
   const int w = r.x1 - r.x0, h = r.y1 - r.y0;
   Picture& p = k.pic;
   p.img.w = p.cw = w, p.img.h = p.ch = h, p.img.has_alpha = true;
@@ -265,7 +269,6 @@ void ComposingPlatform::build(SlotPicture& k, int generation, const std::vector<
   const Target t{p.img.px.data(), w, r.x0, r.y0, r.x1, r.y1};
   for (const DrawCall& c : calls) canvas_.draw(t, c);
   make_spans(p);
-  k.x = r.x0, k.y = r.y0;
 }
 
 }  // namespace plat

@@ -91,9 +91,7 @@ class ComposingPlatform : public RecordingPlatform {
   // slot.
   struct SlotPicture {
     int generation = 0;  // 0: none made
-    Picture pic;
-    int x = 0, y = 0;
-    bool blank = true;
+    Picture pic;  // at (box.x0, box.y0)
     std::uint64_t built = 0;
     // A newer generation met in frame `met_in` and not composed yet.
     int met = 0;
@@ -104,11 +102,14 @@ class ComposingPlatform : public RecordingPlatform {
     Rect box;
     bool drawn = false;
   };
+  // The slot's entry with the box of its drawing of this generation,
+  // worked out once.
+  SlotPicture& slot_box(int slot, int generation, const std::vector<DrawCall>& calls);
   // The composed picture of a Kept call of the slot's drawing, made again
   // when it is old (the slot made anew, or a picture it draws changed); null
   // for any other call, and for a drawing made anew this frame.
   const SlotPicture* picture_for(const DrawCall& c);
-  void build(SlotPicture& k, int generation, const std::vector<DrawCall>& calls);
+  void build(SlotPicture& k, const std::vector<DrawCall>& calls);
   // The screen rectangle the calls can change; false when they change
   // nothing.
   bool bounds(const std::vector<DrawCall>& calls, Rect& out);
