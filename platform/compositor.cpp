@@ -32,7 +32,6 @@ void ComposingPlatform::flush() {
 }
 
 bool ComposingPlatform::skip_frame() {
-  ++frame_no_;
   const bool drawn = done_ != 0;
   done_ = 0;
   valid_ = false;
@@ -44,12 +43,6 @@ constexpr Rect kScreenRect{0, 0, kScreenW, kScreenH};
 }
 
 bool ComposingPlatform::compose_frame() {
-  const bool changed = compose_changes();
-  ++frame_no_;
-  return changed;
-}
-
-bool ComposingPlatform::compose_changes() {
   const std::vector<DrawCall>& calls = current_;
   const std::size_t n = calls.size();
   damage_.clear();
@@ -235,9 +228,9 @@ const ComposingPlatform::SlotPicture* ComposingPlatform::picture_for(const DrawC
   // in, and composed only when a later frame draws it again: one made anew
   // every frame (the map changing under its minimap) is never composed
   // whole, only where its calls changed.
-  if (k.generation != c.frame && (k.met != c.frame || k.met_in == frame_no_)) {
+  if (k.generation != c.frame && (k.met != c.frame || k.met_in == frames())) {
     k.met = c.frame;
-    k.met_in = frame_no_;
+    k.met_in = frames();
     return nullptr;
   }
   k.generation = c.frame;

@@ -59,8 +59,6 @@ class ComposingPlatform : public RecordingPlatform {
   std::vector<std::uint32_t> frame_;
 
  private:
-  // compose_frame's work, before the frame is counted.
-  bool compose_changes();
   void compose(std::size_t from, std::size_t to);
   // Where and whether each call of calls[from ..] draws, into boxes_.
   void measure(const std::vector<DrawCall>& calls, std::size_t from = 0);
@@ -95,7 +93,7 @@ class ComposingPlatform : public RecordingPlatform {
     std::uint64_t built = 0;
     // A newer generation met in frame `met_in` and not composed yet.
     int met = 0;
-    long long met_in = -1;
+    int met_in = -1;
     // The screen rectangle the calls of generation `boxed` can change, and
     // whether they change any.
     int boxed = 0;
@@ -131,7 +129,6 @@ class ComposingPlatform : public RecordingPlatform {
   // The canvas's change count when the last composed frame began composing.
   std::uint64_t composed_with_ = ~0ULL;
   long long composed_ = 0, repeated_ = 0;
-  long long frame_no_ = 0;  // frames presented so far, composed or not
 };
 
 }  // namespace plat

@@ -96,9 +96,9 @@ void HeadlessPlatform::apply(const ScriptEvent& e) {
 }
 
 HeadlessPlatform::Hold HeadlessPlatform::hold(const ScriptEvent& e, bool in_wait) const {
-  if (frames_ < e.frame) return Hold::Frame;
-  if (e.at_wait && !in_wait && frames_ <= fired_frame_) return Hold::Frame;
-  if (e.own_frame && frames_ <= own_frame_) return Hold::Frame;
+  if (frames() < e.frame) return Hold::Frame;
+  if (e.at_wait && !in_wait && frames() <= fired_frame_) return Hold::Frame;
+  if (e.own_frame && frames() <= own_frame_) return Hold::Frame;
   if (e.wait_for != 0 && !(in_wait && releasing_ == e.wait_for)) return Hold::OtherWait;
   if (since_last_ < e.pumps) return Hold::Pumps;
   return Hold::None;
@@ -110,11 +110,11 @@ void HeadlessPlatform::fire_due(bool in_wait) {
   while (!script_.empty()) {
     const ScriptEvent& e = script_.front();
     if (hold(e, in_wait) != Hold::None) break;
-    if (e.own_frame) own_frame_ = frames_;
+    if (e.own_frame) own_frame_ = frames();
     apply(e);
     script_.pop_front();
     since_last_ = 0;
-    fired_frame_ = frames_;
+    fired_frame_ = frames();
     idle_waits_ = 0;
   }
 }
@@ -130,7 +130,7 @@ void HeadlessPlatform::wait_tick() {
   if (stuck && ++idle_waits_ > wait_budget_)
     throw ScriptExhausted("a wait polled " + std::to_string(idle_waits_) +
                           " times with no scripted input left to end it (frame " +
-                          std::to_string(frames_) + ")");
+                          std::to_string(frames()) + ")");
 }
 
 void HeadlessPlatform::wait_release(int button) {
@@ -164,7 +164,6 @@ void HeadlessPlatform::compose_and_show() {
 
 void HeadlessPlatform::present() {
   RecordingPlatform::present();
-  ++frames_;
   idle_waits_ = 0;
 }
 

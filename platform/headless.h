@@ -78,7 +78,6 @@ class HeadlessPlatform : public PumpedInput<ComposingPlatform> {
   void set_wait_budget(int n) { wait_budget_ = n; }
   std::size_t script_left() const { return script_.size(); }
 
-  int frames() const { return frames_; }  // presents so far
   long long pumps() const { return pumps_; }
 
   // ---- pixels ----
@@ -122,7 +121,7 @@ class HeadlessPlatform : public PumpedInput<ComposingPlatform> {
   std::vector<std::uint32_t> shown_;
   std::deque<ScriptEvent> script_;
   long long pumps_ = 0, since_last_ = 0;
-  int frames_ = 0, fired_frame_ = -1, own_frame_ = -1;
+  int fired_frame_ = -1, own_frame_ = -1;
   int wait_budget_ = 10000;
   int idle_waits_ = 0;
   int releasing_ = 0;  // the button whose release the innermost wait awaits

@@ -340,6 +340,8 @@ class RecordingPlatform : public Platform {
   void end_kept() override;
   const std::vector<DrawCall>& frame_draws() const override;
   const std::vector<DrawCall>& current_draws() const override;
+  // Frames presented so far.
+  int frames() const { return frames_; }
 
  protected:
   void draw_line(int x, int y, std::string_view s) override;
@@ -359,6 +361,7 @@ class RecordingPlatform : public Platform {
   std::vector<DrawCall> current_, last_frame_;
 
  private:
+  int frames_ = 0;
   void add(DrawCall::Kind k, int handle, int frame, int x, int y, int w, int h);
   DrawCall& push();
   const std::vector<DrawCall>& with_kept(const std::vector<DrawCall>& calls, std::vector<DrawCall>& out) const;

@@ -181,6 +181,7 @@ void RecordingPlatform::present() {
   last_frame_.swap(current_);
   std::swap(long_texts_, last_long_texts_);
   restart_log();
+  ++frames_;
 }
 
 }  // namespace plat
